@@ -1,0 +1,41 @@
+// The application object: launch/background/foreground hooks, device language, open URL, end.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace fw {
+
+// Device language values as the game's start-up code reads them.
+enum class LanguageType : int {
+  English = 0, Chinese = 1, French = 2, Italian = 3, German = 4, Spanish = 5, Dutch = 6,
+  Russian = 7, Korean = 8, Japanese = 9, Hungarian = 10, Portuguese = 11, Arabic = 12,
+};
+
+class Application {
+ public:
+  static Application* getInstance();
+  Application();
+  virtual ~Application();
+
+  virtual bool applicationDidFinishLaunching() = 0;
+  virtual void applicationDidEnterBackground() = 0;
+  virtual void applicationWillEnterForeground() = 0;
+
+  // From --lang (en, ko, ja, fr, ...) when given, else LC_ALL / LC_MESSAGES / LANG.
+  LanguageType getCurrentLanguage() const;
+  void setLanguageOverride(const std::string& code);
+
+  // Desktop run: xdg-open. Headless: recorded only.
+  bool openURL(const std::string& url);
+  const std::vector<std::string>& openedURLs() const;
+  void setHeadless(bool headless);
+  bool isHeadless() const;
+
+ private:
+  std::string languageOverride_;
+  std::vector<std::string> openedUrls_;
+  bool headless_ = false;
+};
+
+}  // namespace fw

@@ -1,0 +1,27 @@
+// Configuration: addresses and identifiers with build defaults, overridable by a file of
+// `key = value` lines (--config FILE).
+#pragma once
+
+#include <map>
+#include <string>
+
+namespace fw {
+
+class Config {
+ public:
+  static Config* getInstance();
+
+  // Reads key = value lines ('#' comments, blank lines ignored). False with a reason when a line
+  // is malformed or the file cannot be read; keys read before the fault stay applied.
+  bool loadFile(const std::string& path, std::string* error = nullptr);
+
+  // The value of key: a loaded value, else the build default, else def.
+  std::string get(const std::string& key, const std::string& def = {}) const;
+  void set(const std::string& key, const std::string& value);
+
+ private:
+  Config();
+  std::map<std::string, std::string> values_;
+};
+
+}  // namespace fw

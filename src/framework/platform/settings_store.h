@@ -1,0 +1,49 @@
+// Persistent key-value settings store: typed values with defaults, kept in memory and written to
+// SQLite (WAL mode) in the writable path by flush(). One process-wide instance.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <variant>
+
+namespace fw {
+
+using StoreValue = std::variant<bool, int, float, std::string>;
+
+class SettingsStore {
+ public:
+  // The process-wide store. Until open() is called it holds values in memory only.
+  static SettingsStore* getInstance();
+
+  // Opens (or creates) the store file "settings.db" in dir. A damaged file is moved aside,
+  // a fresh store is started and one line says so on stderr. Returns false only when no store
+  // file can be used at all (values then stay in memory).
+  virtual bool open(const std::string& dir) = 0;
+  virtual void close() = 0;
+
+  virtual bool getBool(const std::string& key, bool def = false) const = 0;
+  virtual int getInt(const std::string& key, int def = 0) const = 0;
+  virtual float getFloat(const std::string& key, float def = 0.0f) const = 0;
+  virtual std::string getString(const std::string& key, const std::string& def = {}) const = 0;
+  virtual bool has(const std::string& key) const = 0;
+
+  virtual void setBool(const std::string& key, bool value) = 0;
+  virtual void setInt(const std::string& key, int value) = 0;
+  virtual void setFloat(const std::string& key, float value) = 0;
+  virtual void setString(const std::string& key, const std::string& value) = 0;
+
+  // Writes every changed key in one transaction. False when the write failed; the values stay
+  // in memory and are written by the next successful flush.
+  virtual bool flush() = 0;
+
+  // Every key and its value, for the script runner's `store` dump and for tests.
+  virtual std::map<std::string, StoreValue> all() const = 0;
+
+  // Number of keys written by flushes since open (lets tests see that nothing was written).
+  virtual long long writeCount() const = 0;
+
+  virtual ~SettingsStore() = default;
+};
+
+}  // namespace fw

@@ -1,0 +1,28 @@
+// The touch-swallowing cover.
+#include "ui/cover_layer.h"
+
+#include <new>
+
+#include "framework/input/event_dispatcher.h"
+
+CoverLayer* CoverLayer::create() {
+  auto* cover = new (std::nothrow) CoverLayer();
+  if (cover && cover->init()) return static_cast<CoverLayer*>(cover->autorelease());
+  delete cover;
+  return nullptr;
+}
+
+CoverLayer::~CoverLayer() {
+  if (listener_) getEventDispatcher()->removeEventListener(listener_.get());
+}
+
+bool CoverLayer::init() {
+  if (!pxl::GLayer::init()) return false;
+  listener_ = fw::EventListenerTouchOneByOne::create();
+  listener_->setSwallowTouches(true);
+  listener_->onTouchBegan = [this](fw::Touch* touch, fw::Event* event) { return onTouchBegan(touch, event); };
+  getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener_.get(), this);
+  return true;
+}
+
+bool CoverLayer::onTouchBegan(fw::Touch*, fw::Event*) { return true; }

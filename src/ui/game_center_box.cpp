@@ -1,0 +1,71 @@
+// The game-services box.
+#include "ui/game_center_box.h"
+
+#include <new>
+
+#include "records/pxl_sound.h"
+#include "services/hxgame_center.h"
+#include "ui/option_button.h"
+#include "ui/popup_layout.h"
+#include "ui/pxl_sprite.h"
+#include "ui/qz_menu_item_sprite_zoom.h"
+#include "ui/ui_helper.h"
+
+namespace {
+const fw::Size kBoxSize(470, 338);
+constexpr const char* kClickEffect = "sounds/FX/Button_01.mp3";
+
+constexpr ui::LocalText kCloseText{"CLOSE", "닫기", "クローズ"};
+constexpr ui::LocalText kAchievementsText{"Achievements", "업적", "業績"};
+constexpr ui::LocalText kLeaderboardsText{"Leaderboards", "순위표", "リーダーボード"};
+
+void addPicture(PopupBox* box, const char* file, const fw::Vec2& position) {
+  if (auto* sprite = pxl::GSprite::create(file, 1, 1, 0)) {
+    sprite->setPosition(position);
+    box->addBoxContent(sprite);
+  }
+}
+
+void addOptionButton(PopupBox* box, const ui::LocalText& text, const fw::Vec2& position) {
+  QzMenuItemSpriteZoom* item =
+      QzMenuItemSpriteZoom::create(ui::makeOptionPicture("opt_btn_a.png", ui::localize(text), 25, 1.5f));
+  item->setPosition(position);
+  box->addMenuItem(item);
+}
+}  // namespace
+
+GameCenterBox* GameCenterBox::create() {
+  auto* box = new (std::nothrow) GameCenterBox();
+  if (box && box->init()) return static_cast<GameCenterBox*>(box->autorelease());
+  delete box;
+  return nullptr;
+}
+
+bool GameCenterBox::init() {
+  if (!PopupBox::init()) return false;
+  ui::setUpStandardBox(this, "pop-up_bg_r.png", kBoxSize);
+  addPicture(this, "google_achievement.png", fw::Vec2(115, 266));
+  addPicture(this, "google_leader.png", fw::Vec2(115, 184));
+  ui::addStandardButton(this, kCloseText, fw::Vec2(235, 65));
+  addOptionButton(this, kAchievementsText, fw::Vec2(323, 266));
+  addOptionButton(this, kLeaderboardsText, fw::Vec2(323, 184));
+  return true;
+}
+
+void GameCenterBox::popupCallbackButtonSelected(int tag) {
+  // The click comes first, before the platform's screens are asked for.
+  pxlSound::getInstance()->playEffect(kClickEffect, 0);
+  switch (tag) {
+    case kClose:
+      hide();
+      break;
+    case kAchievements:
+      hxengine::hxgame_center::get_instance()->show_achievement();
+      break;
+    case kLeaderboards:
+      hxengine::hxgame_center::get_instance()->show_leaderboard(0);
+      break;
+    default:
+      break;
+  }
+}

@@ -1,0 +1,36 @@
+// The one-button message popup.
+#include "ui/message_popup_box.h"
+
+#include <new>
+
+#include "ui/popup_layout.h"
+#include "ui/qz_label_ttf_stroke.h"
+#include "ui/ui_helper.h"
+
+namespace {
+const fw::Size kBoxSize(645, 288);
+const fw::Vec2 kMessagePosition(322.5f, 199);
+const fw::Vec2 kOkPosition(322.5f, 75);
+}  // namespace
+
+MessagePopupBox* MessagePopupBox::create(const char* message) {
+  auto* popup = new (std::nothrow) MessagePopupBox();
+  if (popup && popup->initWithMessage(message)) return static_cast<MessagePopupBox*>(popup->autorelease());
+  delete popup;
+  return nullptr;
+}
+
+bool MessagePopupBox::initWithMessage(const char* message) {
+  if (!PopupBox::init()) return false;
+  ui::setUpStandardBox(this, "pop-up_bg_r.png", kBoxSize);
+  QzLabelTTFStroke* label = UIHelper::makeStrokeLabel(message ? message : "", 30, 2.5f, ui::kMessageStrokeColor);
+  label->setDimensions(fw::Size(kBoxSize.width * 0.85f, 0));
+  label->setPosition(kMessagePosition);
+  addBoxContent(label);
+  ui::addStandardButton(this, ui::kOkText, kOkPosition);
+  return true;
+}
+
+void MessagePopupBox::popupCallbackButtonSelected(int tag) {
+  if (tag == 0) hide();
+}

@@ -1,0 +1,31 @@
+// Shared construction of the game's ready-made popups: the box (a nine-slice sprite of a box image,
+// or a plain panel when the image is missing), the standard dimming, and their button labels.
+#pragma once
+
+#include "framework/core/color.h"
+#include "framework/core/geometry.h"
+#include "ui/popup_box.h"
+#include "ui/ui_text.h"
+
+namespace ui {
+
+inline constexpr LocalText kOkText{"OK", "확인", "OK"};
+inline constexpr LocalText kNoText{"NO", "아니오", "いいえ"};
+inline constexpr LocalText kYesText{"YES", "예", "はい"};
+
+// The outline colour of popup messages and titles.
+inline constexpr fw::Color3B kMessageStrokeColor{116, 89, 120};
+
+// A nine-slice sprite of `file` stretched to `size`. When the image cannot be loaded, a plain dark
+// panel of that size with the same anchor, so the popup keeps its layout and its buttons.
+fw::Node* makeBoxNode(const char* file, const fw::Size& size);
+
+// Box of `size` from `file` centred on the window; background shown, fading from 0 to 69;
+// automatic item layout off.
+void setUpStandardBox(PopupBox* popup, const char* file, const fw::Size& size);
+
+// A standard button with `text` (for the current language) at `position` in the box, added to the
+// popup's items.
+void addStandardButton(PopupBox* popup, const LocalText& text, const fw::Vec2& position);
+
+}  // namespace ui

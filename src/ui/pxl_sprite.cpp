@@ -1,0 +1,45 @@
+// Frame cutting for pxl::GSprite.
+#include "ui/pxl_sprite.h"
+
+#include <new>
+
+#include "framework/render/texture_cache.h"
+
+namespace pxl {
+
+fw::Rect GSprite::frameRect(const fw::Size& textureSize, int columns, int rows, int frame) {
+  const float w = textureSize.width / static_cast<float>(columns);
+  const float h = textureSize.height / static_cast<float>(rows);
+  float x = 0, y = 0;
+  if (frame >= 1) {
+    x = static_cast<float>(frame % columns) * w;
+    y = static_cast<float>(frame / columns) * h;
+  }
+  return fw::Rect(x, y, w, h);
+}
+
+GSprite* GSprite::create(const char* file, int columns, int rows, int frame) {
+  if (!file) return nullptr;
+  fw::Texture* texture = fw::TextureCache::getInstance()->addImage(file);
+  return create(texture, columns, rows, frame);
+}
+
+GSprite* GSprite::create(fw::Texture* texture, int columns, int rows, int frame) {
+  // A grid without columns or rows has no frames; refuse it instead of dividing by zero.
+  if (!texture || columns < 1 || rows < 1) return nullptr;
+  const fw::Size size(static_cast<float>(texture->getPixelsWide()),
+                      static_cast<float>(texture->getPixelsHigh()));
+  auto* sprite = new (std::nothrow) GSprite();
+  if (!sprite) return nullptr;
+  if (!sprite->initWithTexture(texture, frameRect(size, columns, rows, frame))) {
+    delete sprite;
+    return nullptr;
+  }
+  sprite->columns_ = columns;
+  sprite->rows_ = rows;
+  sprite->frame_ = frame;
+  sprite->autorelease();
+  return sprite;
+}
+
+}  // namespace pxl

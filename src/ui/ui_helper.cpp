@@ -1,0 +1,67 @@
+// Standard labels and the three standard buttons.
+#include "ui/ui_helper.h"
+
+#include "framework/widgets/nine_slice_sprite.h"
+#include "ui/pxl_sprite.h"
+
+namespace {
+constexpr const char* kButtonImage = "btn_bg.png";
+constexpr float kButtonStroke = 3;
+const fw::Size kButton9Size(300, 84);
+
+// The picture of a button; a bare node of no size when the image is missing, so callers still get
+// a working (if invisible) item instead of none.
+fw::Node* makeButtonPicture() {
+  if (auto* sprite = pxl::GSprite::create(kButtonImage, 1, 1, 0)) return sprite;
+  return fw::Node::create();
+}
+
+void addCaption(fw::Node* picture, const char* text, float fontSize, const fw::Vec2& position) {
+  QzLabelTTFStroke* caption = UIHelper::makeStrokeLabel(text, fontSize, kButtonStroke, UIHelper::kButtonStrokeColor);
+  caption->setPosition(position);
+  picture->addChild(caption);
+}
+}  // namespace
+
+fw::Label* UIHelper::makeLabel(const char* text, float fontSize) {
+  return fw::Label::createWithSystemFont(text ? text : "", kGameFont, fontSize, fw::Size(0, 0),
+                                         fw::TextHAlignment::Left, fw::TextVAlignment::Top);
+}
+
+QzLabelTTFStroke* UIHelper::makeStrokeLabel(const char* text, float fontSize, float strokeSize,
+                                            const fw::Color3B& strokeColor) {
+  QzLabelTTFStroke* label = QzLabelTTFStroke::create(text, kGameFont, fontSize, strokeSize);
+  if (label) label->setStrokeColor(strokeColor);
+  return label;
+}
+
+QzMenuItemSpriteZoom* UIHelper::makeButton(const char* text, ui::SenderCallback callback) {
+  fw::Node* picture = makeButtonPicture();
+  const fw::Size size = picture->getContentSize();
+  addCaption(picture, text, 30, fw::Vec2(size.width / 2, size.height / 2));
+  return QzMenuItemSpriteZoom::create(picture, std::move(callback));
+}
+
+QzMenuItemSpriteZoom* UIHelper::makeButton9(const char* text, ui::SenderCallback callback) {
+  fw::Node* picture = fw::Scale9Sprite::create(kButtonImage);
+  if (picture) {
+    static_cast<fw::Scale9Sprite*>(picture)->setPreferredSize(kButton9Size);
+  } else {
+    picture = fw::Node::create();
+    picture->setContentSize(kButton9Size);
+  }
+  addCaption(picture, text, 40, fw::Vec2(kButton9Size.width / 2, kButton9Size.height / 2));
+  return QzMenuItemSpriteZoom::create(picture, std::move(callback));
+}
+
+QzMenuItemSpriteZoom* UIHelper::makeIconButton(const char* iconFile, const char* text,
+                                               ui::SenderCallback callback) {
+  fw::Node* picture = makeButtonPicture();
+  const fw::Size size = picture->getContentSize();
+  if (auto* icon = pxl::GSprite::create(iconFile, 1, 1, 0)) {
+    icon->setPosition(fw::Vec2(size.width / 2 - 49, size.height / 2));
+    picture->addChild(icon);
+  }
+  addCaption(picture, text, 28, fw::Vec2(size.width / 2 + 21, size.height / 2));
+  return QzMenuItemSpriteZoom::create(picture, std::move(callback));
+}

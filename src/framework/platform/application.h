@@ -8,12 +8,24 @@ namespace fw {
 
 // Device language values as the game's start-up code reads them.
 enum class LanguageType : int {
-  English = 0, Chinese = 1, French = 2, Italian = 3, German = 4, Spanish = 5, Dutch = 6,
-  Russian = 7, Korean = 8, Japanese = 9, Hungarian = 10, Portuguese = 11, Arabic = 12,
+  English = 0,
+  Chinese = 1,
+  French = 2,
+  Italian = 3,
+  German = 4,
+  Spanish = 5,
+  Dutch = 6,
+  Russian = 7,
+  Korean = 8,
+  Japanese = 9,
+  Hungarian = 10,
+  Portuguese = 11,
+  Arabic = 12,
 };
 
 class Application {
  public:
+  // The one application object (the most recently constructed one that still lives), or null.
   static Application* getInstance();
   Application();
   virtual ~Application();
@@ -26,11 +38,20 @@ class Application {
   LanguageType getCurrentLanguage() const;
   void setLanguageOverride(const std::string& code);
 
-  // Desktop run: xdg-open. Headless: recorded only.
+  // Desktop run: xdg-open. Headless: recorded only. Only http, https and mailto URLs without
+  // spaces or control characters are accepted; false for any other URL or a failed start.
   bool openURL(const std::string& url);
+  // Every URL openURL accepted, in order (windowed and headless runs alike).
   const std::vector<std::string>& openedURLs() const;
   void setHeadless(bool headless);
   bool isHeadless() const;
+
+  // The language of a locale or language code ("ko_KR.UTF-8", "ja", "en-US"); English for
+  // "C", "POSIX", empty or unknown codes.
+  static LanguageType languageForLocale(const std::string& locale);
+  // The language the locale environment names: the first set of LC_ALL, LC_MESSAGES, LANG.
+  static LanguageType languageFromEnvironment();
+  static bool isOpenableURL(const std::string& url);
 
  private:
   std::string languageOverride_;

@@ -13,11 +13,17 @@ class Config {
 
   // Reads key = value lines ('#' comments, blank lines ignored). False with a reason when a line
   // is malformed or the file cannot be read; keys read before the fault stay applied.
+  // The reason names the file and line but never repeats a value (values may be keys).
   bool loadFile(const std::string& path, std::string* error = nullptr);
 
   // The value of key: a loaded value, else the build default, else def.
   std::string get(const std::string& key, const std::string& def = {}) const;
   void set(const std::string& key, const std::string& value);
+
+  // True when key has a loaded value or a build default.
+  bool has(const std::string& key) const;
+  // Drops every loaded or set value; only the build defaults remain.
+  void reset();
 
  private:
   Config();

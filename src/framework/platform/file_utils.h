@@ -20,23 +20,28 @@ class FileUtils {
   const std::vector<std::string>& getSearchPaths() const;
 
   // The full path of name along the search paths; an absolute name is returned as is when it
-  // exists. Empty when not found.
+  // exists. Empty when not found. Only regular files are found, never directories.
   std::string fullPathForFilename(const std::string& name) const;
 
   // The whole file found along the search paths; a missing file reads as zero bytes.
   std::string getDataFromFile(const std::string& name) const;
 
   bool isFileExist(const std::string& name) const;
+  // Creates path and its missing parents. True when path is a directory afterwards.
   bool createDirectory(const std::string& path) const;
 
-  // The writable folder (the --data-dir, created when missing); always ends in '/'.
+  // The writable folder (the --data-dir, created when missing); always ends in '/'. Until set,
+  // it is $XDG_DATA_HOME/quiltopia/, else ~/.local/share/quiltopia/.
   void setWritablePath(const std::string& dir);
   const std::string& getWritablePath() const;
+
+  // The default writable folder for the given environment values (either may be null).
+  static std::string defaultWritablePath(const char* xdgDataHome, const char* home);
 
  private:
   std::string assetRoot_;
   std::vector<std::string> searchPaths_;
-  std::string writablePath_;
+  mutable std::string writablePath_;
 };
 
 }  // namespace fw

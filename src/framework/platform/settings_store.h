@@ -20,8 +20,11 @@ class SettingsStore {
   // a fresh store is started and one line says so on stderr. Returns false only when no store
   // file can be used at all (values then stay in memory).
   virtual bool open(const std::string& dir) = 0;
+  // Flushes what changed, checkpoints and closes the file; values stay readable in memory.
   virtual void close() = 0;
 
+  // A value stored as another type is converted (int <-> float <-> bool, numeric strings); def
+  // when it cannot be.
   virtual bool getBool(const std::string& key, bool def = false) const = 0;
   virtual int getInt(const std::string& key, int def = 0) const = 0;
   virtual float getFloat(const std::string& key, float def = 0.0f) const = 0;
@@ -42,6 +45,11 @@ class SettingsStore {
 
   // Number of keys written by flushes since open (lets tests see that nothing was written).
   virtual long long writeCount() const = 0;
+
+  // Folds the write-ahead log back into the store file. Flushes never wait for this except when
+  // the log has grown past its bound; call it at idle moments (background, screen changes).
+  // close() does it too.
+  virtual bool checkpoint() { return true; }
 
   virtual ~SettingsStore() = default;
 };

@@ -1,0 +1,132 @@
+#!/usr/bin/python3
+"""Build content/puzzles/*.quilt from the sources in tools/puzzlegen/src.
+
+Source files hold a world header (as in .quilt) and then entries:
+  = English | Korean | Japanese       followed by n rows of '#'/'.' (hand drawn)
+  @ CODEPOINT SIZE MODE THRESHOLD [BOLD] | English | Korean | Japanese
+                                       a Symbola glyph; MODE s = solid
+                                       silhouette, b = outline thickened by
+                                       BOLD pixels (of 16 per cell), i = inverted
+Every picture is repaired until line logic solves it uniquely with at most
+seven runs per line; a picture that cannot be repaired within its budget stops
+the build. Usage: build.py [--sheet out.png] [--only PREFIX]
+Needs python3-pil and python3-numpy (Debian).
+"""
+import argparse
+import glob
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+import glyphs  # noqa: E402
+import linesolve as L  # noqa: E402
+import quiltfile  # noqa: E402
+import repair  # noqa: E402
+
+ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
+OUT = os.path.join(ROOT, "content", "puzzles")
+
+
+def parse_source(path):
+    header, entries = {}, []
+    cur = None
+    with open(path, encoding="utf-8") as f:
+        lines = [ln.rstrip("\n") for ln in f]
+    kind = None
+    for ln in lines:
+        s = ln.strip()
+        if not s or s.startswith("//"):
+            continue
+        if kind is None:
+            kind = s
+            continue
+        if s.startswith("="):
+            names = [x.strip() for x in s[1:].split("|")]
+            cur = {"type": "hand", "names": names, "rows": []}
+            entries.append(cur)
+        elif s.startswith("@"):
+            spec, *names = [x.strip() for x in s[1:].split("|")]
+            parts = spec.split()
+            cur = {"type": "glyph", "cp": int(parts[0], 16), "n": int(parts[1]),
+                   "mode": parts[2], "threshold": float(parts[3]),
+                   "bold": int(parts[4]) if len(parts) > 4 else 0,
+                   "names": names}
+            entries.append(cur)
+        elif set(s) <= {"#", "."} and cur is not None and cur["type"] == "hand":
+            cur["rows"].append(s)
+        else:
+            key, _, value = s.partition(":")
+            header[key.strip()] = value.strip()
+    header["kind"] = kind
+    return header, entries
+
+
+def picture(entry):
+    if entry["type"] == "hand":
+        rows = entry["rows"]
+        n = len(rows)
+        assert all(len(r) == n for r in rows), entry["names"]
+        return [[1 if ch == "#" else 0 for ch in r] for r in rows]
+    mode = entry["mode"]
+    return glyphs.glyph_grid(entry["cp"], entry["n"], entry["threshold"],
+                             bold=entry["bold"], solid=mode == "s",
+                             invert=mode == "i")
+
+
+def build_world(path, report):
+    header, entries = parse_source(path)
+    stages = []
+    for i, e in enumerate(entries):
+        assert len(e["names"]) == 3 and all(e["names"]), e["names"]
+        pic = picture(e)
+        n = len(pic)
+        budget = {5: 4, 10: 14, 15: 30, 20: 45}[n]
+        fixed, flips = repair.repair(pic, budget=budget)
+        if fixed is None:
+            for seed in range(1, 4):
+                fixed, flips = repair.repair(pic, budget=budget, seed=seed)
+                if fixed:
+                    break
+        if fixed is None:
+            raise SystemExit("%s: stage %d (%s) cannot be repaired" %
+                             (path, i, e["names"][0]))
+        ok, why, steps = L.check(fixed)
+        assert ok, why
+        report.append((os.path.basename(path), i, e["names"][0], n, flips,
+                       steps, fixed, pic))
+        stages.append({"names": e["names"], "grid": fixed, "order": i, "new": 0})
+    out = os.path.join(OUT, os.path.basename(path).replace(".txt", ".quilt"))
+    quiltfile.write(out, header["kind"], int(header.get("order", 0)),
+                    int(header.get("new", 0)),
+                    [header["name.en"], header["name.ko"], header["name.ja"]],
+                    header.get("theme", ""), stages)
+    return out
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--sheet")
+    ap.add_argument("--only", default="")
+    args = ap.parse_args()
+    report = []
+    for path in sorted(glob.glob(os.path.join(HERE, "src", args.only + "*.txt"))):
+        print("built", build_world(path, report))
+    for f, i, name, n, flips, steps, _, _ in report:
+        print("%-24s %3d %-28s %2dx%-2d flips %2d steps %3d" %
+              (f, i, name, n, n, flips, steps))
+    if args.sheet:
+        import sheet
+        items = []
+        for f, i, name, n, flips, steps, fixed, pic in report:
+            mark = [[1 if v else 0 for v in row] for row in fixed]
+            for r in range(n):
+                for c in range(n):
+                    if fixed[r][c] != pic[r][c]:
+                        mark[r][c] = 2 if fixed[r][c] else 0
+            items.append(("%s %d %s" % (f[:3], i, name), mark))
+        sheet.contact_sheet(items, args.sheet, cell=None, per_row=12, box=100)
+
+
+if __name__ == "__main__":
+    main()

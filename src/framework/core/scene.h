@@ -1,0 +1,16 @@
+// Scene: the root of a tree the director runs. It covers the design area and ignores its anchor
+// point for positioning.
+#pragma once
+
+#include "framework/core/node.h"
+
+namespace fw {
+
+class Scene : public Node {
+ public:
+  FW_CREATE_FUNC(Scene)
+  bool init() override;
+  FW_TYPE_NAME(Scene)
+};
+
+}  // namespace fw

@@ -10,8 +10,9 @@
 namespace fw {
 
 ActionManager* ActionManager::getInstance() {
-  static ActionManager manager;
-  return &manager;
+  // Never destroyed, so nodes released during static destruction still find it.
+  static ActionManager* manager = new ActionManager();
+  return manager;
 }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {

@@ -24,8 +24,9 @@ Ref* Ref::autorelease() {
 }
 
 AutoreleasePool* AutoreleasePool::getInstance() {
-  static AutoreleasePool pool;
-  return &pool;
+  // Never destroyed, so nodes released during static destruction still find it.
+  static AutoreleasePool* pool = new AutoreleasePool();
+  return pool;
 }
 
 void AutoreleasePool::addObject(Ref* object) {

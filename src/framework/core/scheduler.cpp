@@ -17,8 +17,9 @@ constexpr double kEpsilon = 1e-6;
 }  // namespace
 
 Scheduler* Scheduler::getInstance() {
-  static Scheduler scheduler;
-  return &scheduler;
+  // Never destroyed, so nodes released during static destruction still find it.
+  static Scheduler* scheduler = new Scheduler();
+  return scheduler;
 }
 
 void Scheduler::schedule(Callback fn, Ref* target, float interval, unsigned repeat, float delay, bool paused,

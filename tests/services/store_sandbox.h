@@ -1,0 +1,42 @@
+// A settings store of its own for each test: a fresh folder opened as the store, the writable
+// path pointed at it, and a restart that closes and reopens the store from its file.
+#pragma once
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+
+#include "framework/platform/config.h"
+#include "framework/platform/file_utils.h"
+#include "framework/platform/settings_store.h"
+
+class StoreSandbox {
+ public:
+  StoreSandbox() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "quiltopia-test-XXXXXX").string();
+    dir_ = mkdtemp(pattern.data()) ? pattern : std::string();
+    fw::SettingsStore::getInstance()->open(dir_);
+    fw::FileUtils::getInstance()->setWritablePath(dir_);
+  }
+  ~StoreSandbox() {
+    fw::SettingsStore::getInstance()->close();
+    fw::Config::getInstance()->reset();
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+  StoreSandbox(const StoreSandbox&) = delete;
+  StoreSandbox& operator=(const StoreSandbox&) = delete;
+
+  // Closes and reopens the store: values are read back from its file, as at the next start.
+  void restart() {
+    fw::SettingsStore::getInstance()->close();
+    fw::SettingsStore::getInstance()->open(dir_);
+  }
+
+  const std::string& dir() const { return dir_; }
+  fw::SettingsStore* store() const { return fw::SettingsStore::getInstance(); }
+
+ private:
+  std::string dir_;
+};

@@ -1,0 +1,282 @@
+// Reading catalogue files: what a good file puts in the catalogue, the edge cases the format
+// allows, every kind of damage the reader must refuse, and the writer's output read back.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstring>
+#include <memory>
+
+#include "catalogue/file_data.h"
+#include "catalogue/grd_cipher.h"
+#include "catalogue/grd_file.h"
+#include "catalogue/grd_writer.h"
+#include "catalogue/quilt_data.h"
+#include "sample_files.h"
+
+namespace {
+
+using samples::RawFile;
+
+class FileLoad : public ::testing::Test {
+ protected:
+  bool load(const RawFile& file) { return load(samples::encode(file)); }
+  bool load(const std::vector<uint8_t>& bytes) {
+    return grd::loadCatalogue(data.get(), bytes.data(), bytes.size(), &failure);
+  }
+  const QuiltStage& stage(unsigned world, unsigned slot) { return *data->getWorld(world)->getStage(slot); }
+
+  std::unique_ptr<QuiltData> data = std::make_unique<QuiltData>();
+  grd::LoadFailure failure;
+};
+
+TEST_F(FileLoad, SmallCatalogueFillsEveryField) {
+  ASSERT_TRUE(load(samples::smallCatalogue())) << failure.reason;
+  ASSERT_EQ(data->getWorldCount(), 2u);
+  ASSERT_EQ(data->getBigWorldCount(), 1u);
+  EXPECT_EQ(data->getWorldForOrder(0), data->getWorld(1));
+  EXPECT_TRUE(data->getWorldNewForOrder(0));
+  EXPECT_STREQ(data->getWorld(0)->getName(LANG_TYPE_KOREAN), L"정원");
+  EXPECT_STREQ(data->getWorld(0)->getNameUtf8(LANG_TYPE_JAPANESE), "庭");
+
+  const QuiltWorld& garden = *data->getWorld(0);
+  ASSERT_EQ(garden.getStageCount(), 4u);
+  EXPECT_EQ(garden.getStageForOrder(0), garden.getStage(1));
+  EXPECT_TRUE(garden.getStageNewForOrder(3));
+  EXPECT_STREQ(stage(0, 0).getName(LANG_TYPE_ENGLISH), L"Heart");
+  EXPECT_EQ(stage(0, 0).getCellType(), 5);
+  EXPECT_EQ(stage(0, 0).getTotalEnabledCellCount(), 16);
+  EXPECT_TRUE(stage(0, 0).getCellEnabled(0, 1));
+  EXPECT_FALSE(stage(0, 0).getCellEnabled(0, 0));
+  EXPECT_EQ(stage(0, 3).getCellType(), 20);
+  EXPECT_TRUE(stage(0, 3).getCellEnabled(19, 19));
+  EXPECT_EQ(data->getBigWorld(0)->getStageCount(), 25u);
+}
+
+TEST_F(FileLoad, SelectsWorldSlotZeroWithoutIndexOrOrder) {
+  data->selectWorld(SELECT_TYPE_BIG_WORLD, 0);
+  ASSERT_TRUE(load(samples::smallCatalogue()));
+  EXPECT_EQ(data->getSelectType(), SELECT_TYPE_WORLD);
+  EXPECT_EQ(data->getSelectedWorld(), data->getWorld(0));
+  EXPECT_EQ(data->getSelectedWorldIndex(), -1);
+  EXPECT_EQ(data->getSelectedWorldOrder(), -1);
+  EXPECT_EQ(data->getSelectedBigWorld(), nullptr);
+}
+
+TEST_F(FileLoad, EmptyCatalogueLoadsEmpty) {
+  ASSERT_TRUE(load(RawFile()));
+  EXPECT_EQ(data->getWorldCount(), 0u);
+  EXPECT_EQ(data->getBigWorldCount(), 0u);
+  EXPECT_EQ(data->getSelectType(), SELECT_TYPE_WORLD);
+  EXPECT_EQ(data->getSelectedWorld(), nullptr) << "there is no world in slot 0";
+}
+
+TEST_F(FileLoad, UninterpretedHeaderBytesMayHoldAnything) {
+  RawFile file = samples::smallCatalogue();
+  file.header = {0xFF, 'G', 'R', 'D', 0, 0xDE, 0xAD, 0xBE, 0xEF};
+  EXPECT_TRUE(load(file));
+}
+
+TEST_F(FileLoad, NamesCutShortReadAsEmpty) {
+  RawFile file = samples::smallCatalogue();
+  file.worlds[0].stages[0].names = {{"Heart"}, 3};
+  ASSERT_TRUE(load(file)) << failure.reason;
+  EXPECT_STREQ(stage(0, 0).getName(LANG_TYPE_ENGLISH), L"Heart");
+  EXPECT_STREQ(stage(0, 0).getName(LANG_TYPE_KOREAN), L"");
+  EXPECT_STREQ(stage(0, 0).getName(LANG_TYPE_JAPANESE), L"");
+}
+
+TEST_F(FileLoad, ZeroOrNegativeNameCountMeansNoNames) {
+  for (int32_t count : {0, -1, INT32_MIN}) {
+    RawFile file = samples::smallCatalogue();
+    file.worlds[0].names = {{"ignored"}, count};
+    ASSERT_TRUE(load(file)) << count;
+    EXPECT_STREQ(data->getWorld(0)->getName(LANG_TYPE_ENGLISH), L"") << count;
+  }
+}
+
+TEST_F(FileLoad, EmptyNameLeavesItsSlotEmpty) {
+  RawFile file = samples::smallCatalogue();
+  file.worlds[0].stages[0].names = {{"", "하트", ""}};
+  ASSERT_TRUE(load(file));
+  EXPECT_STREQ(stage(0, 0).getName(LANG_TYPE_ENGLISH), L"");
+  EXPECT_STREQ(stage(0, 0).getName(LANG_TYPE_KOREAN), L"하트");
+}
+
+TEST_F(FileLoad, NameEndsAtItsFirstNulByte) {
+  RawFile file = samples::smallCatalogue();
+  file.worlds[0].stages[0].names.texts[0] = std::string("Ab\0cd", 5);
+  ASSERT_TRUE(load(file));
+  EXPECT_STREQ(stage(0, 0).getName(LANG_TYPE_ENGLISH), L"Ab");
+}
+
+TEST_F(FileLoad, CellsCutShortReadAsEmpty) {
+  RawFile file = samples::smallCatalogue();
+  file.worlds[0].stages[0].cells = {1, 1, 1};
+  ASSERT_TRUE(load(file));
+  EXPECT_EQ(stage(0, 0).getCellType(), 5);
+  EXPECT_EQ(stage(0, 0).getTotalEnabledCellCount(), 3);
+  EXPECT_FALSE(stage(0, 0).getCellEnabled(0, 3));
+}
+
+TEST_F(FileLoad, WorldWithoutStagesIsValid) {
+  RawFile file = samples::smallCatalogue();
+  file.worlds[1].stages.clear();
+  ASSERT_TRUE(load(file));
+  EXPECT_EQ(data->getWorld(1)->getStageCount(), 0u);
+  EXPECT_EQ(data->getWorld(1)->getStageForOrder(0), nullptr);
+}
+
+struct Damage {
+  const char* what;
+  void (*apply)(RawFile&);
+};
+
+class DamagedFile : public FileLoad, public ::testing::WithParamInterface<Damage> {};
+
+TEST_P(DamagedFile, FailsTheLoadWithAReason) {
+  RawFile file = samples::smallCatalogue();
+  GetParam().apply(file);
+  EXPECT_FALSE(load(file));
+  EXPECT_NE(failure.reason, nullptr);
+  // Nothing beyond the capacities was taken in.
+  EXPECT_LE(data->getWorldCount(), 200u);
+  for (unsigned w = 0; w < data->getWorldCount(); ++w) EXPECT_LE(data->getWorld(w)->getStageCount(), 200u);
+  EXPECT_LE(data->getBigWorldCount(), 200u);
+}
+
+samples::RawStage& first(RawFile& f) {
+  return f.worlds[0].stages[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reader, DamagedFile,
+    ::testing::Values(
+        Damage{"extra byte", [](RawFile& f) { f.trailing = {0}; }},
+        Damage{"wrong magic", [](RawFile& f) { f.header[3] = 'X'; }},
+        Damage{"header byte 4 not zero", [](RawFile& f) { f.header[4] = 7; }},
+        Damage{"201 worlds", [](RawFile& f) { f.worldCount = 201; }},
+        Damage{"201 big worlds", [](RawFile& f) { f.bigWorldCount = 201; }},
+        Damage{"201 stages in a world", [](RawFile& f) { f.worlds[0].stageCount = 201; }},
+        Damage{"26 stages in a big world", [](RawFile& f) { f.bigWorlds[0].stageCount = 26; }},
+        Damage{"more records counted than present", [](RawFile& f) { f.bigWorldCount = 2; }},
+        Damage{"four names",
+               [](RawFile& f) {
+                 first(f).names = {{"a", "b", "c", "d"}};
+               }},
+        Damage{"name of 256 bytes", [](RawFile& f) { first(f).names.texts[2] = std::string(256, 'z'); }},
+        Damage{"name starting with NUL", [](RawFile& f) { first(f).names.texts[0] = std::string(1, '\0'); }},
+        Damage{"overlong UTF-8", [](RawFile& f) { first(f).names.texts[0] = "\xE0\x80\xAF"; }},
+        Damage{"UTF-8 surrogate", [](RawFile& f) { first(f).names.texts[1] = "\xED\xBF\xBF"; }},
+        Damage{"UTF-8 above U+10FFFF", [](RawFile& f) { first(f).names.texts[1] = "\xF4\x90\x80\x80"; }},
+        Damage{"cut UTF-8 sequence", [](RawFile& f) { f.bigWorlds[0].names.texts[2] = "\xE5\xBA"; }},
+        Damage{"Latin-1 text", [](RawFile& f) { f.worlds[1].names.texts[0] = "Caf\xE9"; }},
+        Damage{"side 12", [](RawFile& f) { first(f).side = 12; }},
+        Damage{"side 0", [](RawFile& f) { first(f).side = 0; }},
+        Damage{"side 25", [](RawFile& f) { f.bigWorlds[0].stages[24].side = 25; }},
+        Damage{"cell value 2", [](RawFile& f) { first(f).cells[24] = 2; }},
+        Damage{"cells block over capacity", [](RawFile& f) { first(f).cells.assign(413, 0); }},
+        Damage{"names block over capacity",
+               [](RawFile& f) { first(f).names.texts = {std::string(1081, 'x')}; }}),
+    [](const auto& info) {
+      std::string name;
+      for (const char* p = info.param.what; *p; ++p)
+        name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+      return name;
+    });
+
+TEST_F(FileLoad, EveryTruncationFails) {
+  const std::vector<uint8_t> whole = samples::encode(samples::smallCatalogue());
+  ASSERT_TRUE(load(whole));
+  for (size_t cut = 0; cut < whole.size(); ++cut) {
+    const std::vector<uint8_t> part(whole.begin(), whole.begin() + cut);
+    ASSERT_FALSE(load(part)) << "cut at " << cut;
+  }
+}
+
+TEST_F(FileLoad, FailureKeepsWhatWasReadBefore) {
+  RawFile file = samples::smallCatalogue();
+  file.worlds[1].stages[1].side = 12;
+  ASSERT_FALSE(load(file));
+  ASSERT_EQ(data->getWorldCount(), 2u);
+  EXPECT_STREQ(data->getWorld(0)->getName(LANG_TYPE_ENGLISH), L"Garden");
+  EXPECT_EQ(data->getWorld(1)->getStage(0)->getCellType(), 10);
+  EXPECT_EQ(data->getSelectType(), SELECT_TYPE_NONE);
+  EXPECT_STREQ(failure.reason, "a stage's side length is not 5, 10, 15 or 20");
+}
+
+TEST_F(FileLoad, ReloadReplacesTheWholeCatalogue) {
+  ASSERT_TRUE(load(samples::smallCatalogue()));
+  RawFile smaller;
+  smaller.worlds = {samples::smallCatalogue().worlds[1]};
+  ASSERT_TRUE(load(smaller));
+  EXPECT_EQ(data->getWorldCount(), 1u);
+  EXPECT_EQ(data->getBigWorldCount(), 0u);
+  EXPECT_STREQ(data->getWorld(0)->getName(LANG_TYPE_ENGLISH), L"Sea");
+}
+
+TEST_F(FileLoad, WriterOutputReadsBackToTheSameCatalogue) {
+  ASSERT_TRUE(load(samples::smallCatalogue()));
+  std::vector<unsigned char> written, rewritten;
+  std::string error;
+  ASSERT_TRUE(grd::writeCatalogue(*data, &written, &error)) << error;
+  EXPECT_EQ(written, samples::encode(samples::smallCatalogue())) << "the writer and the raw builder agree";
+  auto again = std::make_unique<QuiltData>();
+  ASSERT_TRUE(grd::loadCatalogue(again.get(), written.data(), written.size()));
+  ASSERT_TRUE(grd::writeCatalogue(*again, &rewritten, &error));
+  EXPECT_EQ(written, rewritten);
+}
+
+TEST(FileWriter, RefusesRecordsTheReaderWouldRefuse) {
+  auto data = std::make_unique<QuiltData>();
+  data->setWorldCount(1);
+  std::vector<unsigned char> out;
+  std::string error;
+  data->getWorld(0)->setStageCount(1);
+  data->getWorld(0)->getStage(0)->init();  // no grid
+  EXPECT_FALSE(grd::writeCatalogue(*data, &out, &error));
+  data->getWorld(0)->getStage(0)->setCellType(CELL_TYPE_10);
+  ASSERT_TRUE(grd::writeCatalogue(*data, &out, &error)) << error;
+  // 86 Korean syllables take 258 bytes of UTF-8.
+  data->getWorld(0)->setName(LANG_TYPE_KOREAN, std::wstring(86, L'가').c_str());
+  EXPECT_FALSE(grd::writeCatalogue(*data, &out, &error));
+  EXPECT_NE(error.find("256"), std::string::npos);
+}
+
+TEST(FileReader, ReadNextDataCopiesWhatIsLeft) {
+  FileData file;
+  const unsigned char bytes[] = {1, 2, 3, 4, 5};
+  file.setData(bytes, 5);
+  unsigned char out[8] = {};
+  EXPECT_EQ(file.readNextData(out, 3), 3u);
+  EXPECT_EQ(file.readNextData(out, 8), 2u);
+  EXPECT_EQ(out[0], 4);
+  EXPECT_EQ(file.readNextData(out, 8), 0u);
+  const unsigned char other[] = {9};
+  file.setData(other, 1);
+  EXPECT_EQ(file.getPosition(), 0u);
+  EXPECT_EQ(file.readNextData(out, 8), 1u);
+  EXPECT_EQ(out[0], 9);
+  file.setData(nullptr, 0);
+  EXPECT_EQ(file.readNextData(out, 8), 0u);
+}
+
+TEST(Cipher, UnitsRestartAndInvert) {
+  // The constants are part of the file format; these stored bytes (worked out by hand from the
+  // cipher rule) pin them.
+  unsigned char unit[] = {'G', 'R', 'D', 0, 1, 2, 0xFF, 0x80};
+  grd::encipherUnit(unit, sizeof unit);
+  const unsigned char pinned[] = {0xE0, 0xB7, 0xAB, 0x25, 0xDA, 0x5D, 0x82, 0x2F};
+  EXPECT_EQ(std::memcmp(unit, pinned, sizeof unit), 0);
+  EXPECT_EQ(unit[0], 'G' ^ (grd::kCipherSeed >> 8)) << "the first byte only meets the seed";
+  grd::decipherUnit(unit, sizeof unit);
+  EXPECT_EQ(std::memcmp(unit, "GRD\0\1\2\xFF\x80", 8), 0);
+
+  // Every field restarts the state: equal values give equal stored bytes.
+  grd::GrdWriter writer;
+  writer.putField(0x01020304, 4);
+  writer.putField(0x01020304, 4);
+  const auto& b = writer.bytes();
+  EXPECT_TRUE(std::equal(b.begin(), b.begin() + 4, b.begin() + 4));
+}
+
+}  // namespace

@@ -1,0 +1,73 @@
+// The render target over an SDL renderer: maps design points (y up) onto the renderer's whole
+// output by exact fit and batches triangles into as few SDL_RenderGeometry calls as the texture
+// changes allow. Clipping rectangles become the renderer's clip rectangle.
+#pragma once
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "framework/core/color.h"
+#include "framework/core/geometry.h"
+#include "framework/core/render_target.h"
+
+namespace fw {
+
+class SdlTexture;
+
+class SdlRenderTarget : public RenderTarget {
+ public:
+  struct Stats {
+    int batches = 0;    // SDL_RenderGeometry calls
+    int triangles = 0;  // triangles submitted
+  };
+
+  // The renderer is not owned; it must outlive this target.
+  explicit SdlRenderTarget(SDL_Renderer* renderer);
+  ~SdlRenderTarget() override;
+  SdlRenderTarget(const SdlRenderTarget&) = delete;
+  SdlRenderTarget& operator=(const SdlRenderTarget&) = delete;
+
+  // The design size stretched over the whole output (the director's visible size).
+  void setDesignSize(const Size& size);
+  const Size& getDesignSize() const { return designSize_; }
+
+  // Starts a frame: clears to colour, drops clipping, reads the output size, zeroes the stats.
+  void beginFrame(const Color4B& clearColor);
+  // Submits the pending batch; call before presenting or reading pixels.
+  void flush();
+
+  void drawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
+                     int indexCount) override;
+  void pushClip(const Rect& designRect) override;
+  void popClip() override;
+
+  SDL_Renderer* renderer() const { return renderer_; }
+  const Stats& stats() const { return stats_; }
+  // Window pixels per design point along x and y.
+  float scaleX() const { return scaleX_; }
+  float scaleY() const { return scaleY_; }
+
+ private:
+  void readOutputSize();
+  void applyClip();
+  void appendVertex(const Vertex& v);
+
+  SDL_Renderer* renderer_;
+  unsigned serial_;
+  Size designSize_{720, 1280};
+  int outputW_ = 0, outputH_ = 0;
+  float scaleX_ = 1, scaleY_ = 1;
+
+  // The batch being collected: all its triangles share one texture.
+  SdlTexture* batchTexture_ = nullptr;
+  bool batchTranslucent_ = false;  // some vertex has alpha below 255
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+
+  std::vector<Rect> clips_;   // design rectangles, each already inside the one before
+  bool clippedAway_ = false;  // the current clip is empty: nothing draws
+  Stats stats_;
+};
+
+}  // namespace fw

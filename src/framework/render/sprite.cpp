@@ -1,0 +1,106 @@
+// Sprites from files, textures and rectangles of textures.
+#include "framework/render/sprite.h"
+
+#include <utility>
+
+#include "framework/render/quad_geometry.h"
+#include "framework/render/texture_cache.h"
+
+namespace fw {
+
+namespace {
+
+Rect wholeImage(const Texture* texture) {
+  return Rect(0, 0, static_cast<float>(texture->getPixelsWide()),
+              static_cast<float>(texture->getPixelsHigh()));
+}
+
+template <class Init>
+Sprite* build(Sprite* sprite, Init&& init) {
+  if (!std::forward<Init>(init)(sprite)) {
+    delete sprite;
+    return nullptr;
+  }
+  sprite->autorelease();
+  return sprite;
+}
+
+}  // namespace
+
+Sprite* Sprite::create() {
+  return build(new Sprite(), [](Sprite* s) { return s->init(); });
+}
+
+Sprite* Sprite::create(const std::string& file) {
+  return build(new Sprite(), [&](Sprite* s) { return s->initWithFile(file); });
+}
+
+Sprite* Sprite::create(const std::string& file, const Rect& rectInImagePixels) {
+  Texture* texture = TextureCache::getInstance()->addImage(file);
+  return build(new Sprite(), [&](Sprite* s) { return s->initWithTexture(texture, rectInImagePixels); });
+}
+
+Sprite* Sprite::createWithTexture(Texture* texture) {
+  return build(new Sprite(), [&](Sprite* s) { return s->initWithTexture(texture); });
+}
+
+Sprite* Sprite::createWithTexture(Texture* texture, const Rect& rectInImagePixels) {
+  return build(new Sprite(), [&](Sprite* s) { return s->initWithTexture(texture, rectInImagePixels); });
+}
+
+bool Sprite::init() {
+  if (!Node::init()) return false;
+  setAnchorPoint(Vec2(0.5f, 0.5f));
+  return true;
+}
+
+bool Sprite::initWithTexture(Texture* texture, const Rect& rectInImagePixels) {
+  if (!texture || !init()) return false;
+  texture_ = texture;
+  setTextureRect(rectInImagePixels);
+  return true;
+}
+
+bool Sprite::initWithTexture(Texture* texture) {
+  return texture && initWithTexture(texture, wholeImage(texture));
+}
+
+bool Sprite::initWithFile(const std::string& file) {
+  return initWithTexture(TextureCache::getInstance()->addImage(file));
+}
+
+void Sprite::setTexture(Texture* texture) {
+  bool hadRect = rect_.size.width > 0 || rect_.size.height > 0;
+  texture_ = texture;
+  if (texture && !hadRect) setTextureRect(wholeImage(texture));
+}
+
+bool Sprite::setTexture(const std::string& file) {
+  Texture* texture = TextureCache::getInstance()->addImage(file);
+  if (!texture) return false;
+  setTexture(texture);
+  return true;
+}
+
+void Sprite::setTextureRect(const Rect& rectInImagePixels) {
+  rect_ = rectInImagePixels;
+  setContentSize(rect_.size);
+}
+
+void Sprite::draw(RenderTarget* target, const AffineTransform& nodeToWorld) {
+  if (!texture_) return;
+  UvRect uv = uvForImageRect(rect_, static_cast<float>(texture_->getPixelsWide()),
+                             static_cast<float>(texture_->getPixelsHigh()));
+  if (flippedX_) std::swap(uv.u0, uv.u1);
+  if (flippedY_) std::swap(uv.v0, uv.v1);
+  const Size& size = getContentSize();
+  drawQuad(target, texture_.get(), nodeToWorld, Rect(0, 0, size.width, size.height), uv,
+           vertexColorOf(*this));
+}
+
+void Sprite::describe(JsonValue& out) const {
+  Node::describe(out);
+  if (texture_) out.set("texture", texture_->getPath());
+}
+
+}  // namespace fw

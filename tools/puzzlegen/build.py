@@ -104,6 +104,45 @@ def build_world(path, report):
     return out
 
 
+def build_bigworld(path, report):
+    """A big world source: header, then '@big CODEPOINT BOLD MODE' and
+    '@piece English | Korean | Japanese' (the tile names get a number)."""
+    import bigpicture
+    header, big, piece = {}, None, None
+    kind = None
+    with open(path, encoding="utf-8") as f:
+        for ln in f:
+            s = ln.strip()
+            if not s or s.startswith("//"):
+                continue
+            if kind is None:
+                kind = s
+            elif s.startswith("@big"):
+                _, cp, bold, mode = s.split()
+                big = (int(cp, 16), int(bold), mode == "s")
+            elif s.startswith("@piece"):
+                piece = [x.strip() for x in s[len("@piece"):].split("|")]
+            else:
+                key, _, value = s.partition(":")
+                header[key.strip()] = value.strip()
+    picture = bigpicture.compose(big[0], big[1], solid=big[2])
+    stages = []
+    for k, (grid, flips) in enumerate(bigpicture.repaired_tiles(picture)):
+        ok, why, steps = L.check(grid)
+        assert ok, why
+        names = [piece[0] + " %d" % (k + 1), piece[1] + " %d" % (k + 1),
+                 piece[2] + "%d" % (k + 1)]
+        stages.append({"names": names, "grid": grid})
+        report.append((os.path.basename(path), k, names[0], 20, flips, steps,
+                       grid, grid))
+    out = os.path.join(OUT, os.path.basename(path).replace(".txt", ".quilt"))
+    quiltfile.write(out, "bigworld", int(header.get("order", 0)),
+                    int(header.get("new", 0)),
+                    [header["name.en"], header["name.ko"], header["name.ja"]],
+                    header.get("theme", ""), stages)
+    return out
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--sheet")
@@ -111,7 +150,10 @@ def main():
     args = ap.parse_args()
     report = []
     for path in sorted(glob.glob(os.path.join(HERE, "src", args.only + "*.txt"))):
-        print("built", build_world(path, report))
+        if os.path.basename(path).startswith("b"):
+            print("built", build_bigworld(path, report))
+        else:
+            print("built", build_world(path, report))
     for f, i, name, n, flips, steps, _, _ in report:
         print("%-24s %3d %-28s %2dx%-2d flips %2d steps %3d" %
               (f, i, name, n, n, flips, steps))

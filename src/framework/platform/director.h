@@ -1,0 +1,93 @@
+// The director: owns the running scene and drives one frame at a time. A frame delivers input
+// and main-thread work, runs scheduled callbacks and actions, applies a pending scene change,
+// draws into the render target (when one is set) and drains the autorelease pool.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "framework/core/geometry.h"
+#include "framework/core/ref.h"
+#include "framework/core/scene.h"
+
+namespace fw {
+
+class ActionManager;
+class EventDispatcher;
+class RenderTarget;
+class Scheduler;
+class TransitionScene;
+
+class Director {
+ public:
+  // Design height of the exact-fit policy; the width follows the frame's aspect ratio.
+  static constexpr int kDesignHeight = 1280;
+
+  static Director* getInstance();
+
+  // Both take effect when the next frame runs. A transition scene wrapping the new scene plays
+  // its animation first; input is suspended while it runs.
+  void runWithScene(Scene* scene);
+  void replaceScene(Scene* scene);
+  // The running scene (a transition while one plays); null before the first frame.
+  Scene* getRunningScene() const { return running_.get(); }
+  bool isTransitionRunning() const;
+
+  // One frame of dt seconds.
+  void mainLoop(float dt);
+  void setRenderTarget(RenderTarget* target) { renderTarget_ = target; }
+  RenderTarget* getRenderTarget() const { return renderTarget_; }
+  unsigned long long getTotalFrames() const { return totalFrames_; }
+
+  // Fixes the design size for a frame of frameWidth x frameHeight pixels: height 1280, width
+  // 1280 x frameWidth / frameHeight rounded half away from zero. Non-positive sizes are ignored.
+  void setDesignResolution(int frameWidth, int frameHeight);
+  Size getWinSize() const;
+  Size getVisibleSize() const { return getWinSize(); }
+  Vec2 getVisibleOrigin() const { return Vec2(); }
+  Size getFrameSize() const { return frameSize_; }
+
+  // While stopped the application loop runs no frames (going to the background).
+  void stopAnimation() { animating_ = false; }
+  void startAnimation() { animating_ = true; }
+  bool isAnimating() const { return animating_; }
+  void setAnimationInterval(double seconds);
+  double getAnimationInterval() const { return animationInterval_; }
+
+  // Asks the application loop to finish; it calls purge() and exits.
+  void end() { ended_ = true; }
+  bool isEnded() const { return ended_; }
+
+  Scheduler* getScheduler() const;
+  ActionManager* getActionManager() const;
+  EventDispatcher* getEventDispatcher() const;
+
+  // The `shot` command and the share picture go through this hook; the backend installs it.
+  void setScreenshotHandler(std::function<bool(const std::string&)> handler) { screenshot_ = std::move(handler); }
+  // False when no handler is installed or the handler failed.
+  bool saveScreenshot(const std::string& pngPath) const;
+
+  // Exits and cleans up the running and pending scenes, forgets queued input, drains the pool
+  // and returns to the start state (animation on, not ended, 60 frames a second).
+  void purge();
+
+  // Called by a transition when its animation has ended: its inner scene becomes the running one.
+  void transitionFinished(TransitionScene* transition, Scene* inScene);
+
+ private:
+  Director() = default;
+  void applyPendingScene();
+  void startScene(Scene* scene);
+
+  RefPtr<Scene> running_;
+  RefPtr<Scene> next_;
+  RenderTarget* renderTarget_ = nullptr;
+  Size frameSize_{720, 1280};
+  bool animating_ = true;
+  bool ended_ = false;
+  double animationInterval_ = 1.0 / 60;
+  unsigned long long totalFrames_ = 0;
+  std::function<bool(const std::string&)> screenshot_;
+};
+
+}  // namespace fw

@@ -1,0 +1,46 @@
+// Choosing the backend and hooking it into the director.
+#include "framework/render/backend.h"
+
+#include "framework/platform/director.h"
+#include "framework/render/headless_backend.h"
+#include "framework/render/window_backend.h"
+
+namespace fw {
+
+namespace {
+std::string g_creationError;
+}  // namespace
+
+std::unique_ptr<Backend> Backend::create(const BackendOptions& options) {
+  g_creationError.clear();
+  std::unique_ptr<Backend> backend;
+  if (options.headless) {
+    backend = HeadlessBackend::create(options, &g_creationError);
+  } else {
+    backend = WindowBackend::create(options, &g_creationError);
+  }
+  if (backend) backend->installInDirector();
+  return backend;
+}
+
+const std::string& Backend::creationError() {
+  return g_creationError;
+}
+
+void Backend::installInDirector() {
+  Director* director = Director::getInstance();
+  installedTarget_ = target();
+  director->setRenderTarget(installedTarget_);
+  director->setScreenshotHandler([this](const std::string& path) { return saveScreenshot(path); });
+}
+
+Backend::~Backend() {
+  Director* director = Director::getInstance();
+  // Only the base is left here; target() must not be called any more.
+  if (installedTarget_ && director->getRenderTarget() == installedTarget_) {
+    director->setRenderTarget(nullptr);
+    director->setScreenshotHandler(nullptr);
+  }
+}
+
+}  // namespace fw

@@ -1,0 +1,44 @@
+// The window backend: an SDL window with a hardware renderer where there is one (software
+// otherwise), design points stretched over the window, SDL events mapped to framework input.
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "framework/render/backend.h"
+#include "framework/render/sdl_event_mapper.h"
+#include "framework/render/sdl_render_target.h"
+
+namespace fw {
+
+class WindowBackend : public Backend {
+ public:
+  static std::unique_ptr<WindowBackend> create(const BackendOptions& options, std::string* error);
+  ~WindowBackend() override;
+
+  RenderTarget* target() override { return target_.get(); }
+  bool pumpEvents() override;
+  void beginFrame() override;
+  void endFrame() override;
+  bool saveScreenshot(const std::string& pngPath) override;
+
+  SDL_Window* window() const { return window_; }
+
+ private:
+  WindowBackend(SDL_Window* window, SDL_Renderer* renderer);
+  void updateViewport();
+
+  SDL_Window* window_;
+  SDL_Renderer* renderer_;
+  std::unique_ptr<SdlRenderTarget> target_;
+  FrameworkInputSink sink_;
+  SdlEventMapper mapper_{&sink_};
+};
+
+// The largest window of the frame's aspect ratio that fits the usable desktop area (leaving
+// room for the title bar), never larger than the frame itself.
+SDL_Rect fitWindowToDesktop(int frameWidth, int frameHeight, const SDL_Rect& usable);
+
+}  // namespace fw

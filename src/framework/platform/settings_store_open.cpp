@@ -4,7 +4,9 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <system_error>
 
@@ -15,6 +17,17 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kBusyTimeoutMs = 200;
+
+// Every SQLite database file starts with this; a file that does not is rejected before SQLite
+// touches it (or its log), so both stay as they were for inspection.
+bool hasForeignHeader(const std::string& path) {
+  static const char kMagic[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f',
+                                  'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
+  std::ifstream in(path, std::ios::binary);
+  char header[16];
+  if (!in.read(header, sizeof header)) return in.gcount() > 0;  // shorter than a header but not empty
+  return std::memcmp(header, kMagic, sizeof header) != 0;
+}
 
 bool isDamageCode(int code) {
   return code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_FORMAT;
@@ -87,6 +100,7 @@ SqliteSettingsStore::OpenResult SqliteSettingsStore::openFile(const std::string&
   std::error_code ec;
   auto status = fs::symlink_status(path, ec);
   if (fs::exists(status) && !fs::is_regular_file(status)) return OpenResult::Damaged;
+  if (fs::exists(status) && hasForeignHeader(path)) return OpenResult::Damaged;
   if (!db_.open(path)) return isDamageCode(db_.lastCode()) ? OpenResult::Damaged : OpenResult::Unavailable;
   sqlite3_busy_timeout(db_.handle(), kBusyTimeoutMs);
   SqliteStatement mode = db_.prepare("PRAGMA journal_mode=WAL");

@@ -20,8 +20,9 @@ T* autoreleased(T* action) {
   return action;
 }
 
+// Exactly b at the end (t is exactly 1 there); eases may pass values beyond 1 on the way.
 float lerp(float a, float b, float t) {
-  return t >= 1 ? b : a + (b - a) * t;
+  return t == 1.0f ? b : a + (b - a) * t;
 }
 
 }  // namespace
@@ -150,7 +151,7 @@ void RotateTo::startWithTarget(Node* target) {
 }
 
 void RotateTo::update(float t) {
-  if (target_) target_->setRotation(t >= 1 ? end_ : start_ + delta_ * t);
+  if (target_) target_->setRotation(t == 1.0f ? end_ : start_ + delta_ * t);
 }
 
 FadeTo* FadeTo::create(float duration, uint8_t opacity) {

@@ -1,0 +1,184 @@
+// quiltc build, dump, check, solve and sheet.
+#include "commands.h"
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <vector>
+
+#include "catalogue/grd_file.h"
+#include "catalogue/grd_writer.h"
+#include "catalogue/quilt_data.h"
+#include "compile_sources.h"
+#include "contact_sheet.h"
+#include "json_dump.h"
+
+namespace quiltc {
+namespace {
+
+bool readBytes(const std::string& path, std::vector<unsigned char>* bytes) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  bytes->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return true;
+}
+
+// Writes beside the target and renames, so a failed build never leaves half a file.
+bool writeBytes(const std::string& path, const std::vector<unsigned char>& bytes) {
+  const std::string temporary = path + ".part";
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!out) return false;
+  }
+  std::error_code error;
+  std::filesystem::rename(temporary, path, error);
+  return !error;
+}
+
+// Loads path with the game's reader; prints the reason to err on failure.
+bool loadFile(const std::string& path, QuiltData* data, FILE* err) {
+  std::vector<unsigned char> bytes;
+  if (!readBytes(path, &bytes)) {
+    std::fprintf(err, "quiltc: cannot read %s\n", path.c_str());
+    return false;
+  }
+  grd::LoadFailure failure;
+  if (grd::loadCatalogue(data, bytes.data(), bytes.size(), &failure)) return true;
+  std::fprintf(err, "%s: not a valid catalogue: %s (at byte %llu)\n", path.c_str(), failure.reason,
+               static_cast<unsigned long long>(failure.position));
+  return false;
+}
+
+unsigned stageTotal(const QuiltData& data, bool bigWorlds) {
+  unsigned total = 0;
+  const unsigned count = bigWorlds ? data.getBigWorldCount() : data.getWorldCount();
+  for (unsigned i = 0; i < count; ++i) {
+    total += bigWorlds ? data.getBigWorld(i)->getStageCount() : data.getWorld(i)->getStageCount();
+  }
+  return total;
+}
+
+std::string summary(const QuiltData& data) {
+  return std::to_string(data.getWorldCount()) + " worlds (" + std::to_string(stageTotal(data, false)) +
+         " stages), " + std::to_string(data.getBigWorldCount()) + " big worlds (" +
+         std::to_string(stageTotal(data, true)) + " stages)";
+}
+
+struct SolveTally {
+  std::vector<int> steps;  // of the stages line logic solves
+  int counts[5] = {};
+};
+
+void solveStage(const QuiltStage& stage, const std::string& label, FILE* out, SolveTally* tally) {
+  const auto start = std::chrono::steady_clock::now();
+  const StageVerdict verdict = judge(cluesOf(stage));
+  const double ms =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  const int n = stage.getCellType();
+  std::fprintf(out, "%s %dx%d \"%s\": %s, %d steps, %d sweeps", label.c_str(), n, n,
+               stage.getNameUtf8(LANG_TYPE_ENGLISH), verdictText(verdict.verdict), verdict.lines.steps,
+               verdict.lines.sweeps);
+  if (verdict.verdict != Verdict::LineUnique) std::fprintf(out, ", %ld guesses", verdict.search.guesses);
+  std::fprintf(out, ", %.3f ms\n", ms);
+  tally->counts[static_cast<int>(verdict.verdict)] += 1;
+  if (verdict.verdict == Verdict::LineUnique) tally->steps.push_back(verdict.lines.steps);
+}
+
+void printTally(SolveTally* tally, FILE* out) {
+  int total = 0;
+  for (int count : tally->counts) total += count;
+  std::fprintf(out,
+               "stages: %d; unique by line logic: %d; needs guessing: %d; several solutions: %d; "
+               "no solution: %d; undecided: %d\n",
+               total, tally->counts[0], tally->counts[1], tally->counts[2], tally->counts[3],
+               tally->counts[4]);
+  std::vector<int>& steps = tally->steps;
+  if (steps.empty()) return;
+  std::sort(steps.begin(), steps.end());
+  std::fprintf(out, "grade (line deductions): min %d, median %d, max %d\n", steps.front(),
+               steps[steps.size() / 2], steps.back());
+}
+
+}  // namespace
+
+int buildCommand(const std::string& dir, const std::string& output, FILE* out, FILE* err) {
+  std::vector<SourceRecord> records;
+  std::vector<Diagnostic> diagnostics;
+  auto data = std::make_unique<QuiltData>();
+  const bool read = readSourceDir(dir, &records, &diagnostics);
+  const bool compiled = read && compileSources(records, data.get(), &diagnostics);
+  for (const Diagnostic& diagnostic : diagnostics) std::fprintf(err, "%s\n", diagnostic.text().c_str());
+  if (!compiled || !diagnostics.empty()) {
+    std::fprintf(err, "quiltc: %zu problem(s); %s not written\n", diagnostics.size(), output.c_str());
+    return 1;
+  }
+  std::vector<unsigned char> bytes;
+  std::string error;
+  auto check = std::make_unique<QuiltData>();
+  if (!grd::writeCatalogue(*data, &bytes, &error) ||
+      !grd::loadCatalogue(check.get(), bytes.data(), bytes.size())) {
+    std::fprintf(err, "quiltc: the catalogue does not write and read back: %s\n", error.c_str());
+    return 1;
+  }
+  if (!writeBytes(output, bytes)) {
+    std::fprintf(err, "quiltc: cannot write %s\n", output.c_str());
+    return 1;
+  }
+  std::fprintf(out, "quiltc: %s -> %s (%zu bytes)\n", summary(*data).c_str(), output.c_str(), bytes.size());
+  return 0;
+}
+
+int dumpCommand(const std::string& file, FILE* out, FILE* err) {
+  auto data = std::make_unique<QuiltData>();
+  if (!loadFile(file, data.get(), err)) return 1;
+  std::fputs(catalogueJson(*data).c_str(), out);
+  return 0;
+}
+
+int checkCommand(const std::string& file, FILE* out, FILE* err) {
+  auto data = std::make_unique<QuiltData>();
+  if (!loadFile(file, data.get(), err)) return 1;
+  std::fprintf(out, "ok: %s\n", summary(*data).c_str());
+  return 0;
+}
+
+int solveCommand(const std::string& file, FILE* out, FILE* err) {
+  auto data = std::make_unique<QuiltData>();
+  if (!loadFile(file, data.get(), err)) return 1;
+  SolveTally tally;
+  for (unsigned w = 0; w < data->getWorldCount(); ++w) {
+    const QuiltWorld& world = *data->getWorld(w);
+    for (unsigned s = 0; s < world.getStageCount(); ++s) {
+      const std::string label = "world " + std::to_string(w) + " stage " + std::to_string(s) + " (order " +
+                                std::to_string(world.getStageOrder(s)) + ")";
+      solveStage(*world.getStage(s), label, out, &tally);
+    }
+  }
+  for (unsigned b = 0; b < data->getBigWorldCount(); ++b) {
+    const QuiltBigWorld& bigWorld = *data->getBigWorld(b);
+    for (unsigned s = 0; s < bigWorld.getStageCount(); ++s) {
+      solveStage(*bigWorld.getStage(s), "big world " + std::to_string(b) + " stage " + std::to_string(s), out,
+                 &tally);
+    }
+  }
+  printTally(&tally, out);
+  return tally.counts[0] == static_cast<int>(stageTotal(*data, false) + stageTotal(*data, true)) ? 0 : 1;
+}
+
+int sheetCommand(const std::string& file, const std::string& output, FILE* out, FILE* err) {
+  auto data = std::make_unique<QuiltData>();
+  if (!loadFile(file, data.get(), err)) return 1;
+  std::string error;
+  if (!writeContactSheet(*data, output, &error)) {
+    std::fprintf(err, "quiltc: cannot write %s: %s\n", output.c_str(), error.c_str());
+    return 1;
+  }
+  std::fprintf(out, "quiltc: sheet of %s -> %s\n", summary(*data).c_str(), output.c_str());
+  return 0;
+}
+
+}  // namespace quiltc

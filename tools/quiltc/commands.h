@@ -1,0 +1,20 @@
+// The quiltc commands. Each returns the process exit code and writes to the given streams.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+namespace quiltc {
+
+// Compiles the sources of dir into the catalogue file at output; refuses on any broken rule.
+int buildCommand(const std::string& dir, const std::string& output, FILE* out, FILE* err);
+// Prints the catalogue as JSON.
+int dumpCommand(const std::string& file, FILE* out, FILE* err);
+// Loads the file as the game does; prints ok (with counts) or the reason.
+int checkCommand(const std::string& file, FILE* out, FILE* err);
+// Line-solves every stage and prints the verdict, steps and time of each, then a summary.
+int solveCommand(const std::string& file, FILE* out, FILE* err);
+// Draws every stage picture into one PNG.
+int sheetCommand(const std::string& file, const std::string& output, FILE* out, FILE* err);
+
+}  // namespace quiltc

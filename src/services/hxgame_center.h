@@ -44,7 +44,8 @@ class hxgame_center {
 
   // "leaderboard20x20", "leaderboard15x15", "leaderboard10x10", otherwise "leaderboard5x5".
   static std::string leaderboard_name(int cellType);
-  // The platform identifier behind a leaderboard name (configuration; the name itself by default).
+  // The platform identifier behind a leaderboard name: configuration "gamecenter.<name>", else the
+  // name itself.
   static std::string leaderboard_id(const std::string& name);
 
  private:

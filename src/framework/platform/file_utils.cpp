@@ -97,6 +97,10 @@ bool FileUtils::createDirectory(const std::string& path) const {
 }
 
 void FileUtils::setWritablePath(const std::string& dir) {
+  if (dir.empty()) {
+    writablePath_.clear();  // back to the default, worked out on the next read
+    return;
+  }
   std::string abs = makeAbsolute(dir);
   createDirectory(abs);
   writablePath_ = withTrailingSlash(abs);

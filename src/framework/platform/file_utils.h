@@ -30,8 +30,8 @@ class FileUtils {
   // Creates path and its missing parents. True when path is a directory afterwards.
   bool createDirectory(const std::string& path) const;
 
-  // The writable folder (the --data-dir, created when missing); always ends in '/'. Until set,
-  // it is $XDG_DATA_HOME/quiltopia/, else ~/.local/share/quiltopia/.
+  // The writable folder (the --data-dir, created when missing); always ends in '/'. Until set
+  // (or after setting ""), it is $XDG_DATA_HOME/quiltopia/, else ~/.local/share/quiltopia/.
   void setWritablePath(const std::string& dir);
   const std::string& getWritablePath() const;
 

@@ -32,9 +32,11 @@ int main(int argc, char** argv) {
   if (command == "sheet")
     return withOutput ? quiltc::sheetCommand(args[1], args[3], stdout, stderr)
                       : usage("sheet needs FILE.grd -o SHEET.png");
+  if (command != "dump" && command != "check" && command != "solve") {
+    return usage(("unknown command '" + command + "'").c_str());
+  }
   if (args.size() != 2) return usage(("'" + command + "' needs exactly one file").c_str());
   if (command == "dump") return quiltc::dumpCommand(args[1], stdout, stderr);
   if (command == "check") return quiltc::checkCommand(args[1], stdout, stderr);
-  if (command == "solve") return quiltc::solveCommand(args[1], stdout, stderr);
-  return usage(("unknown command '" + command + "'").c_str());
+  return quiltc::solveCommand(args[1], stdout, stderr);
 }

@@ -1,0 +1,129 @@
+// quiltc's commands end to end on files: build a folder, then check, dump, solve and draw it.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "commands.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char kSource[] = R"(world
+order: 0
+name.en: Shapes "one"
+name.ko: 도형
+name.ja: 図形
+stage
+order: 0
+new: 1
+name.en: Heart
+name.ko: 하트
+name.ja: ハート
+.#.#.
+#####
+#####
+.###.
+..#..
+)";
+
+class QuiltcCommands : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::path(QUILTOPIA_BINARY_DIR) / "test-quiltc" /
+          ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    fs::remove_all(dir);
+    fs::create_directories(dir / "src");
+  }
+
+  void writeSource(const std::string& name, const std::string& text) {
+    std::ofstream(dir / "src" / name) << text;
+  }
+
+  // Runs a command with its output captured; returns the exit code.
+  template <typename Command>
+  int run(Command command) {
+    FILE* out = std::tmpfile();
+    FILE* err = std::tmpfile();
+    const int code = command(out, err);
+    stdoutText = slurp(out);
+    stderrText = slurp(err);
+    return code;
+  }
+
+  static std::string slurp(FILE* file) {
+    std::string text;
+    std::rewind(file);
+    for (int c; (c = std::fgetc(file)) != EOF;) text += static_cast<char>(c);
+    std::fclose(file);
+    return text;
+  }
+
+  std::string grd() const { return (dir / "quilt2.grd").string(); }
+
+  fs::path dir;
+  std::string stdoutText, stderrText;
+};
+
+TEST_F(QuiltcCommands, BuildThenCheckDumpSolveAndSheet) {
+  writeSource("w00.quilt", kSource);
+  ASSERT_EQ(run([&](FILE* o, FILE* e) { return quiltc::buildCommand((dir / "src").string(), grd(), o, e); }),
+            0)
+      << stderrText;
+  EXPECT_EQ(run([&](FILE* o, FILE* e) { return quiltc::checkCommand(grd(), o, e); }), 0);
+  EXPECT_EQ(stdoutText, "ok: 1 worlds (1 stages), 0 big worlds (0 stages)\n");
+
+  ASSERT_EQ(run([&](FILE* o, FILE* e) { return quiltc::dumpCommand(grd(), o, e); }), 0);
+  EXPECT_NE(stdoutText.find(R"("en": "Shapes \"one\"")"), std::string::npos) << stdoutText;
+  EXPECT_NE(stdoutText.find(R"("ko": "하트")"), std::string::npos);
+  EXPECT_NE(stdoutText.find(R"("order": 0, "new": true)"), std::string::npos);
+  EXPECT_NE(stdoutText.find("\".###.\""), std::string::npos);
+
+  EXPECT_EQ(run([&](FILE* o, FILE* e) { return quiltc::solveCommand(grd(), o, e); }), 0);
+  EXPECT_NE(stdoutText.find("world 0 stage 0 (order 0) 5x5 \"Heart\": unique by line logic"),
+            std::string::npos)
+      << stdoutText;
+  EXPECT_NE(stdoutText.find("stages: 1; unique by line logic: 1"), std::string::npos);
+
+  const std::string png = (dir / "sheet.png").string();
+  ASSERT_EQ(run([&](FILE* o, FILE* e) { return quiltc::sheetCommand(grd(), png, o, e); }), 0) << stderrText;
+  std::ifstream in(png, std::ios::binary);
+  const std::string head((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(head.substr(0, 8), "\x89PNG\r\n\x1a\n");
+}
+
+TEST_F(QuiltcCommands, EmptyFolderBuildsAnEmptyCatalogue) {
+  ASSERT_EQ(run([&](FILE* o, FILE* e) { return quiltc::buildCommand((dir / "src").string(), grd(), o, e); }),
+            0);
+  EXPECT_EQ(run([&](FILE* o, FILE* e) { return quiltc::checkCommand(grd(), o, e); }), 0);
+  EXPECT_EQ(stdoutText, "ok: 0 worlds (0 stages), 0 big worlds (0 stages)\n");
+}
+
+TEST_F(QuiltcCommands, RefusedBuildLeavesThePreviousFile) {
+  writeSource("w00.quilt", kSource);
+  ASSERT_EQ(run([&](FILE* o, FILE* e) { return quiltc::buildCommand((dir / "src").string(), grd(), o, e); }),
+            0);
+  const auto before = fs::file_size(grd());
+  writeSource("w01.quilt", kSource);  // a second world with the same order
+  EXPECT_EQ(run([&](FILE* o, FILE* e) { return quiltc::buildCommand((dir / "src").string(), grd(), o, e); }),
+            1);
+  EXPECT_NE(stderrText.find("w01.quilt:2: world order 0 is also used by"), std::string::npos) << stderrText;
+  EXPECT_EQ(fs::file_size(grd()), before);
+}
+
+TEST_F(QuiltcCommands, CheckAndSolveRefuseADamagedFile) {
+  writeSource("w00.quilt", kSource);
+  ASSERT_EQ(run([&](FILE* o, FILE* e) { return quiltc::buildCommand((dir / "src").string(), grd(), o, e); }),
+            0);
+  std::ofstream(grd(), std::ios::app) << 'x';
+  EXPECT_EQ(run([&](FILE* o, FILE* e) { return quiltc::checkCommand(grd(), o, e); }), 1);
+  EXPECT_NE(stderrText.find("bytes follow the last big world"), std::string::npos) << stderrText;
+  EXPECT_EQ(run([&](FILE* o, FILE* e) { return quiltc::solveCommand(grd(), o, e); }), 1);
+  EXPECT_EQ(run([&](FILE* o, FILE* e) { return quiltc::checkCommand((dir / "missing.grd").string(), o, e); }),
+            1);
+}
+
+}  // namespace

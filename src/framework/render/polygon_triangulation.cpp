@@ -1,6 +1,8 @@
 // Ear-clipping triangulation.
 #include "framework/render/polygon_triangulation.h"
 
+#include <algorithm>
+
 namespace fw {
 
 namespace {
@@ -51,7 +53,7 @@ std::vector<int> triangulatePolygon(const Vec2* points, int count) {
   if (count == 3) return {0, 1, 2};
   std::vector<int> ring(static_cast<size_t>(count));
   for (int i = 0; i < count; ++i) ring[static_cast<size_t>(i)] = i;
-  if (signedArea(points, count) < 0) ring.assign(ring.rbegin(), ring.rend());
+  if (signedArea(points, count) < 0) std::reverse(ring.begin(), ring.end());
   std::vector<int> triangles;
   while (ring.size() > 3) {
     size_t n = ring.size(), ear = n;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "framework/render/quad_layout.h"
 #include "framework/render/sdl_texture.h"
 
 namespace fw {
@@ -13,50 +14,6 @@ namespace {
 unsigned nextRendererSerial() {
   static unsigned serial = 0;
   return ++serial;
-}
-
-bool sameColor(const SDL_Vertex& a, const SDL_Vertex& b) {
-  return a.color.r == b.color.r && a.color.g == b.color.g && a.color.b == b.color.b && a.color.a == b.color.a;
-}
-
-// When the four vertices are the corners of an axis-aligned rectangle in one colour, the order
-// top-left, top-right, bottom-right, bottom-left; else false. SDL's software renderer copies
-// such a quad as a rectangle only in this order and split 0 1 2 / 2 3 0, several times faster
-// than rasterising two triangles.
-bool rectangleCornerOrder(const SDL_Vertex* v, int order[4]) {
-  float minX = v[0].position.x, maxX = minX, minY = v[0].position.y, maxY = minY;
-  for (int i = 1; i < 4; ++i) {
-    if (!sameColor(v[i], v[0])) return false;
-    minX = std::min(minX, v[i].position.x), maxX = std::max(maxX, v[i].position.x);
-    minY = std::min(minY, v[i].position.y), maxY = std::max(maxY, v[i].position.y);
-  }
-  int seen = 0;
-  for (int i = 0; i < 4; ++i) {
-    bool left = v[i].position.x == minX, right = v[i].position.x == maxX;
-    bool top = v[i].position.y == minY, bottom = v[i].position.y == maxY;
-    if (!(left || right) || !(top || bottom) || minX == maxX || minY == maxY) return false;
-    int slot = top ? (left ? 0 : 1) : (right ? 2 : 3);
-    if (seen & (1 << slot)) return false;
-    seen |= 1 << slot;
-    order[slot] = i;
-  }
-  return true;
-}
-
-// Whether two triangles over four vertices use every vertex and share one diagonal, i.e. they
-// tile the quad the four corners span.
-bool tilesQuad(const int* indices) {
-  int uses[4] = {0, 0, 0, 0};
-  for (int i = 0; i < 6; ++i) {
-    if (indices[i] < 0 || indices[i] > 3) return false;
-    ++uses[indices[i]];
-  }
-  int shared = 0;
-  for (int count : uses) {
-    if (count == 0) return false;
-    if (count == 2) ++shared;
-  }
-  return shared == 2;
 }
 
 }  // namespace
@@ -118,15 +75,49 @@ void SdlRenderTarget::flush() {
   batchTranslucent_ = false;
 }
 
-void SdlRenderTarget::appendVertex(const Vertex& v) {
+SDL_Vertex SdlRenderTarget::toPixels(const Vertex& v) {
+  if (v.a != 255) batchTranslucent_ = true;
   SDL_Vertex out;
   out.position.x = v.x * scaleX_;
   out.position.y = (designSize_.height - v.y) * scaleY_;
   out.color = SDL_Color{v.r, v.g, v.b, v.a};
   out.tex_coord.x = v.u;
   out.tex_coord.y = v.v;
-  if (v.a != 255) batchTranslucent_ = true;
-  vertices_.push_back(out);
+  return out;
+}
+
+int SdlRenderTarget::batchIndexOf(const Vertex* vertices, int index) {
+  int& slot = remap_[static_cast<size_t>(index)];
+  if (slot < 0) {
+    slot = static_cast<int>(vertices_.size());
+    vertices_.push_back(toPixels(vertices[index]));
+  }
+  return slot;
+}
+
+void SdlRenderTarget::appendQuad(const Vertex* vertices, const int corners[4], bool textured) {
+  SDL_Vertex pixels[4];
+  const SDL_Vertex* refs[4];
+  for (int i = 0; i < 4; ++i) pixels[i] = toPixels(vertices[corners[i]]), refs[i] = &pixels[i];
+  int order[4];
+  int base = static_cast<int>(vertices_.size());
+  if (plainRectangleOrder(refs, textured, order)) {
+    for (int slot : order) vertices_.push_back(pixels[slot]);
+    indices_.insert(indices_.end(), {base, base + 1, base + 2, base + 2, base + 3, base});
+    return;
+  }
+  // Four triangles around the centre: correct for any affine quad and never taken for a
+  // rectangle copy.
+  SDL_Vertex centre = pixels[0];
+  centre.position = SDL_FPoint{0, 0};
+  centre.tex_coord = SDL_FPoint{0, 0};
+  for (const SDL_Vertex& p : pixels) {
+    centre.position.x += p.position.x / 4, centre.position.y += p.position.y / 4;
+    centre.tex_coord.x += p.tex_coord.x / 4, centre.tex_coord.y += p.tex_coord.y / 4;
+  }
+  vertices_.insert(vertices_.end(), pixels, pixels + 4);
+  vertices_.push_back(centre);
+  for (int i = 0; i < 4; ++i) indices_.insert(indices_.end(), {base + 4, base + i, base + (i + 1) % 4});
 }
 
 void SdlRenderTarget::drawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount,
@@ -139,28 +130,26 @@ void SdlRenderTarget::drawTriangles(const Texture* texture, const Vertex* vertic
     flush();
     batchTexture_ = sdlTexture;
   }
-  int base = static_cast<int>(vertices_.size());
-  for (int i = 0; i < vertexCount; ++i) appendVertex(vertices[i]);
-  if (vertexCount == 4 && indexCount == 6 && indices && tilesQuad(indices)) {
-    int order[4];
-    if (rectangleCornerOrder(&vertices_[static_cast<size_t>(base)], order)) {
-      SDL_Vertex corners[4];
-      for (int i = 0; i < 4; ++i) corners[i] = vertices_[static_cast<size_t>(base + order[i])];
-      std::copy(corners, corners + 4, vertices_.begin() + base);
-      indices_.insert(indices_.end(), {base, base + 1, base + 2, base + 2, base + 3, base});
-      return;
-    }
-  }
+  remap_.assign(static_cast<size_t>(vertexCount), -1);
   if (!indices) {
-    for (int i = 0; i + 2 < vertexCount; i += 3)
-      indices_.insert(indices_.end(), {base + i, base + i + 1, base + i + 2});
+    for (int i = 0; i + 2 < vertexCount; i += 3) {
+      for (int k = 0; k < 3; ++k) indices_.push_back(batchIndexOf(vertices, i + k));
+    }
     return;
   }
-  for (int i = 0; i + 2 < indexCount; i += 3) {
+  for (int i = 0; i + 2 < indexCount;) {
+    int corners[4];
+    if (i + 5 < indexCount && quadAround(indices + i, vertexCount, corners)) {
+      appendQuad(vertices, corners, sdlTexture != nullptr);
+      i += 6;
+      continue;
+    }
     // A triangle naming a vertex outside this call is dropped rather than read out of bounds.
     int a = indices[i], b = indices[i + 1], c = indices[i + 2];
+    i += 3;
     if (a < 0 || b < 0 || c < 0 || a >= vertexCount || b >= vertexCount || c >= vertexCount) continue;
-    indices_.insert(indices_.end(), {base + a, base + b, base + c});
+    indices_.insert(indices_.end(),
+                    {batchIndexOf(vertices, a), batchIndexOf(vertices, b), batchIndexOf(vertices, c)});
   }
 }
 

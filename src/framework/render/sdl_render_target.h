@@ -51,7 +51,10 @@ class SdlRenderTarget : public RenderTarget {
  private:
   void readOutputSize();
   void applyClip();
-  void appendVertex(const Vertex& v);
+  SDL_Vertex toPixels(const Vertex& v);
+  // The batch index of the caller's vertex, appending it on first use in this call.
+  int batchIndexOf(const Vertex* vertices, int index);
+  void appendQuad(const Vertex* vertices, const int corners[4], bool textured);
 
   SDL_Renderer* renderer_;
   unsigned serial_;
@@ -64,6 +67,7 @@ class SdlRenderTarget : public RenderTarget {
   bool batchTranslucent_ = false;  // some vertex has alpha below 255
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
+  std::vector<int> remap_;  // caller's vertex index -> batch index, per drawTriangles call
 
   std::vector<Rect> clips_;   // design rectangles, each already inside the one before
   bool clippedAway_ = false;  // the current clip is empty: nothing draws

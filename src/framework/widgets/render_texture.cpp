@@ -1,6 +1,8 @@
 // Offscreen pictures drawn from nodes.
 #include "framework/widgets/render_texture.h"
 
+#include <algorithm>
+
 #include "framework/platform/file_utils.h"
 #include "framework/render/image_io.h"
 #include "framework/render/offscreen_target.h"
@@ -8,6 +10,30 @@
 #include "framework/render/sdl_texture.h"
 
 namespace fw {
+
+namespace {
+
+static_assert(kSurfacePixelFormat == SDL_PIXELFORMAT_ARGB8888, "unpremultiply reads ARGB8888 pixels");
+
+// Back to straight alpha, as textures and PNG files hold it.
+void unpremultiply(SDL_Surface* surface) {
+  SDL_LockSurface(surface);
+  for (int y = 0; y < surface->h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+    for (int x = 0; x < surface->w; ++x) {
+      Uint32 p = row[x];
+      Uint32 a = p >> 24;
+      if (a == 0 || a == 255) continue;
+      auto channel = [&](int shift) {
+        return std::min<Uint32>(255, (((p >> shift) & 0xFF) * 255 + a / 2) / a);
+      };
+      row[x] = (a << 24) | (channel(16) << 16) | (channel(8) << 8) | channel(0);
+    }
+  }
+  SDL_UnlockSurface(surface);
+}
+
+}  // namespace
 
 RenderTexture* RenderTexture::create(int width, int height) {
   auto* picture = new RenderTexture();
@@ -47,8 +73,15 @@ void RenderTexture::begin() {
 }
 
 void RenderTexture::beginWithClear(float r, float g, float b, float a) {
-  offscreen_->begin(Color4B(Color4F(r, g, b, a)));
+  clearTo(Color4B(Color4F(r, g, b, a)));
   drawing_ = true;
+}
+
+// Blending onto the picture keeps colour premultiplied by alpha (SDL's blend is exactly the
+// premultiplied "over" for straight-alpha sources), so the clear colour is premultiplied too.
+void RenderTexture::clearTo(const Color4B& color) {
+  auto premultiply = [&](uint8_t c) { return static_cast<uint8_t>((c * color.a + 127) / 255); };
+  offscreen_->begin(Color4B(premultiply(color.r), premultiply(color.g), premultiply(color.b), color.a));
 }
 
 RenderTarget* RenderTexture::getRenderTarget() {
@@ -63,11 +96,12 @@ void RenderTexture::end() {
   SDL_Surface* pixels = texture_->surface();
   SDL_SetSurfaceBlendMode(offscreen_->surface(), SDL_BLENDMODE_NONE);
   SDL_BlitSurface(offscreen_->surface(), nullptr, pixels, nullptr);
+  unpremultiply(pixels);
   texture_->pixelsChanged();
 }
 
 void RenderTexture::clear(const Color4B& color) {
-  offscreen_->begin(color);
+  clearTo(color);
   drawing_ = true;
   end();
 }

@@ -50,6 +50,7 @@ class RenderTexture : public Node {
 
  private:
   void startDrawing();
+  void clearTo(const Color4B& color);
 
   std::unique_ptr<OffscreenTarget> offscreen_;
   RefPtr<SdlTexture> texture_;

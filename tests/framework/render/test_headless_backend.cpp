@@ -1,0 +1,84 @@
+// The headless backend as the application uses it: installed in the director, frames drawn by
+// the director's main loop, screenshots saved as PNG of the frame size.
+#include <SDL_image.h>
+
+#include "framework/core/design_size.h"
+#include "framework/core/layer.h"
+#include "framework/core/scene.h"
+#include "framework/platform/director.h"
+#include "framework/render/backend.h"
+#include "framework/render/headless_backend.h"
+#include "framework/render/image_io.h"
+#include "render_fixture.h"
+
+using fw::Color4B;
+using rendertest::near;
+
+namespace {
+
+class HeadlessBackendTest : public rendertest::RenderTest {
+ protected:
+  void TearDown() override {
+    backend.reset();
+    fw::Director::getInstance()->purge();
+    fw::Director::getInstance()->setDesignResolution(720, 1280);
+    RenderTest::TearDown();
+  }
+  void frame() {
+    backend->beginFrame();
+    fw::Director::getInstance()->mainLoop(1.0f / 60);
+    backend->endFrame();
+  }
+  std::unique_ptr<fw::Backend> backend;
+};
+
+TEST_F(HeadlessBackendTest, DirectorDrawsTheSceneIntoTheFrameByExactFit) {
+  fw::Director* director = fw::Director::getInstance();
+  director->setDesignResolution(600, 800);  // design 960 x 1280
+  fw::BackendOptions options;
+  options.headless = true;
+  options.frameWidth = 600;
+  options.frameHeight = 800;
+  backend = fw::Backend::create(options);
+  ASSERT_NE(backend, nullptr);
+  EXPECT_EQ(director->getRenderTarget(), backend->target());
+  fw::Scene* scene = fw::Scene::create();
+  fw::LayerColor* right = fw::LayerColor::create(Color4B(0, 255, 0, 255), 480, 1280);
+  right->setPosition(480, 0);
+  scene->addChild(right);
+  director->runWithScene(scene);
+  frame();
+  frame();
+  auto* offscreen = static_cast<fw::HeadlessBackend*>(backend.get())->offscreen();
+  EXPECT_TRUE(near(offscreen->pixelAt(299, 400), Color4B(0, 0, 0, 255)));
+  EXPECT_TRUE(near(offscreen->pixelAt(300, 400), Color4B(0, 255, 0, 255)));
+
+  std::string path = asset("shots/frame.png");
+  ASSERT_TRUE(director->saveScreenshot(path));
+  SDL_Surface* shot = fw::loadImageFile(path);
+  ASSERT_NE(shot, nullptr);
+  EXPECT_EQ(shot->w, 600);
+  EXPECT_EQ(shot->h, 800);
+  EXPECT_TRUE(near(fw::surfacePixel(shot, 599, 0), Color4B(0, 255, 0, 255)));
+  SDL_FreeSurface(shot);
+}
+
+TEST_F(HeadlessBackendTest, DestroyingTheBackendUnhooksTheDirector) {
+  fw::BackendOptions options;
+  options.headless = true;
+  backend = fw::Backend::create(options);
+  ASSERT_NE(backend, nullptr);
+  backend.reset();
+  EXPECT_EQ(fw::Director::getInstance()->getRenderTarget(), nullptr);
+  EXPECT_FALSE(fw::Director::getInstance()->saveScreenshot(asset("none.png")));
+}
+
+TEST_F(HeadlessBackendTest, ImpossibleFrameSizesAreRefusedWithAReason) {
+  fw::BackendOptions options;
+  options.headless = true;
+  options.frameWidth = 0;
+  EXPECT_EQ(fw::Backend::create(options), nullptr);
+  EXPECT_FALSE(fw::Backend::creationError().empty());
+}
+
+}  // namespace

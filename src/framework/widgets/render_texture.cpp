@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "framework/platform/director.h"
 #include "framework/platform/file_utils.h"
 #include "framework/render/image_io.h"
 #include "framework/render/offscreen_target.h"
@@ -116,6 +117,15 @@ void RenderTexture::render(Node* node) {
   begin();
   visitNode(node);
   end();
+}
+
+bool RenderTexture::renderRunningScene() {
+  Scene* scene = Director::getInstance()->getRunningScene();
+  if (!scene) return false;
+  beginWithClear(0, 0, 0, 1);
+  visitNode(scene);
+  end();
+  return true;
 }
 
 bool RenderTexture::saveToFile(const std::string& path) const {

@@ -36,6 +36,9 @@ class RenderTexture : public Node {
   void visitNode(Node* node);
   // begin, visitNode, end in one.
   void render(Node* node);
+  // Clears to opaque black and draws the director's running scene (during a transition both
+  // scenes, as on screen). False when no scene runs.
+  bool renderRunningScene();
 
   // A relative path is taken under the writable path. False when it cannot be written.
   bool saveToFile(const std::string& path) const;

@@ -2,6 +2,8 @@
 #include <SDL_image.h>
 
 #include "framework/core/layer.h"
+#include "framework/core/scene.h"
+#include "framework/platform/director.h"
 #include "framework/platform/file_utils.h"
 #include "framework/render/image_io.h"
 #include "framework/render/sprite.h"
@@ -115,6 +117,21 @@ TEST_F(WidgetPixels, RenderTextureRelativePathsGoUnderTheWritablePath) {
   EXPECT_NE(fw::loadImageFile(asset("data/screenshot.png")), nullptr);
   EXPECT_FALSE(picture->saveToFile(""));
   EXPECT_EQ(fw::RenderTexture::create(0, 10), nullptr);
+}
+
+TEST_F(WidgetPixels, RenderTextureCapturesTheRunningScene) {
+  fw::RefPtr<fw::RenderTexture> picture = fw::RenderTexture::create(720, 1280);
+  EXPECT_FALSE(picture->renderRunningScene());  // nothing runs yet
+  fw::Scene* scene = fw::Scene::create();
+  fw::LayerColor* top = fw::LayerColor::create(kRed, 720, 100);
+  top->setPosition(0, 1180);
+  scene->addChild(top);
+  fw::Director::getInstance()->runWithScene(scene);
+  fw::Director::getInstance()->mainLoop(1.0f / 60);
+  ASSERT_TRUE(picture->renderRunningScene());
+  EXPECT_TRUE(near(picture->readPixel(10, 10), kRed));
+  EXPECT_TRUE(near(picture->readPixel(10, 1000), kBlack));
+  fw::Director::getInstance()->purge();
 }
 
 TEST_F(WidgetPixels, RenderTextureDrawsAsANodeWithWhatItHolds) {

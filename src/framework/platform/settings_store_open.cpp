@@ -72,11 +72,17 @@ bool SqliteSettingsStore::open(const std::string& dir) {
   writeCount_ = 0;
   // Unflushed values carry over into the new file; values read from an earlier file do not.
   std::erase_if(values_, [this](const auto& entry) { return dirty_.count(entry.first) == 0; });
+  loadedKeys_.clear();
+  damageReason_.clear();
   std::string path = (dir.empty() || dir.back() == '/' ? dir : dir + "/") + kFileName;
   OpenResult result = openFile(path);
   if (result == OpenResult::Damaged) {
-    std::string reason = db_.isOpen() ? db_.lastMessage() : "not a database file";
+    std::string reason = !damageReason_.empty() ? damageReason_
+                         : db_.isOpen()         ? db_.lastMessage()
+                                                : "not a database file";
     closeFile();
+    // What could be read before the damage showed goes into the fresh store.
+    dirty_.insert(loadedKeys_.begin(), loadedKeys_.end());
     std::string aside = moveAside(path);
     if (!aside.empty()) {
       std::fprintf(stderr, "settings store: %s is damaged (%s); moved aside to %s, starting a fresh store\n",
@@ -91,6 +97,7 @@ bool SqliteSettingsStore::open(const std::string& dir) {
                  reason.c_str());
     return false;
   }
+  loadedKeys_.clear();
   checkpoint();  // an idle moment: fold in what a previous run left in the log
   flush();       // values set before open, or saved from a damaged file, go to disk now
   return true;
@@ -118,7 +125,22 @@ SqliteSettingsStore::OpenResult SqliteSettingsStore::openFile(const std::string&
   sqlite3_wal_hook(db_.handle(), &SqliteSettingsStore::onWalCommit, this);
   if (!prepareStatements()) return OpenResult::Damaged;  // a table of another layout
   path_ = path;
-  return loadAll();
+  OpenResult loaded = loadAll();
+  if (loaded != OpenResult::Ok) return loaded;
+  return checkIntegrity();
+}
+
+// The load reads every table page; this also checks the pages it does not reach (free pages),
+// which would otherwise make every later flush fail.
+SqliteSettingsStore::OpenResult SqliteSettingsStore::checkIntegrity() {
+  SqliteStatement check = db_.prepare("PRAGMA quick_check(1)");
+  int rc = check ? check.step() : db_.lastCode();
+  if (rc == SQLITE_ROW && check.columnText(0) == "ok") return OpenResult::Ok;
+  if (rc == SQLITE_ROW) {
+    damageReason_ = "integrity check: " + check.columnText(0);
+    return OpenResult::Damaged;
+  }
+  return isDamageCode(rc) || isDamageCode(db_.lastCode()) ? OpenResult::Damaged : OpenResult::Unavailable;
 }
 
 bool SqliteSettingsStore::prepareStatements() {
@@ -148,8 +170,7 @@ SqliteSettingsStore::OpenResult SqliteSettingsStore::loadAll() {
                                          : OpenResult::Unavailable;
   for (auto& [key, value] : loaded) {
     if (dirty_.count(key)) continue;  // set before open: the newer value wins
-    // Rows read from a damaged file before the damage are kept and go into the fresh store.
-    if (result == OpenResult::Damaged) dirty_.insert(key);
+    loadedKeys_.push_back(key);
     values_.emplace(key, std::move(value));
   }
   if (unreadable > 0) {

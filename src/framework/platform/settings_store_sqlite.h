@@ -8,6 +8,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "framework/platform/settings_store.h"
 #include "framework/platform/sqlite_db.h"
@@ -55,6 +56,7 @@ class SqliteSettingsStore : public SettingsStore {
 
   OpenResult openFile(const std::string& path);
   OpenResult loadAll();
+  OpenResult checkIntegrity();
   bool prepareStatements();
   void closeFile();
   void set(const std::string& key, StoreValue value);
@@ -65,12 +67,14 @@ class SqliteSettingsStore : public SettingsStore {
 
   std::unordered_map<std::string, StoreValue> values_;
   std::unordered_set<std::string> dirty_;
+  std::vector<std::string> loadedKeys_;  // read by the last open, kept when the file proves damaged
   SqliteDb db_;
   SqliteStatement begin_, commit_, rollback_, upsert_;
   std::string path_;
+  std::string damageReason_;  // why the last open found the file damaged, when SQLite did not say
   long long writeCount_ = 0;
   int walPages_ = 0;
-  int walPageLimit_ = 1000;
+  int walPageLimit_ = 4000;  // about 16 MB of log
   bool lastWriteFailed_ = false;
 };
 

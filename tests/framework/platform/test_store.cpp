@@ -438,3 +438,49 @@ TEST(SettingsStore, ProcessWideInstanceHoldsValuesUntilOpened) {
 }
 
 }  // namespace
+
+namespace {
+
+// The first free-list page number, from the database header (big-endian at offset 32).
+uint32_t firstFreePage(const std::string& path) {
+  std::string header = fwtest::readFile(path).substr(0, 100);
+  uint32_t page = 0;
+  for (int i = 32; i < 36; ++i) page = (page << 8) | static_cast<unsigned char>(header[i]);
+  return page;
+}
+
+TEST(SettingsStore, DamageOutsideTheTableIsFoundAtOpenAndEveryValueKept) {
+  fwtest::TempDir dir;
+  {
+    SqliteSettingsStore store;
+    ASSERT_TRUE(store.open(dir.path()));
+    for (int i = 0; i < 2000; ++i) store.setString("key" + std::to_string(i), std::string(200, 'v'));
+    store.setInt("_gg", 777);
+    ASSERT_TRUE(store.flush());
+  }
+  // Another program deletes rows, which leaves free pages; then one free-list page is damaged.
+  rawExec(dbPath(dir), "DELETE FROM settings WHERE key LIKE 'key1%';");
+  uint32_t freePage = firstFreePage(dbPath(dir));
+  ASSERT_GT(freePage, 0u);
+  {
+    std::fstream f(dbPath(dir), std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(static_cast<std::streamoff>(freePage - 1) * 4096);
+    std::string noise(4096, '\xff');
+    f.write(noise.data(), static_cast<std::streamsize>(noise.size()));
+  }
+  SqliteSettingsStore store;
+  testing::internal::CaptureStderr();
+  ASSERT_TRUE(store.open(dir.path()));
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("integrity"), std::string::npos) << err;
+  EXPECT_EQ(damagedCopies(dir).size(), 1u);
+  EXPECT_EQ(store.getInt("_gg"), 777);
+  EXPECT_EQ(store.all().size(), 2000u - 1111u + 1u);  // key1, key10..19, key100..199, key1000..1999 deleted
+  store.close();
+  SqliteSettingsStore again;
+  ASSERT_TRUE(again.open(dir.path()));
+  EXPECT_EQ(again.getInt("_gg"), 777);
+  EXPECT_EQ(again.all().size(), 2000u - 1111u + 1u);
+}
+
+}  // namespace

@@ -63,7 +63,10 @@ class Director {
   EventDispatcher* getEventDispatcher() const;
 
   // The `shot` command and the share picture go through this hook; the backend installs it.
-  void setScreenshotHandler(std::function<bool(const std::string&)> handler) { screenshot_ = std::move(handler); }
+  void setScreenshotHandler(std::function<bool(const std::string&)> handler) {
+    screenshot_ = std::move(handler);
+  }
+  bool hasScreenshotHandler() const { return static_cast<bool>(screenshot_); }
   // False when no handler is installed or the handler failed.
   bool saveScreenshot(const std::string& pngPath) const;
 

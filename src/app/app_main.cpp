@@ -1,0 +1,190 @@
+// Start-up, the two main loops and shutdown.
+#include "app/app_main.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <thread>
+
+#include "app/command_line.h"
+#include "app/demo_scene.h"
+#include "framework/platform/config.h"
+#include "framework/platform/director.h"
+#include "framework/platform/file_utils.h"
+#include "framework/platform/settings_store.h"
+#include "framework/testing/headless_driver.h"
+#include "framework/testing/script_runner.h"
+#ifdef QUILTOPIA_HAVE_RENDER
+#include "framework/render/backend.h"
+#endif
+
+#ifndef QUILTOPIA_ASSET_DIR
+#define QUILTOPIA_ASSET_DIR "assets"
+#endif
+
+namespace app {
+namespace {
+
+// Frames longer than this (a debugger stop, a suspended laptop) count as this long.
+constexpr double kMaxFrameSeconds = 0.25;
+
+#ifdef QUILTOPIA_HAVE_RENDER
+using BackendPtr = std::unique_ptr<fw::Backend>;
+#else
+struct NoBackend {};
+using BackendPtr = std::unique_ptr<NoBackend>;
+#endif
+
+int badArguments(std::ostream& err, const std::string& reason) {
+  err << "quiltopia: " << reason << '\n' << usageText();
+  return kExitBadArguments;
+}
+
+// Services that must be set before the application launches.
+bool setUpPlatform(const Options& options, std::ostream& err) {
+  auto* files = fw::FileUtils::getInstance();
+  files->setAssetRoot(options.assets.empty() ? QUILTOPIA_ASSET_DIR : options.assets);
+  std::string dataDir = options.dataDir.empty() ? defaultDataDir() : options.dataDir;
+  files->setWritablePath(dataDir);
+  if (!options.config.empty()) {
+    std::string error;
+    if (!fw::Config::getInstance()->loadFile(options.config, &error)) {
+      badArguments(err, "--config " + options.config + ": " + error);
+      return false;
+    }
+  }
+  fw::SettingsStore::getInstance()->open(files->getWritablePath());
+  // Headless runs are repeatable unless a seed says otherwise; windowed runs vary.
+  unsigned seed =
+      options.seed ? *options.seed : (options.headless ? 0u : static_cast<unsigned>(std::time(nullptr)));
+  std::srand(seed);
+  fw::Director::getInstance()->setDesignResolution(options.frameWidth, options.frameHeight);
+  return true;
+}
+
+bool createBackend(const Options& options, BackendPtr* backend, std::ostream& err) {
+#ifdef QUILTOPIA_HAVE_RENDER
+  fw::BackendOptions backendOptions;
+  backendOptions.headless = options.headless;
+  backendOptions.frameWidth = options.frameWidth;
+  backendOptions.frameHeight = options.frameHeight;
+  *backend = fw::Backend::create(backendOptions);
+  if (*backend) return true;
+  err << "quiltopia: cannot start the renderer: " << fw::Backend::creationError() << '\n';
+  return false;
+#else
+  // Without a renderer only headless runs work: nothing is drawn, screenshots are refused.
+  if (options.headless) return true;
+  err << "quiltopia: this build has no renderer; use --headless --script FILE\n";
+  return false;
+#endif
+}
+
+void attachFrameHooks(fw::HeadlessDriver& driver, BackendPtr& backend) {
+#ifdef QUILTOPIA_HAVE_RENDER
+  if (!backend) return;
+  fw::Backend* b = backend.get();
+  driver.setFrameHooks(
+      [b] {
+        b->pumpEvents();
+        b->beginFrame();
+      },
+      [b] { b->endFrame(); });
+#else
+  (void)driver;
+  (void)backend;
+#endif
+}
+
+// Opens the script (a file or standard input) and runs it.
+int runScript(const Options& options, BackendPtr& backend, std::ostream& out, std::ostream& err, bool* quit) {
+  std::ifstream file;
+  std::istream* in = &std::cin;
+  if (options.script != "-") {
+    file.open(options.script);
+    if (!file) return badArguments(err, "cannot read the script " + options.script);
+    in = &file;
+  }
+  fw::HeadlessDriver driver;
+  attachFrameHooks(driver, backend);
+  // The first frame puts the launched scene on stage, so the script starts on a running scene.
+  driver.step(1);
+  fw::ScriptRunner runner(driver, out);
+  int result = runner.run(*in);
+  *quit = runner.quitRequested() || options.headless;
+  if (result != fw::ScriptRunner::kExitOk) {
+    err << "quiltopia: " << options.script << ": " << runner.error() << '\n';
+    return kExitBadScript;
+  }
+  return kExitOk;
+}
+
+// Real time: a frame every animation interval until the window closes or the game ends.
+void runWindow(BackendPtr& backend) {
+#ifdef QUILTOPIA_HAVE_RENDER
+  using Clock = std::chrono::steady_clock;
+  fw::Director* director = fw::Director::getInstance();
+  Clock::time_point last = Clock::now();
+  while (!director->isEnded() && backend->pumpEvents()) {
+    Clock::time_point now = Clock::now();
+    double elapsed = std::chrono::duration<double>(now - last).count();
+    double interval = director->getAnimationInterval();
+    if (elapsed < interval) {
+      std::this_thread::sleep_for(std::chrono::duration<double>(interval - elapsed));
+      continue;
+    }
+    last = now;
+    if (!director->isAnimating()) continue;
+    backend->beginFrame();
+    director->mainLoop(static_cast<float>(std::min(elapsed, kMaxFrameSeconds)));
+    backend->endFrame();
+  }
+#else
+  (void)backend;
+#endif
+}
+
+void shutDown(BackendPtr& backend) {
+  fw::Director::getInstance()->purge();
+  backend.reset();
+  auto* store = fw::SettingsStore::getInstance();
+  store->flush();
+  store->close();
+}
+
+}  // namespace
+
+int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  Options options;
+  std::string reason;
+  if (!parseCommandLine(args, &options, &reason)) return badArguments(err, reason);
+  if (options.help) {
+    out << usageText();
+    return kExitOk;
+  }
+  if (!setUpPlatform(options, err)) return kExitBadArguments;
+  BackendPtr backend;
+  if (!createBackend(options, &backend, err)) return kExitFailure;
+
+  std::unique_ptr<fw::Application> application = makeApplication();
+  application->setHeadless(options.headless);
+  if (!options.lang.empty()) application->setLanguageOverride(options.lang);
+  if (!application->applicationDidFinishLaunching()) {
+    err << "quiltopia: the application failed to launch\n";
+    shutDown(backend);
+    return kExitFailure;
+  }
+
+  int result = kExitOk;
+  bool quit = false;
+  if (!options.script.empty()) result = runScript(options, backend, out, err, &quit);
+  if (result == kExitOk && !quit) runWindow(backend);
+  shutDown(backend);
+  application.reset();
+  return result;
+}
+
+}  // namespace app

@@ -1,0 +1,97 @@
+// Command-line parsing and the default data folder.
+#include "app/command_line.h"
+
+#include <charconv>
+#include <cstdlib>
+
+namespace app {
+namespace {
+
+constexpr int kMaxFrameSide = 16384;
+
+bool parseUnsigned(const std::string& text, unsigned* value) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, *value);
+  return !text.empty() && ec == std::errc() && ptr == end;
+}
+
+bool parseFrame(const std::string& text, int* width, int* height) {
+  auto x = text.find('x');
+  if (x == std::string::npos) return false;
+  unsigned w = 0, h = 0;
+  if (!parseUnsigned(text.substr(0, x), &w) || !parseUnsigned(text.substr(x + 1), &h)) return false;
+  if (w == 0 || h == 0 || w > kMaxFrameSide || h > kMaxFrameSide) return false;
+  *width = static_cast<int>(w);
+  *height = static_cast<int>(h);
+  return true;
+}
+
+bool fail(std::string* reason, std::string text) {
+  *reason = std::move(text);
+  return false;
+}
+
+// Reads the value of an option that takes one, into *value.
+bool takeValue(const std::vector<std::string>& args, std::size_t* i, std::string* value,
+               std::string* reason) {
+  if (*i + 1 >= args.size() || args[*i + 1].empty()) return fail(reason, args[*i] + " needs a value");
+  *value = args[++*i];
+  return true;
+}
+
+}  // namespace
+
+const char* usageText() {
+  return "usage: quiltopia [--headless] [--data-dir DIR] [--assets DIR] [--lang en|ko|ja]\n"
+         "                 [--frame WxH] [--config FILE] [--script FILE|-] [--seed N]\n";
+}
+
+bool parseCommandLine(const std::vector<std::string>& args, Options* options, std::string* reason) {
+  Options parsed;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    std::string value;
+    if (arg == "--headless") {
+      parsed.headless = true;
+    } else if (arg == "--help" || arg == "-h") {
+      parsed.help = true;
+    } else if (arg == "--data-dir" || arg == "--assets" || arg == "--config" || arg == "--script") {
+      if (!takeValue(args, &i, &value, reason)) return false;
+      std::string& field = arg == "--data-dir" ? parsed.dataDir
+                           : arg == "--assets" ? parsed.assets
+                           : arg == "--config" ? parsed.config
+                                               : parsed.script;
+      field = value;
+    } else if (arg == "--lang") {
+      if (!takeValue(args, &i, &value, reason)) return false;
+      if (value != "en" && value != "ko" && value != "ja") return fail(reason, "--lang must be en, ko or ja");
+      parsed.lang = value;
+    } else if (arg == "--frame") {
+      if (!takeValue(args, &i, &value, reason)) return false;
+      if (!parseFrame(value, &parsed.frameWidth, &parsed.frameHeight))
+        return fail(reason, "--frame must be WIDTHxHEIGHT in pixels, for example 720x1280");
+    } else if (arg == "--seed") {
+      if (!takeValue(args, &i, &value, reason)) return false;
+      unsigned seed = 0;
+      if (!parseUnsigned(value, &seed))
+        return fail(reason, "--seed must be a whole number from 0 to 4294967295");
+      parsed.seed = seed;
+    } else {
+      return fail(reason, "unknown argument '" + arg + "'");
+    }
+  }
+  if (parsed.headless && parsed.script.empty() && !parsed.help)
+    return fail(reason, "--headless needs --script (frames advance only by the script)");
+  *options = std::move(parsed);
+  return true;
+}
+
+std::string defaultDataDir() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg && *xdg) return std::string(xdg) + "/quiltopia";
+  const char* home = std::getenv("HOME");
+  if (home && *home) return std::string(home) + "/.local/share/quiltopia";
+  return "quiltopia-data";
+}
+
+}  // namespace app

@@ -1,0 +1,31 @@
+// The game's command line:
+//   quiltopia [--headless] [--data-dir DIR] [--assets DIR] [--lang en|ko|ja]
+//             [--frame WxH] [--config FILE] [--script FILE|-] [--seed N]
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+  bool headless = false;
+  bool help = false;
+  std::string dataDir;  // empty: the default writable folder
+  std::string assets;   // empty: the build's asset folder
+  std::string lang;     // empty: the device language
+  int frameWidth = 720, frameHeight = 1280;
+  std::string config;
+  std::string script;  // "-" reads standard input
+  std::optional<unsigned> seed;
+};
+
+// False with a one-line reason when the arguments are bad.
+bool parseCommandLine(const std::vector<std::string>& args, Options* options, std::string* reason);
+const char* usageText();
+
+// $XDG_DATA_HOME/quiltopia, else $HOME/.local/share/quiltopia, else ./quiltopia-data.
+std::string defaultDataDir();
+
+}  // namespace app

@@ -1,0 +1,117 @@
+// Fixed-step frames, synthetic input and node lookup for the headless driver.
+#include "framework/testing/headless_driver.h"
+
+#include <cmath>
+
+#include "framework/core/node.h"
+#include "framework/core/scene.h"
+#include "framework/input/input_feed.h"
+#include "framework/platform/application.h"
+#include "framework/platform/director.h"
+
+namespace fw {
+
+void HeadlessDriver::setFrameHooks(std::function<void()> before, std::function<void()> after) {
+  beforeFrame_ = std::move(before);
+  afterFrame_ = std::move(after);
+}
+
+void HeadlessDriver::step(int frames) {
+  Director* director = Director::getInstance();
+  for (int i = 0; i < frames; ++i) {
+    if (background_ || !director->isAnimating() || director->isEnded()) continue;
+    if (beforeFrame_) beforeFrame_();
+    director->mainLoop(kFrameTime);
+    if (afterFrame_) afterFrame_();
+    ++framesRun_;
+  }
+}
+
+void HeadlessDriver::advance(double seconds) {
+  if (seconds <= 0) return;
+  step(static_cast<int>(std::llround(seconds / kFrameTime)));
+}
+
+void HeadlessDriver::touchDown(const Vec2& design, int id) {
+  InputFeed::touchDown(id, design);
+}
+void HeadlessDriver::touchMove(const Vec2& design, int id) {
+  InputFeed::touchMove(id, design);
+}
+void HeadlessDriver::touchUp(const Vec2& design, int id) {
+  InputFeed::touchUp(id, design);
+}
+void HeadlessDriver::touchCancel(const Vec2& design, int id) {
+  InputFeed::touchCancel(id, design);
+}
+void HeadlessDriver::keyBack() {
+  InputFeed::keyBack();
+}
+
+void HeadlessDriver::tap(const Vec2& design, int id) {
+  touchDown(design, id);
+  step(1);
+  touchUp(design, id);
+  step(1);
+}
+
+void HeadlessDriver::background() {
+  if (background_) return;
+  background_ = true;
+  if (Application* app = Application::getInstance()) app->applicationDidEnterBackground();
+}
+
+void HeadlessDriver::foreground() {
+  if (!background_) return;
+  background_ = false;
+  if (Application* app = Application::getInstance()) app->applicationWillEnterForeground();
+}
+
+Scene* HeadlessDriver::runningScene() const {
+  return Director::getInstance()->getRunningScene();
+}
+
+std::vector<Node*> HeadlessDriver::collect(const std::function<bool(const Node*)>& match,
+                                           bool firstOnly) const {
+  std::vector<Node*> found;
+  std::function<bool(Node*)> walk = [&](Node* node) {
+    if (match(node)) {
+      found.push_back(node);
+      if (firstOnly) return true;
+    }
+    for (Node* child : node->getChildren())
+      if (walk(child)) return true;
+    return false;
+  };
+  if (Scene* scene = runningScene()) walk(scene);
+  return found;
+}
+
+Node* HeadlessDriver::findByTag(int tag) const {
+  auto found = collect([tag](const Node* n) { return n->getTag() == tag; }, true);
+  return found.empty() ? nullptr : found.front();
+}
+
+std::vector<Node*> HeadlessDriver::findAllByTag(int tag) const {
+  return collect([tag](const Node* n) { return n->getTag() == tag; }, false);
+}
+
+Node* HeadlessDriver::findByType(const std::string& typeName) const {
+  auto found = collect([&](const Node* n) { return typeName == n->typeName(); }, true);
+  return found.empty() ? nullptr : found.front();
+}
+
+std::vector<Node*> HeadlessDriver::findAllByType(const std::string& typeName) const {
+  return collect([&](const Node* n) { return typeName == n->typeName(); }, false);
+}
+
+JsonValue HeadlessDriver::tree() const {
+  Scene* scene = runningScene();
+  return scene ? scene->toJson() : JsonValue();
+}
+
+std::string HeadlessDriver::treeJson(int indent) const {
+  return tree().dump(indent);
+}
+
+}  // namespace fw

@@ -1,0 +1,65 @@
+// HeadlessDriver: runs the director without a window in fixed frames of 1/60 s, injects touches
+// and keys at design points, sends the application to the background and back, finds nodes of
+// the running scene by tag or type, and dumps the running scene as JSON.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "framework/core/geometry.h"
+#include "framework/core/json.h"
+
+namespace fw {
+
+class Node;
+class Scene;
+
+class HeadlessDriver {
+ public:
+  static constexpr float kFrameTime = 1.0f / 60.0f;
+
+  // Called around every frame (a backend's begin/end of frame, for instance).
+  void setFrameHooks(std::function<void()> before, std::function<void()> after);
+
+  // Runs frames; none run while in the background or while the director's animation is stopped
+  // (the time simply passes, as on a phone).
+  void step(int frames = 1);
+  // Runs seconds x 60 frames, rounded to the nearest frame.
+  void advance(double seconds);
+  unsigned long long framesRun() const { return framesRun_; }
+
+  // Queued; delivered at the start of the next frame.
+  void touchDown(const Vec2& design, int id = 0);
+  void touchMove(const Vec2& design, int id = 0);
+  void touchUp(const Vec2& design, int id = 0);
+  void touchCancel(const Vec2& design, int id = 0);
+  void keyBack();
+  // Down, one frame, up, one frame: the release has been handled when it returns.
+  void tap(const Vec2& design, int id = 0);
+
+  // The application object's background and foreground hooks (when there is one).
+  void background();
+  void foreground();
+  bool isInBackground() const { return background_; }
+
+  Scene* runningScene() const;
+  // Depth first, in draw order, the running scene itself included. Null / empty when none.
+  Node* findByTag(int tag) const;
+  std::vector<Node*> findAllByTag(int tag) const;
+  Node* findByType(const std::string& typeName) const;
+  std::vector<Node*> findAllByType(const std::string& typeName) const;
+
+  // The running scene's tree (null when no scene runs yet).
+  JsonValue tree() const;
+  std::string treeJson(int indent = 2) const;
+
+ private:
+  std::vector<Node*> collect(const std::function<bool(const Node*)>& match, bool firstOnly) const;
+
+  std::function<void()> beforeFrame_, afterFrame_;
+  unsigned long long framesRun_ = 0;
+  bool background_ = false;
+};
+
+}  // namespace fw

@@ -1,0 +1,163 @@
+// Parsing and running script lines.
+#include "framework/testing/script_runner.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <type_traits>
+
+#include "framework/core/json.h"
+#include "framework/platform/director.h"
+#include "framework/platform/settings_store.h"
+#include "framework/testing/headless_driver.h"
+
+namespace fw {
+namespace {
+
+std::vector<std::string> splitWords(const std::string& line) {
+  std::string code = line.substr(0, line.find('#'));
+  std::istringstream stream(code);
+  std::vector<std::string> words;
+  for (std::string word; stream >> word;) words.push_back(word);
+  return words;
+}
+
+// A whole word as a finite number (no trailing characters, no NaN or infinity).
+bool parseNumber(const std::string& word, double* value) {
+  const char* end = word.data() + word.size();
+  auto [ptr, ec] = std::from_chars(word.data(), end, *value);
+  return ec == std::errc() && ptr == end && std::isfinite(*value);
+}
+
+bool parseInt(const std::string& word, int* value) {
+  const char* end = word.data() + word.size();
+  auto [ptr, ec] = std::from_chars(word.data(), end, *value);
+  return ec == std::errc() && ptr == end;
+}
+
+bool fail(std::string* reason, const std::string& text) {
+  if (reason) *reason = text;
+  return false;
+}
+
+bool endsWith(const std::string& s, const std::string& suffix) {
+  return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+JsonValue storeValueJson(const StoreValue& value) {
+  return std::visit([](const auto& v) { return JsonValue(v); }, value);
+}
+
+}  // namespace
+
+std::string settingsStoreJson(int indent) {
+  JsonValue out = JsonValue::object();
+  for (const auto& [key, value] : SettingsStore::getInstance()->all()) out.set(key, storeValueJson(value));
+  return out.dump(indent);
+}
+
+int ScriptRunner::run(std::istream& in) {
+  for (std::string line; !quit_ && std::getline(in, line);) {
+    ++lineNumber_;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::string reason;
+    if (!runLine(line, &reason)) {
+      error_ = "line " + std::to_string(lineNumber_) + ": " + reason;
+      return kExitBadLine;
+    }
+  }
+  return kExitOk;
+}
+
+bool ScriptRunner::runLine(const std::string& line, std::string* reason) {
+  std::vector<std::string> words = splitWords(line);
+  if (words.empty()) return true;
+  return runCommand(words, reason);
+}
+
+bool ScriptRunner::runCommand(const std::vector<std::string>& words, std::string* reason) {
+  const std::string& command = words[0];
+  std::size_t args = words.size() - 1;
+  auto noArgs = [&]() { return args == 0 || fail(reason, command + " takes no arguments"); };
+
+  if (command == "wait") {
+    double seconds = 0;
+    if (args != 1 || !parseNumber(words[1], &seconds)) return fail(reason, "wait needs a number of seconds");
+    if (seconds < 0 || seconds > kMaxWaitSeconds)
+      return fail(reason, "wait must be between 0 and 86400 seconds");
+    driver_.advance(seconds);
+    return true;
+  }
+  if (command == "tap" || command == "down" || command == "move" || command == "up" || command == "cancel")
+    return runTouch(words, reason);
+  if (command == "key") {
+    if (args != 1 || words[1] != "back") return fail(reason, "key takes one key name: back");
+    driver_.keyBack();
+    driver_.step(1);
+    return true;
+  }
+  if (command == "background" || command == "foreground") {
+    if (!noArgs()) return false;
+    command == "background" ? driver_.background() : driver_.foreground();
+    return true;
+  }
+  if (command == "shot") {
+    if (args != 1 || !endsWith(words[1], ".png")) return fail(reason, "shot needs one FILE.png");
+    Director* director = Director::getInstance();
+    if (!director->hasScreenshotHandler()) return fail(reason, "screenshots need a renderer");
+    if (!director->saveScreenshot(words[1])) return fail(reason, "cannot save the screenshot " + words[1]);
+    return true;
+  }
+  if (command == "tree") {
+    if (args > 1) return fail(reason, "tree takes at most one file name");
+    return writeJson(driver_.treeJson(2), words, reason);
+  }
+  if (command == "store") {
+    if (args > 1) return fail(reason, "store takes at most one file name");
+    return writeJson(settingsStoreJson(2), words, reason);
+  }
+  if (command == "quit") {
+    if (!noArgs()) return false;
+    quit_ = true;
+    return true;
+  }
+  return fail(reason, "unknown command '" + command + "'");
+}
+
+bool ScriptRunner::runTouch(const std::vector<std::string>& words, std::string* reason) {
+  const std::string& command = words[0];
+  double x = 0, y = 0;
+  int id = 0;
+  if (words.size() < 3 || words.size() > 4) return fail(reason, command + " needs X Y [ID]");
+  if (!parseNumber(words[1], &x) || !parseNumber(words[2], &y))
+    return fail(reason, command + ": X and Y must be numbers");
+  if (words.size() == 4 && !parseInt(words[3], &id)) return fail(reason, command + ": ID must be an integer");
+  Vec2 point(static_cast<float>(x), static_cast<float>(y));
+  if (command == "tap") {
+    driver_.tap(point, id);
+    return true;
+  }
+  if (command == "down") driver_.touchDown(point, id);
+  if (command == "move") driver_.touchMove(point, id);
+  if (command == "up") driver_.touchUp(point, id);
+  if (command == "cancel") driver_.touchCancel(point, id);
+  driver_.step(1);
+  return true;
+}
+
+bool ScriptRunner::writeJson(const std::string& json, const std::vector<std::string>& words,
+                             std::string* reason) {
+  if (words.size() == 1) {
+    out_ << json << '\n';
+    out_.flush();
+    return true;
+  }
+  std::ofstream file(words[1], std::ios::binary | std::ios::trunc);
+  file << json << '\n';
+  file.close();
+  if (!file) return fail(reason, "cannot write " + words[1]);
+  return true;
+}
+
+}  // namespace fw

@@ -1,0 +1,57 @@
+// ScriptRunner: the --script language. One command a line, '#' starts a comment, coordinates in
+// design points (y up):
+//   wait S            advance S seconds in 1/60 s frames
+//   tap X Y [ID]      touch down, one frame, touch up, one frame
+//   down|move|up|cancel X Y [ID]   one touch report, then one frame
+//   key back          the back key, then one frame
+//   background | foreground
+//   shot FILE.png     the current frame as PNG (needs a renderer)
+//   tree [FILE]       the running scene as JSON (to the output when no file is named)
+//   store [FILE]      every key of the settings store as JSON {"key": value}
+//   quit
+// A bad line stops the run; error() then says "line N: reason".
+#pragma once
+
+#include <istream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace fw {
+
+class HeadlessDriver;
+
+class ScriptRunner {
+ public:
+  static constexpr int kExitOk = 0;
+  static constexpr int kExitBadLine = 3;
+  // Longest single wait accepted (a day), so a typo cannot hang a run.
+  static constexpr double kMaxWaitSeconds = 86400;
+
+  ScriptRunner(HeadlessDriver& driver, std::ostream& out) : driver_(driver), out_(out) {}
+
+  // Runs the lines of `in` until the end, `quit` or a bad line: kExitOk or kExitBadLine.
+  int run(std::istream& in);
+  // One line (without its number); false with the reason when it is bad or fails.
+  bool runLine(const std::string& line, std::string* reason);
+
+  bool quitRequested() const { return quit_; }
+  const std::string& error() const { return error_; }
+  int linesRun() const { return lineNumber_; }
+
+ private:
+  bool runCommand(const std::vector<std::string>& words, std::string* reason);
+  bool runTouch(const std::vector<std::string>& words, std::string* reason);
+  bool writeJson(const std::string& json, const std::vector<std::string>& words, std::string* reason);
+
+  HeadlessDriver& driver_;
+  std::ostream& out_;
+  bool quit_ = false;
+  std::string error_;
+  int lineNumber_ = 0;
+};
+
+// The settings store's contents as a JSON object, keys in order.
+std::string settingsStoreJson(int indent = 2);
+
+}  // namespace fw

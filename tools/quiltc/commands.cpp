@@ -29,14 +29,18 @@ bool readBytes(const std::string& path, std::vector<unsigned char>* bytes) {
 // Writes beside the target and renames, so a failed build never leaves half a file.
 bool writeBytes(const std::string& path, const std::vector<unsigned char>& bytes) {
   const std::string temporary = path + ".part";
+  bool written = false;
   {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!out) return false;
+    out.close();
+    written = static_cast<bool>(out);
   }
   std::error_code error;
-  std::filesystem::rename(temporary, path, error);
-  return !error;
+  if (written) std::filesystem::rename(temporary, path, error);
+  if (written && !error) return true;
+  std::filesystem::remove(temporary, error);
+  return false;
 }
 
 // Loads path with the game's reader; prints the reason to err on failure.

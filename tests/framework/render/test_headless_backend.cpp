@@ -32,13 +32,16 @@ class HeadlessBackendTest : public rendertest::RenderTest {
   std::unique_ptr<fw::Backend> backend;
 };
 
-TEST_F(HeadlessBackendTest, DirectorDrawsTheSceneIntoTheFrameByExactFit) {
+class HeadlessModes : public HeadlessBackendTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(HeadlessModes, DirectorDrawsTheSceneIntoTheFrameByExactFit) {
   fw::Director* director = fw::Director::getInstance();
   director->setDesignResolution(600, 800);  // design 960 x 1280
   fw::BackendOptions options;
   options.headless = true;
   options.frameWidth = 600;
   options.frameHeight = 800;
+  options.rasteriseEveryFrame = GetParam();
   backend = fw::Backend::create(options);
   ASSERT_NE(backend, nullptr);
   EXPECT_EQ(director->getRenderTarget(), backend->target());
@@ -49,12 +52,13 @@ TEST_F(HeadlessBackendTest, DirectorDrawsTheSceneIntoTheFrameByExactFit) {
   director->runWithScene(scene);
   frame();
   frame();
-  auto* offscreen = static_cast<fw::HeadlessBackend*>(backend.get())->offscreen();
-  EXPECT_TRUE(near(offscreen->pixelAt(299, 400), Color4B(0, 0, 0, 255)));
-  EXPECT_TRUE(near(offscreen->pixelAt(300, 400), Color4B(0, 255, 0, 255)));
+  auto* headless = static_cast<fw::HeadlessBackend*>(backend.get());
+  EXPECT_EQ(headless->lastFrameTriangles(), 2);  // every frame visits the scene in both modes
 
   std::string path = asset("shots/frame.png");
   ASSERT_TRUE(director->saveScreenshot(path));
+  EXPECT_TRUE(near(headless->offscreen()->pixelAt(299, 400), Color4B(0, 0, 0, 255)));
+  EXPECT_TRUE(near(headless->offscreen()->pixelAt(300, 400), Color4B(0, 255, 0, 255)));
   SDL_Surface* shot = fw::loadImageFile(path);
   ASSERT_NE(shot, nullptr);
   EXPECT_EQ(shot->w, 600);
@@ -62,6 +66,8 @@ TEST_F(HeadlessBackendTest, DirectorDrawsTheSceneIntoTheFrameByExactFit) {
   EXPECT_TRUE(near(fw::surfacePixel(shot, 599, 0), Color4B(0, 255, 0, 255)));
   SDL_FreeSurface(shot);
 }
+
+INSTANTIATE_TEST_SUITE_P(RasterisedOrOnDemand, HeadlessModes, ::testing::Bool());
 
 TEST_F(HeadlessBackendTest, DestroyingTheBackendUnhooksTheDirector) {
   fw::BackendOptions options;

@@ -1,0 +1,166 @@
+// Frame benchmark: CPU time per frame of the busiest play screen through the framework (update,
+// node visit and batching, then SDL's software rasterising) against a plain SDL loop drawing
+// the same quads with SDL_RenderCopy / SDL_RenderFillRect, offscreen at 720 x 1280.
+#include <time.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <vector>
+
+#include "bench_images.h"
+#include "framework/core/design_size.h"
+#include "framework/platform/director.h"
+#include "framework/platform/file_utils.h"
+#include "framework/render/offscreen_target.h"
+#include "framework/render/sdl_texture.h"
+#include "framework/render/texture_cache.h"
+#include "play_screen_scene.h"
+#include "quad_recorder.h"
+
+namespace {
+
+constexpr int kFrames = 600, kWarmup = 30;
+
+double cpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+struct Samples {
+  std::vector<double> submit, total;
+  static double at(std::vector<double> v, double q) {
+    std::sort(v.begin(), v.end());
+    return v[static_cast<size_t>(q * (v.size() - 1))];
+  }
+  void print(const char* name) const {
+    std::printf("%-10s total median %6.3f ms  p99 %6.3f ms   (submit median %6.3f ms, p99 %6.3f ms)\n", name,
+                at(total, 0.5), at(total, 0.99), at(submit, 0.5), at(submit, 0.99));
+  }
+};
+
+Samples runFramework(fw::OffscreenTarget& frame) {
+  fw::Director* director = fw::Director::getInstance();
+  director->setRenderTarget(frame.target());
+  Samples s;
+  for (int i = 0; i < kFrames + kWarmup; ++i) {
+    double t0 = cpuMs();
+    frame.begin(fw::Color4B(0, 0, 0, 255));
+    director->mainLoop(1.0f / 60);
+    frame.target()->flush();
+    double t1 = cpuMs();
+    SDL_RenderFlush(frame.target()->renderer());
+    double t2 = cpuMs();
+    if (i >= kWarmup) s.submit.push_back(t1 - t0), s.total.push_back(t2 - t0);
+  }
+  director->setRenderTarget(nullptr);
+  return s;
+}
+
+// The framework's own share: the same frames into a target that keeps nothing.
+class NullTarget : public fw::RenderTarget {
+ public:
+  void drawTriangles(const fw::Texture*, const fw::Vertex*, int, const int*, int indexCount) override {
+    triangles += indexCount / 3;
+  }
+  void pushClip(const fw::Rect&) override {}
+  void popClip() override {}
+  long long triangles = 0;
+};
+
+Samples runFrameworkOnly() {
+  fw::Director* director = fw::Director::getInstance();
+  NullTarget target;
+  director->setRenderTarget(&target);
+  Samples s;
+  for (int i = 0; i < kFrames + kWarmup; ++i) {
+    double t0 = cpuMs();
+    director->mainLoop(1.0f / 60);
+    double t1 = cpuMs();
+    if (i >= kWarmup) s.submit.push_back(t1 - t0), s.total.push_back(t1 - t0);
+  }
+  director->setRenderTarget(nullptr);
+  std::printf("nodes only: %lld triangles per frame\n", target.triangles / (kFrames + kWarmup));
+  return s;
+}
+
+Samples runPlainLoop(fw::OffscreenTarget& frame, const std::vector<bench::PlainQuad>& quads) {
+  SDL_Renderer* renderer = frame.target()->renderer();
+  std::map<fw::SdlTexture*, SDL_Texture*> textures;
+  for (const auto& q : quads) {
+    if (q.texture && !textures.count(q.texture)) {
+      SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, q.texture->surface());
+      SDL_SetTextureBlendMode(
+          t, q.texture->isOpaque() && q.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      textures[q.texture] = t;
+    }
+  }
+  Samples s;
+  for (int i = 0; i < kFrames + kWarmup; ++i) {
+    double t0 = cpuMs();
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    for (const auto& q : quads) {
+      if (q.texture) {
+        SDL_Texture* t = textures[q.texture];
+        SDL_SetTextureColorMod(t, q.color.r, q.color.g, q.color.b);
+        SDL_SetTextureAlphaMod(t, q.color.a);
+        SDL_Rect source{static_cast<int>(q.source.x + 0.5f), static_cast<int>(q.source.y + 0.5f),
+                        static_cast<int>(q.source.w + 0.5f), static_cast<int>(q.source.h + 0.5f)};
+        SDL_RenderCopyF(renderer, t, &source, &q.target);
+      } else {
+        SDL_SetRenderDrawColor(renderer, q.color.r, q.color.g, q.color.b, q.color.a);
+        SDL_RenderFillRectF(renderer, &q.target);
+      }
+    }
+    double t1 = cpuMs();
+    SDL_RenderFlush(renderer);
+    double t2 = cpuMs();
+    if (i >= kWarmup) s.submit.push_back(t1 - t0), s.total.push_back(t2 - t0);
+  }
+  for (auto& [owner, t] : textures) SDL_DestroyTexture(t);
+  return s;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // "batching": SDL queues draw calls and rasterises them at the flush (off by default).
+  if (argc > 1 && std::string(argv[1]) == "batching") SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  std::string dir = (std::filesystem::temp_directory_path() / "quiltopia_bench_frame").string();
+  bench::writeBenchImages(dir);
+  std::string font = bench::benchFont();
+  if (font.empty()) std::printf("no font found: outlined labels draw nothing\n");
+  fw::FileUtils::getInstance()->setAssetRoot(dir);
+  fw::Director* director = fw::Director::getInstance();
+  director->setDesignResolution(720, 1280);
+  auto frame = fw::OffscreenTarget::create(720, 1280);
+  frame->target()->setDesignSize(fw::getDesignSize());
+
+  director->runWithScene(bench::makePlayScreenScene(font));
+  director->mainLoop(0);  // starts the scene
+  bench::QuadRecorder recorder(fw::getDesignSize());
+  director->getRunningScene()->visit(&recorder, fw::AffineTransform::identity());
+  std::printf("scene: %zu quads per frame, %d other triangles\n", recorder.quads().size(),
+              recorder.strayTriangles());
+
+  Samples framework = runFramework(*frame);
+  std::printf("framework: %d batches, %d triangles per frame\n", frame->target()->stats().batches,
+              frame->target()->stats().triangles);
+  Samples plain = runPlainLoop(*frame, recorder.quads());
+  Samples alone = runFrameworkOnly();
+  std::printf("CPU time per frame over %d frames (update + draw + software rasterising):\n", kFrames);
+  framework.print("framework");
+  plain.print("plain SDL");
+  alone.print("nodes only");
+  std::printf("ratio framework / plain: median %.2f, p99 %.2f\n",
+              Samples::at(framework.total, 0.5) / Samples::at(plain.total, 0.5),
+              Samples::at(framework.total, 0.99) / Samples::at(plain.total, 0.99));
+  director->purge();
+  std::filesystem::remove_all(dir);
+  return 0;
+}

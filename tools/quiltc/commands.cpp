@@ -74,6 +74,7 @@ std::string summary(const QuiltData& data) {
 
 struct SolveTally {
   std::vector<int> steps;  // of the stages line logic solves
+  std::vector<int> stepsBySide[21];
   int counts[5] = {};
 };
 
@@ -89,7 +90,16 @@ void solveStage(const QuiltStage& stage, const std::string& label, FILE* out, So
   if (verdict.verdict != Verdict::LineUnique) std::fprintf(out, ", %ld guesses", verdict.search.guesses);
   std::fprintf(out, ", %.3f ms\n", ms);
   tally->counts[static_cast<int>(verdict.verdict)] += 1;
-  if (verdict.verdict == Verdict::LineUnique) tally->steps.push_back(verdict.lines.steps);
+  if (verdict.verdict != Verdict::LineUnique) return;
+  tally->steps.push_back(verdict.lines.steps);
+  if (n > 0 && n <= 20) tally->stepsBySide[n].push_back(verdict.lines.steps);
+}
+
+void printGrades(const char* label, std::vector<int>* steps, FILE* out) {
+  if (steps->empty()) return;
+  std::sort(steps->begin(), steps->end());
+  std::fprintf(out, "%s: %zu stages, grade min %d, median %d, max %d\n", label, steps->size(), steps->front(),
+               (*steps)[steps->size() / 2], steps->back());
 }
 
 void printTally(SolveTally* tally, FILE* out) {
@@ -100,11 +110,11 @@ void printTally(SolveTally* tally, FILE* out) {
                "no solution: %d; undecided: %d\n",
                total, tally->counts[0], tally->counts[1], tally->counts[2], tally->counts[3],
                tally->counts[4]);
-  std::vector<int>& steps = tally->steps;
-  if (steps.empty()) return;
-  std::sort(steps.begin(), steps.end());
-  std::fprintf(out, "grade (line deductions): min %d, median %d, max %d\n", steps.front(),
-               steps[steps.size() / 2], steps.back());
+  printGrades("grade (line deductions) of all line-solved", &tally->steps, out);
+  for (int side : {5, 10, 15, 20}) {
+    const std::string label = "  " + std::to_string(side) + "x" + std::to_string(side);
+    printGrades(label.c_str(), &tally->stepsBySide[side], out);
+  }
 }
 
 }  // namespace

@@ -59,6 +59,49 @@ std::string checkStages(const QuiltData& data) {
   return "";
 }
 
+// Order lookups and selection over whatever orders the file gave: the first slot with an order
+// wins, and selecting by order lands on that slot.
+std::string checkWorldLookups(QuiltWorld& world) {
+  const unsigned count = world.getStageCount();
+  for (unsigned order = 0; order <= count; ++order) {
+    const int index = world.getStageIndexFromOrder(order);
+    int expected = -1;
+    for (unsigned slot = 0; slot < count && expected < 0 && order < count; ++slot) {
+      if (world.getStageOrder(slot) == order) expected = static_cast<int>(slot);
+    }
+    if (index != expected) return "a stage order lookup missed the first matching slot";
+    world.selectStageForOrder(true, order);
+    if (world.getSelectedStageIndex() != index || (index >= 0) != (world.getSelectedStage() != nullptr)) {
+      return "selecting a stage by order disagrees with the lookup";
+    }
+    if (world.getStageNewForOrder(order) && (index < 0 || !world.getStageNew(index)))
+      return "a stage is new by mistake";
+  }
+  world.selectStageForOrder(false, 0);
+  return "";
+}
+
+std::string checkLookups(QuiltData& data) {
+  for (unsigned w = 0; w < data.getWorldCount(); ++w) {
+    const std::string problem = checkWorldLookups(*data.getWorld(w));
+    if (!problem.empty()) return problem;
+  }
+  for (unsigned order = 0; order <= data.getWorldCount(); ++order) {
+    data.selectWorld(SELECT_TYPE_WORLD, order);
+    if (data.getSelectedWorldIndex() != data.getWorldIndexFromOrder(order))
+      return "world selection disagrees";
+    data.getWorldNewForOrder(order);
+  }
+  for (unsigned order = 0; order <= data.getBigWorldCount(); ++order) {
+    data.selectWorld(SELECT_TYPE_BIG_WORLD, order);
+    const int index = data.getSelectedBigWorldIndex();
+    if (index != data.getBigWorldIndexFromOrder(order)) return "big world selection disagrees";
+    if (index >= 0 && data.getSelectedBigWorld() != data.getBigWorld(index))
+      return "big world selection points elsewhere";
+  }
+  return "";
+}
+
 // Whatever loaded must write, load again and write to the same bytes.
 std::string checkRoundTrip(const QuiltData& data) {
   std::vector<unsigned char> first, second;
@@ -81,6 +124,7 @@ std::string checkCatalogueBytes(const uint8_t* bytes, size_t size, bool* loaded)
   if (!ok) return "";
   std::string problem = checkStages(*data);
   if (problem.empty()) problem = checkRoundTrip(*data);
+  if (problem.empty()) problem = checkLookups(*data);
   return problem;
 }
 

@@ -128,6 +128,7 @@ TEST_F(FileLoad, WorldWithoutStagesIsValid) {
 
 struct Damage {
   const char* what;
+  const char* reason;  // a part of the reason the reader must give
   void (*apply)(RawFile&);
 };
 
@@ -137,7 +138,8 @@ TEST_P(DamagedFile, FailsTheLoadWithAReason) {
   RawFile file = samples::smallCatalogue();
   GetParam().apply(file);
   EXPECT_FALSE(load(file));
-  EXPECT_NE(failure.reason, nullptr);
+  ASSERT_NE(failure.reason, nullptr);
+  EXPECT_NE(std::string(failure.reason).find(GetParam().reason), std::string::npos) << failure.reason;
   // Nothing beyond the capacities was taken in.
   EXPECT_LE(data->getWorldCount(), 200u);
   for (unsigned w = 0; w < data->getWorldCount(); ++w) EXPECT_LE(data->getWorld(w)->getStageCount(), 200u);
@@ -151,31 +153,37 @@ samples::RawStage& first(RawFile& f) {
 INSTANTIATE_TEST_SUITE_P(
     Reader, DamagedFile,
     ::testing::Values(
-        Damage{"extra byte", [](RawFile& f) { f.trailing = {0}; }},
-        Damage{"wrong magic", [](RawFile& f) { f.header[3] = 'X'; }},
-        Damage{"header byte 4 not zero", [](RawFile& f) { f.header[4] = 7; }},
-        Damage{"201 worlds", [](RawFile& f) { f.worldCount = 201; }},
-        Damage{"201 big worlds", [](RawFile& f) { f.bigWorldCount = 201; }},
-        Damage{"201 stages in a world", [](RawFile& f) { f.worlds[0].stageCount = 201; }},
-        Damage{"26 stages in a big world", [](RawFile& f) { f.bigWorlds[0].stageCount = 26; }},
-        Damage{"more records counted than present", [](RawFile& f) { f.bigWorldCount = 2; }},
-        Damage{"four names",
+        Damage{"extra byte", "bytes follow", [](RawFile& f) { f.trailing = {0}; }},
+        Damage{"wrong magic", "GRD header", [](RawFile& f) { f.header[3] = 'X'; }},
+        Damage{"header byte 4 not zero", "GRD header", [](RawFile& f) { f.header[4] = 7; }},
+        Damage{"201 worlds", "more than 200 worlds", [](RawFile& f) { f.worldCount = 201; }},
+        Damage{"201 big worlds", "more than 200 big worlds", [](RawFile& f) { f.bigWorldCount = 201; }},
+        Damage{"201 stages in a world", "more than 200 stages",
+               [](RawFile& f) { f.worlds[0].stageCount = 201; }},
+        Damage{"26 stages in a big world", "more than 25 stages",
+               [](RawFile& f) { f.bigWorlds[0].stageCount = 26; }},
+        Damage{"more records counted than present", "ends where a field",
+               [](RawFile& f) { f.bigWorldCount = 2; }},
+        Damage{"four names", "more than three names",
                [](RawFile& f) {
                  first(f).names = {{"a", "b", "c", "d"}};
                }},
-        Damage{"name of 256 bytes", [](RawFile& f) { first(f).names.texts[2] = std::string(256, 'z'); }},
-        Damage{"name starting with NUL", [](RawFile& f) { first(f).names.texts[0] = std::string(1, '\0'); }},
-        Damage{"overlong UTF-8", [](RawFile& f) { first(f).names.texts[0] = "\xE0\x80\xAF"; }},
-        Damage{"UTF-8 surrogate", [](RawFile& f) { first(f).names.texts[1] = "\xED\xBF\xBF"; }},
-        Damage{"UTF-8 above U+10FFFF", [](RawFile& f) { first(f).names.texts[1] = "\xF4\x90\x80\x80"; }},
-        Damage{"cut UTF-8 sequence", [](RawFile& f) { f.bigWorlds[0].names.texts[2] = "\xE5\xBA"; }},
-        Damage{"Latin-1 text", [](RawFile& f) { f.worlds[1].names.texts[0] = "Caf\xE9"; }},
-        Damage{"side 12", [](RawFile& f) { first(f).side = 12; }},
-        Damage{"side 0", [](RawFile& f) { first(f).side = 0; }},
-        Damage{"side 25", [](RawFile& f) { f.bigWorlds[0].stages[24].side = 25; }},
-        Damage{"cell value 2", [](RawFile& f) { first(f).cells[24] = 2; }},
-        Damage{"cells block over capacity", [](RawFile& f) { first(f).cells.assign(413, 0); }},
-        Damage{"names block over capacity",
+        Damage{"name of 256 bytes", "256 bytes",
+               [](RawFile& f) { first(f).names.texts[2] = std::string(256, 'z'); }},
+        Damage{"name starting with NUL", "empty text",
+               [](RawFile& f) { first(f).names.texts[0] = std::string(1, '\0'); }},
+        Damage{"overlong UTF-8", "UTF-8", [](RawFile& f) { first(f).names.texts[0] = "\xE0\x80\xAF"; }},
+        Damage{"UTF-8 surrogate", "UTF-8", [](RawFile& f) { first(f).names.texts[1] = "\xED\xBF\xBF"; }},
+        Damage{"UTF-8 above U+10FFFF", "UTF-8",
+               [](RawFile& f) { first(f).names.texts[1] = "\xF4\x90\x80\x80"; }},
+        Damage{"cut UTF-8 sequence", "UTF-8", [](RawFile& f) { f.bigWorlds[0].names.texts[2] = "\xE5\xBA"; }},
+        Damage{"Latin-1 text", "UTF-8", [](RawFile& f) { f.worlds[1].names.texts[0] = "Caf\xE9"; }},
+        Damage{"side 12", "side length", [](RawFile& f) { first(f).side = 12; }},
+        Damage{"side 0", "side length", [](RawFile& f) { first(f).side = 0; }},
+        Damage{"side 25", "side length", [](RawFile& f) { f.bigWorlds[0].stages[24].side = 25; }},
+        Damage{"cell value 2", "neither 0 nor 1", [](RawFile& f) { first(f).cells[24] = 2; }},
+        Damage{"cells block over capacity", "capacity", [](RawFile& f) { first(f).cells.assign(413, 0); }},
+        Damage{"names block over capacity", "capacity",
                [](RawFile& f) { first(f).names.texts = {std::string(1081, 'x')}; }}),
     [](const auto& info) {
       std::string name;

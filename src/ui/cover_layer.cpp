@@ -13,7 +13,7 @@ CoverLayer* CoverLayer::create() {
 }
 
 CoverLayer::~CoverLayer() {
-  if (listener_) getEventDispatcher()->removeEventListener(listener_.get());
+  if (listener_) fw::EventDispatcher::getInstance()->removeEventListener(listener_.get());
 }
 
 bool CoverLayer::init() {
@@ -21,8 +21,10 @@ bool CoverLayer::init() {
   listener_ = fw::EventListenerTouchOneByOne::create();
   listener_->setSwallowTouches(true);
   listener_->onTouchBegan = [this](fw::Touch* touch, fw::Event* event) { return onTouchBegan(touch, event); };
-  getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener_.get(), this);
+  fw::EventDispatcher::getInstance()->addEventListenerWithSceneGraphPriority(listener_.get(), this);
   return true;
 }
 
-bool CoverLayer::onTouchBegan(fw::Touch*, fw::Event*) { return true; }
+bool CoverLayer::onTouchBegan(fw::Touch*, fw::Event*) {
+  return true;
+}

@@ -14,7 +14,7 @@ constexpr float kBoxElasticPeriod = 0.8f;
 }  // namespace
 
 GPopupBox::~GPopupBox() {
-  if (listener_) getEventDispatcher()->removeEventListener(listener_.get());
+  if (listener_) fw::EventDispatcher::getInstance()->removeEventListener(listener_.get());
 }
 
 bool GPopupBox::init() {
@@ -23,7 +23,7 @@ bool GPopupBox::init() {
   listener_ = fw::EventListenerTouchOneByOne::create();
   listener_->setSwallowTouches(false);
   listener_->onTouchBegan = [this](fw::Touch* touch, fw::Event* event) { return onTouchBegan(touch, event); };
-  getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener_.get(), this);
+  fw::EventDispatcher::getInstance()->addEventListenerWithSceneGraphPriority(listener_.get(), this);
 
   const fw::Size win = fw::Director::getInstance()->getWinSize();
   background_ = fw::LayerColor::create(fw::Color4B(0, 0, 0, 0), win.width, win.height);
@@ -32,7 +32,9 @@ bool GPopupBox::init() {
   return true;
 }
 
-bool GPopupBox::onTouchBegan(fw::Touch*, fw::Event*) { return true; }
+bool GPopupBox::onTouchBegan(fw::Touch*, fw::Event*) {
+  return true;
+}
 
 void GPopupBox::popupBoxDidShow() {}
 
@@ -41,7 +43,9 @@ void GPopupBox::setBackgroundColor(const fw::Color3B& color, uint8_t opacity) {
   background_->setOpacity(opacity);
 }
 
-void GPopupBox::setBackgroundOpacity(uint8_t opacity) { background_->setOpacity(opacity); }
+void GPopupBox::setBackgroundOpacity(uint8_t opacity) {
+  background_->setOpacity(opacity);
+}
 
 void GPopupBox::setBoxSprite(fw::Node* box) {
   const fw::Size win = fw::Director::getInstance()->getWinSize();
@@ -61,7 +65,9 @@ void GPopupBox::addBoxContent(fw::Node* node) {
   if (box_ && node) box_->addChild(node);
 }
 
-fw::Size GPopupBox::getBoxContentSize() const { return box_ ? box_->getContentSize() : fw::Size(); }
+fw::Size GPopupBox::getBoxContentSize() const {
+  return box_ ? box_->getContentSize() : fw::Size();
+}
 
 void GPopupBox::show(fw::Node* parent, int) {
   fw::Node* host = parent ? parent : fw::Director::getInstance()->getRunningScene();

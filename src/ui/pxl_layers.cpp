@@ -14,14 +14,18 @@ GLayer* GLayer::create() {
   return nullptr;
 }
 
-void GLayer::onEnter() { fw::Layer::onEnter(); }
+void GLayer::onEnter() {
+  fw::Layer::onEnter();
+}
 
 void GLayer::onExit() {
   removeAllChildrenWithCleanup(true);
   fw::Layer::onExit();
 }
 
-bool GLayer::init() { return fw::Layer::init(); }
+bool GLayer::init() {
+  return fw::Layer::init();
+}
 
 GScene* GScene::create() {
   auto* scene = new (std::nothrow) GScene();
@@ -30,25 +34,41 @@ GScene* GScene::create() {
   return nullptr;
 }
 
-void GScene::onEnter() { fw::Scene::onEnter(); }
+void GScene::onEnter() {
+  fw::Scene::onEnter();
+}
 
 void GScene::onExit() {
   removeAllChildrenWithCleanup(true);
   fw::Scene::onExit();
 }
 
-void GSceneLayer::onEnter() { GLayer::onEnter(); }
-void GSceneLayer::onExit() { GLayer::onExit(); }
-bool GSceneLayer::init() { return GLayer::init(); }
+void GSceneLayer::onEnter() {
+  GLayer::onEnter();
+}
+void GSceneLayer::onExit() {
+  GLayer::onExit();
+}
+bool GSceneLayer::init() {
+  return GLayer::init();
+}
 
 void GSceneLayer::replaceScene(fw::Scene* scene) {
   if (scene) fw::Director::getInstance()->replaceScene(scene);
 }
 
-void exitApp() { fw::Director::getInstance()->end(); }
+void exitApp() {
+  fw::Director::getInstance()->end();
+}
 
 }  // namespace pxl
 
-bool CommonSceneLayer::init() { return pxl::GSceneLayer::init(); }
-void CommonSceneLayer::onEnter() { pxl::GSceneLayer::onEnter(); }
-void CommonSceneLayer::onExit() { pxl::GSceneLayer::onExit(); }
+bool CommonSceneLayer::init() {
+  return pxl::GSceneLayer::init();
+}
+void CommonSceneLayer::onEnter() {
+  pxl::GSceneLayer::onEnter();
+}
+void CommonSceneLayer::onExit() {
+  pxl::GSceneLayer::onExit();
+}

@@ -24,7 +24,8 @@ QuestionPopupBox* QuestionPopupBox::create(const char* message) {
 bool QuestionPopupBox::initWithMessage(const char* message) {
   if (!PopupBox::init()) return false;
   ui::setUpStandardBox(this, "pop-up_bg_r.png", kBoxSize);
-  QzLabelTTFStroke* label = UIHelper::makeStrokeLabel(message ? message : "", 30, 2.5f, ui::kMessageStrokeColor);
+  QzLabelTTFStroke* label =
+      UIHelper::makeStrokeLabel(message ? message : "", 30, 2.5f, ui::kMessageStrokeColor);
   label->setDimensions(fw::Size(kBoxSize.width * 0.8f, 0));
   label->setPosition(kMessagePosition);
   addBoxContent(label);

@@ -19,15 +19,16 @@ QzLabelTTFStroke* QzLabelTTFStroke::create(const char* text, const char* fontNam
   return nullptr;
 }
 
-bool QzLabelTTFStroke::initWithString(const char* text, const char* fontName, float fontSize, float strokeSize,
-                                      const fw::Size& dimensions, fw::TextHAlignment hAlignment,
-                                      fw::TextVAlignment vAlignment) {
+bool QzLabelTTFStroke::initWithString(const char* text, const char* fontName, float fontSize,
+                                      float strokeSize, const fw::Size& dimensions,
+                                      fw::TextHAlignment hAlignment, fw::TextVAlignment vAlignment) {
   if (!pxl::GLayer::init()) return false;
   const std::string content = text ? text : "";
   const std::string font = fontName ? fontName : "";
   strokeSize_ = strokeSize;
   for (int i = 0; i < kOutlineCount; ++i) {
-    outlines_[i] = fw::Label::createWithSystemFont(content, font, fontSize, dimensions, hAlignment, vAlignment);
+    outlines_[i] =
+        fw::Label::createWithSystemFont(content, font, fontSize, dimensions, hAlignment, vAlignment);
     outlines_[i]->setPosition(fw::Vec2(kOffsets[i][0] * strokeSize, kOffsets[i][1] * strokeSize));
     addChild(outlines_[i].get());
   }
@@ -43,7 +44,9 @@ void QzLabelTTFStroke::setStrokeColor(const fw::Color3B& color) {
   for (auto& outline : outlines_) outline->setColor(color);
 }
 
-void QzLabelTTFStroke::setFontColor(const fw::Color3B& color) { text_->setColor(color); }
+void QzLabelTTFStroke::setFontColor(const fw::Color3B& color) {
+  text_->setColor(color);
+}
 
 void QzLabelTTFStroke::setString(const char* text) {
   const std::string content = text ? text : "";
@@ -51,7 +54,9 @@ void QzLabelTTFStroke::setString(const char* text) {
   text_->setString(content);
 }
 
-std::string QzLabelTTFStroke::getString() const { return text_->getString(); }
+std::string QzLabelTTFStroke::getString() const {
+  return text_->getString();
+}
 
 void QzLabelTTFStroke::setHorizontalAlignment(fw::TextHAlignment alignment) {
   for (auto& outline : outlines_) outline->setHorizontalAlignment(alignment);
@@ -70,7 +75,7 @@ void QzLabelTTFStroke::setAnchorPoint(const fw::Vec2& anchor) {
   text_->setAnchorPoint(anchor);
 }
 
-void QzLabelTTFStroke::describe(fw::JsonObject& out) const {
+void QzLabelTTFStroke::describe(fw::JsonValue& out) const {
   pxl::GLayer::describe(out);
-  if (text_) out["text"] = text_->getString();
+  if (text_) out.set("text", text_->getString());
 }

@@ -17,7 +17,8 @@ class QzLabelTTFStroke : public pxl::GLayer {
   // No dimensions, centred horizontally, top vertical alignment.
   static QzLabelTTFStroke* create(const char* text, const char* fontName, float fontSize, float strokeSize);
   bool initWithString(const char* text, const char* fontName, float fontSize, float strokeSize,
-                      const fw::Size& dimensions, fw::TextHAlignment hAlignment, fw::TextVAlignment vAlignment);
+                      const fw::Size& dimensions, fw::TextHAlignment hAlignment,
+                      fw::TextVAlignment vAlignment);
 
   void setStrokeColor(const fw::Color3B& color);
   void setFontColor(const fw::Color3B& color);
@@ -34,7 +35,7 @@ class QzLabelTTFStroke : public pxl::GLayer {
   fw::Label* getOutlineLabel(int index) const { return outlines_[index].get(); }
 
   const char* typeName() const override { return "QzLabelTTFStroke"; }
-  void describe(fw::JsonObject& out) const override;
+  void describe(fw::JsonValue& out) const override;
 
  private:
   std::array<fw::RefPtr<fw::Label>, kOutlineCount> outlines_;

@@ -8,7 +8,9 @@ constexpr float kScaleSeconds = 0.6f;
 constexpr float kScaleElasticPeriod = 0.3f;
 constexpr float kJellyHalfSeconds = 0.7f;
 
-float meanScale(const fw::Node* node) { return (node->getScaleX() + node->getScaleY()) * 0.5f; }
+float meanScale(const fw::Node* node) {
+  return (node->getScaleX() + node->getScaleY()) * 0.5f;
+}
 }  // namespace
 
 void QzMenuItemZoom::selected() {
@@ -47,7 +49,8 @@ void QzMenuItemZoom::runScaleAnimation(float scale) {
   fw::ActionInterval* scaleTo = fw::ScaleTo::create(kScaleSeconds, scale);
   if (elasticEnabled_) scaleTo = fw::EaseElasticOut::create(scaleTo, kScaleElasticPeriod);
   fw::Action* animation = scaleTo;
-  if (jellyEnabled_) animation = fw::Sequence::create(scaleTo, fw::CallFunc::create([this] { startJelly(); }));
+  if (jellyEnabled_)
+    animation = fw::Sequence::create(scaleTo, fw::CallFunc::create([this] { startJelly(); }));
   animation->setTag(kScaleActionTag);
   runAction(animation);
 }

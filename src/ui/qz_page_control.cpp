@@ -19,7 +19,8 @@ fw::Size dotSize() {
 
 // Width of a row of `count` dots; never negative (an empty row has no width).
 float rowWidth(int count, float dotWidth) {
-  return std::max(0.0f, (dotWidth + QzPageControl::kDotGap) * static_cast<float>(count) - QzPageControl::kDotGap);
+  return std::max(0.0f,
+                  (dotWidth + QzPageControl::kDotGap) * static_cast<float>(count) - QzPageControl::kDotGap);
 }
 }  // namespace
 
@@ -41,7 +42,8 @@ bool QzPageControl::init() {
 void QzPageControl::addDot(int index, const fw::Size& dot) {
   auto* sprite = pxl::GSprite::create(kInactiveDot, 1, 1, 0);
   if (!sprite) return;
-  sprite->setPosition(fw::Vec2(dot.width / 2 + (dot.width + kDotGap) * static_cast<float>(index), dot.height / 2));
+  sprite->setPosition(
+      fw::Vec2(dot.width / 2 + (dot.width + kDotGap) * static_cast<float>(index), dot.height / 2));
   addChild(sprite, 0, index + 1);
 }
 

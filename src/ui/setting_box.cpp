@@ -83,13 +83,13 @@ void SettingBox::addButtons() {
   effectButton_ = makeItem(ui::makeTogglePicture(settings->getEffectEnabled()), fw::Vec2(323, 669));
   musicButton_ = makeItem(ui::makeTogglePicture(settings->getBgmEnabled()), fw::Vec2(323, 583));
   gamepadButton_ = makeItem(ui::makeTogglePicture(settings->getGamepadEnabled()), fw::Vec2(323, 497));
-  rateButton_ = makeItem(ui::makeOptionPicture("opt_btn_a.png", ui::localize(kRateText), 25, 1.5f), fw::Vec2(323, 388));
-  socialButton_ =
-      makeItem(ui::makeOptionPicture("opt_btn_a.png", ui::localize(kSocialText), 25, 1.5f), fw::Vec2(323, 286));
+  rateButton_ =
+      makeItem(ui::makeOptionPicture("opt_btn_a.png", ui::localize(kRateText), 25, 1.5f), fw::Vec2(323, 388));
+  socialButton_ = makeItem(ui::makeOptionPicture("opt_btn_a.png", ui::localize(kSocialText), 25, 1.5f),
+                           fw::Vec2(323, 286));
   // Insertion order gives the tags 0..5 of ButtonTag.
-  for (QzMenuItemSpriteZoom* button :
-       {closeButton_.get(), effectButton_.get(), musicButton_.get(), gamepadButton_.get(), rateButton_.get(),
-        socialButton_.get()})
+  for (QzMenuItemSpriteZoom* button : {closeButton_.get(), effectButton_.get(), musicButton_.get(),
+                                       gamepadButton_.get(), rateButton_.get(), socialButton_.get()})
     addMenuItem(button);
 }
 
@@ -146,8 +146,10 @@ void SettingBox::toggleGamepad() {
 }
 
 void SettingBox::openConfiguredPage(const char* key) {
+  // Without an application object (tools, tests) or without an address there is nothing to open.
+  fw::Application* app = fw::Application::getInstance();
   const std::string url = fw::Config::getInstance()->get(key);
-  if (!url.empty()) fw::Application::getInstance()->openURL(url);
+  if (app && !url.empty()) app->openURL(url);
 }
 
 void SettingBox::enableGamepadButtonOnly() {

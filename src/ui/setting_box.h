@@ -3,11 +3,12 @@
 #pragma once
 
 #include "framework/core/ref.h"
+#include "records/game_links.h"
 #include "ui/popup_box.h"
 #include "ui/pxl_layers.h"
 #include "ui/qz_menu_item_sprite_zoom.h"
 
-class SettingBox : public PopupBox, public pxlFunc {
+class SettingBox : public PopupBox, public pxlFunc, public SettingBoxLink {
  public:
   enum ButtonTag { kClose = 0, kEffect = 1, kMusic = 2, kGamepad = 3, kRate = 4, kSocial = 5 };
 

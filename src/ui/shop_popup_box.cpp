@@ -37,7 +37,8 @@ bool ShopPopupBox::initWithIcon(const char* icon, const char* message) {
   ui::setUpStandardBox(this, "pop-up_bg_r.png", kBoxSize);
   addPicture(this, "item_shop_bg.png", kIconPosition);
   addPicture(this, icon, kIconPosition);
-  QzLabelTTFStroke* label = UIHelper::makeStrokeLabel(message ? message : "", 26, 2.5f, ui::kMessageStrokeColor);
+  QzLabelTTFStroke* label =
+      UIHelper::makeStrokeLabel(message ? message : "", 26, 2.5f, ui::kMessageStrokeColor);
   label->setDimensions(fw::Size(kMessageWidth, 0));
   label->setPosition(kMessagePosition);
   addBoxContent(label);

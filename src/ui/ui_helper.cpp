@@ -17,7 +17,8 @@ fw::Node* makeButtonPicture() {
 }
 
 void addCaption(fw::Node* picture, const char* text, float fontSize, const fw::Vec2& position) {
-  QzLabelTTFStroke* caption = UIHelper::makeStrokeLabel(text, fontSize, kButtonStroke, UIHelper::kButtonStrokeColor);
+  QzLabelTTFStroke* caption =
+      UIHelper::makeStrokeLabel(text, fontSize, kButtonStroke, UIHelper::kButtonStrokeColor);
   caption->setPosition(position);
   picture->addChild(caption);
 }

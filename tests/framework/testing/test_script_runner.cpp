@@ -1,0 +1,146 @@
+// The script runner: every command, comments and blank lines, and bad lines stopping the run with
+// their number and a reason.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "framework/core/layer.h"
+#include "framework/input/event_dispatcher.h"
+#include "framework/platform/director.h"
+#include "framework/platform/settings_store.h"
+#include "framework/testing/headless_driver.h"
+#include "framework/testing/script_runner.h"
+#include "framework/widgets/menu.h"
+
+namespace fw {
+namespace {
+
+class ScriptTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Director::getInstance()->setDesignResolution(720, 1280);
+    scene_ = Scene::create();
+    Director::getInstance()->runWithScene(scene_);
+    driver_.step(1);
+  }
+  void TearDown() override { Director::getInstance()->purge(); }
+  int run(const std::string& script) {
+    std::istringstream in(script);
+    return runner_.run(in);
+  }
+  Scene* scene_ = nullptr;
+  HeadlessDriver driver_;
+  std::ostringstream out_;
+  ScriptRunner runner_{driver_, out_};
+};
+
+TEST_F(ScriptTest, WaitTapAndTreeDriveTheScene) {
+  int presses = 0;
+  auto* item = MenuItem::create([&](Ref*) { ++presses; });
+  item->setContentSize(Size(100, 100));
+  item->setPosition(360, 640);
+  Menu* menu = Menu::create(item);
+  menu->setPosition(0, 0);
+  scene_->addChild(menu);
+  unsigned long long before = driver_.framesRun();
+  EXPECT_EQ(run("# comment only\n\nwait 0.5   # half a second\r\ntap 360 640\ntree\n"),
+            ScriptRunner::kExitOk);
+  EXPECT_EQ(presses, 1);
+  EXPECT_EQ(driver_.framesRun() - before, 32u);  // 30 of waiting, 2 of the tap
+  EXPECT_EQ(out_.str().rfind("{\n  \"type\": \"Scene\"", 0), 0u);
+}
+
+TEST_F(ScriptTest, TouchCommandsWithIdsFollowOneFingerEach) {
+  int began = 0, ended = 0;
+  auto* listener = EventListenerTouchOneByOne::create();
+  listener->onTouchBegan = [&](Touch*, Event*) { return ++began > 0; };
+  listener->onTouchEnded = [&](Touch*, Event*) { ++ended; };
+  EventDispatcher::getInstance()->addEventListenerWithSceneGraphPriority(listener, scene_);
+  EXPECT_EQ(run("down 10 10 1\ndown 20 20 2\nmove 30 30 1\nup 30 30 1\ncancel 20 20 2\nup 5 5 7\n"),
+            ScriptRunner::kExitOk);
+  EXPECT_EQ(began, 2);
+  EXPECT_EQ(ended, 1);
+}
+
+TEST_F(ScriptTest, QuitStopsTheScript) {
+  EXPECT_EQ(run("quit\nthis line would be an error\n"), ScriptRunner::kExitOk);
+  EXPECT_TRUE(runner_.quitRequested());
+}
+
+TEST_F(ScriptTest, StoreDumpsEverySettingAsJson) {
+  auto* store = SettingsStore::getInstance();
+  store->setInt("_gg", 120);
+  store->setBool("_set_sound", true);
+  store->setString("_name", "a\"b");
+  EXPECT_EQ(run("store\n"), ScriptRunner::kExitOk);
+  const std::string json = out_.str();
+  EXPECT_NE(json.find("\"_gg\": 120"), std::string::npos) << json;
+  EXPECT_NE(json.find("\"_set_sound\": true"), std::string::npos) << json;
+  EXPECT_NE(json.find("\"_name\": \"a\\\"b\""), std::string::npos) << json;
+}
+
+TEST_F(ScriptTest, TreeToAFileAndAFileThatCannotBeWritten) {
+  std::string path = ::testing::TempDir() + "/script_tree.json";
+  EXPECT_EQ(run("tree " + path + "\n"), ScriptRunner::kExitOk);
+  std::ifstream file(path);
+  std::string first;
+  std::getline(file, first);
+  EXPECT_EQ(first, "{");
+  EXPECT_EQ(run("tree /proc/no/such/dir/tree.json\n"), ScriptRunner::kExitBadLine);
+  EXPECT_EQ(runner_.error(), "line 2: cannot write /proc/no/such/dir/tree.json");
+}
+
+TEST_F(ScriptTest, ShotWithoutARendererIsAnErrorAndWithOneSavesTheFrame) {
+  EXPECT_EQ(run("shot frame.png\n"), ScriptRunner::kExitBadLine);
+  EXPECT_EQ(runner_.error(), "line 1: screenshots need a renderer");
+  std::string saved;
+  Director::getInstance()->setScreenshotHandler([&](const std::string& p) {
+    saved = p;
+    return true;
+  });
+  ScriptRunner again(driver_, out_);
+  std::istringstream in("shot out/frame.png\n");
+  EXPECT_EQ(again.run(in), ScriptRunner::kExitOk);
+  EXPECT_EQ(saved, "out/frame.png");
+  Director::getInstance()->setScreenshotHandler(nullptr);
+}
+
+struct BadLine {
+  std::string line;
+  std::string reason;
+};
+
+class BadLines : public ScriptTest, public ::testing::WithParamInterface<BadLine> {};
+
+TEST_P(BadLines, StopTheRunWithTheLineNumberAndAReason) {
+  bool ranAfter = false;
+  scene_->schedule([&](float) { ranAfter = true; }, 5.0f, "late");
+  EXPECT_EQ(run("# header\nwait 0\n" + GetParam().line + "\nwait 10\n"), ScriptRunner::kExitBadLine);
+  EXPECT_EQ(runner_.error(), "line 3: " + GetParam().reason);
+  EXPECT_FALSE(ranAfter);  // the wait after the bad line never ran
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BadLines,
+                         ::testing::Values(BadLine{"wait", "wait needs a number of seconds"},
+                                           BadLine{"wait soon", "wait needs a number of seconds"},
+                                           BadLine{"wait 1s", "wait needs a number of seconds"},
+                                           BadLine{"wait nan", "wait needs a number of seconds"},
+                                           BadLine{"wait -1", "wait must be between 0 and 86400 seconds"},
+                                           BadLine{"wait 1e9", "wait must be between 0 and 86400 seconds"},
+                                           BadLine{"tap 10", "tap needs X Y [ID]"},
+                                           BadLine{"tap 1 2 3 4", "tap needs X Y [ID]"},
+                                           BadLine{"tap x 2", "tap: X and Y must be numbers"},
+                                           BadLine{"down 1 2 one", "down: ID must be an integer"},
+                                           BadLine{"move 1 inf", "move: X and Y must be numbers"},
+                                           BadLine{"key home", "key takes one key name: back"},
+                                           BadLine{"key", "key takes one key name: back"},
+                                           BadLine{"background now", "background takes no arguments"},
+                                           BadLine{"shot frame.jpg", "shot needs one FILE.png"},
+                                           BadLine{"tree a b", "tree takes at most one file name"},
+                                           BadLine{"store a b", "store takes at most one file name"},
+                                           BadLine{"quit 0", "quit takes no arguments"},
+                                           BadLine{"TAP 1 2", "unknown command 'TAP'"}));
+
+}  // namespace
+}  // namespace fw

@@ -14,6 +14,7 @@
 #include "framework/render/texture_cache.h"
 #include "framework/widgets/menu.h"
 #include "records/setting_data.h"
+#include "ui/cover_layer.h"
 #include "ui/message_popup_box.h"
 #include "ui/question_popup_box.h"
 #include "ui/qz_label_ttf_stroke.h"
@@ -312,6 +313,31 @@ TEST_F(PopupTest, MissingBoxImageStillGivesAWorkingPopup) {
   tapNode(itemByTag(popup, 0));
   ASSERT_EQ(target_.calls.size(), 1u);
   EXPECT_EQ(target_.calls[0].tag, 0);
+}
+
+TEST_F(PopupTest, CoverSwallowsTouchesButAPopupAloneDoesNot) {
+  int clicks = 0;
+  auto* below = QzMenuItemSpriteZoom::create(fw::LayerColor::create(fw::Color4B(1, 1, 1, 255), 100, 100),
+                                             [&](fw::Ref*) { ++clicks; });
+  below->setPosition(fw::Vec2(100, 100));
+  screen()->addChild(fw::Menu::create(below));
+
+  // A popup claims touches without swallowing them: the screen's button still reacts.
+  QuestionPopupBox* popup = open(QuestionPopupBox::create("?"));
+  tapNode(below);
+  EXPECT_EQ(clicks, 1);
+
+  // The cover under the popup stops them, while the popup's own buttons above it still work.
+  CoverLayer* cover = CoverLayer::create();
+  screen()->addChild(cover, 100, 10);
+  tapNode(below);
+  EXPECT_EQ(clicks, 1);
+  tapNode(itemByTag(popup, 1));
+  ASSERT_EQ(target_.calls.size(), 1u);
+
+  screen()->removeChildByTag(10);
+  tapNode(below);
+  EXPECT_EQ(clicks, 2);
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ constexpr KitImage kKitImages[] = {
     {"item_shop_bg.png", 86, 86},  {"opt_btn_a.png", 220, 74},  {"opt_btn_b.png", 220, 74},
     {"page_a.png", 20, 20},        {"page_b.png", 20, 20},      {"pad_option.png", 72, 72},
     {"opt_star.png", 80, 80},      {"opt_face.png", 80, 80},    {"google_achievement.png", 80, 80},
-    {"google_leader.png", 80, 80}, {"icon_test.png", 60, 60},
+    {"google_leader.png", 80, 80}, {"icon_test.png", 60, 60},   {"item_time_01.png", 72, 72},
 };
 constexpr const char* kCjkFont = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
 }  // namespace
@@ -80,7 +80,14 @@ void UiTest::TearDown() {
 }
 
 void UiTest::writeKitImages() {
-  for (const KitImage& image : kKitImages) writeImage(assetDir_ + "/images/" + image.name, image.w, image.h);
+  // Distinct colours, so a screenshot shows each picture against the box behind it.
+  int index = 0;
+  for (const KitImage& image : kKitImages) {
+    ++index;
+    writeImage(assetDir_ + "/images/" + image.name, image.w, image.h,
+               static_cast<uint8_t>(60 + 37 * index % 160), static_cast<uint8_t>(90 + 53 * index % 140),
+               static_cast<uint8_t>(120 + 71 * index % 120));
+  }
   if (fs::exists(kCjkFont)) {
     fs::create_directories(assetDir_ + "/fonts");
     fs::create_symlink(kCjkFont, assetDir_ + "/fonts/GodoB.ttf");

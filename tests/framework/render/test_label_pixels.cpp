@@ -115,6 +115,22 @@ TEST_F(LabelPixels, TextIsAlignedInsideFixedDimensions) {
   }
 }
 
+TEST_F(LabelPixels, TextTallerThanAFixedBoxIsCutToIt) {
+  makeFrame(200, 200);
+  fw::RefPtr<fw::Label> oneLine = fw::Label::createWithSystemFont("A", font_, 24);
+  float lineHeight = oneLine->getContentSize().height;
+  fw::RefPtr<fw::Label> label =
+      fw::Label::createWithSystemFont("TOP\nCUT\nCUT", font_, 24, fw::Size(200, lineHeight),
+                                      fw::TextHAlignment::Left, fw::TextVAlignment::Top);
+  EXPECT_EQ(label->getContentSize(), fw::Size(200, lineHeight));
+  label->setAnchorPoint(fw::Vec2(0, 0));
+  label->setPosition(0, 100);
+  drawFrame(label);
+  EXPECT_EQ(litBands(), 1);
+  int top = static_cast<int>(100 - lineHeight);
+  EXPECT_EQ(litPixels(0, top, 200, 100), litPixels(0, 0, 200, 200));
+}
+
 TEST_F(LabelPixels, RendersOnlyWhenTextOrLayoutChanges) {
   fw::RefPtr<fw::Label> label = fw::Label::createWithSystemFont("30:00", font_, 35);
   int renders = label->getRenderCount();

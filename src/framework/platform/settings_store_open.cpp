@@ -7,7 +7,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <system_error>
 
 #include "framework/platform/settings_store_sqlite.h"
@@ -33,19 +32,26 @@ bool isDamageCode(int code) {
   return code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_FORMAT;
 }
 
-// A store row as a value; nothing when the type code and the stored value disagree.
-std::optional<StoreValue> decodeRow(const SqliteStatement& row) {
+// A store row as a value; false when the type code and the stored value disagree.
+bool decodeRow(const SqliteStatement& row, StoreValue& value) {
   long long type = row.columnInt(1);
   int storage = row.columnType(2);
   if ((type == 0 || type == 1) && storage == SQLITE_INTEGER) {
     long long v = row.columnInt(2);
-    if (type == 0) return StoreValue(v != 0);
-    if (v >= INT32_MIN && v <= INT32_MAX) return StoreValue(static_cast<int>(v));
+    if (type == 0) value = (v != 0);
+    if (type == 1 && (v < INT32_MIN || v > INT32_MAX)) return false;
+    if (type == 1) value = static_cast<int>(v);
+    return true;
   }
-  if (type == 2 && (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER))
-    return StoreValue(static_cast<float>(row.columnDouble(2)));
-  if (type == 3 && storage == SQLITE_TEXT) return StoreValue(row.columnText(2));
-  return std::nullopt;
+  if (type == 2 && (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER)) {
+    value = static_cast<float>(row.columnDouble(2));
+    return true;
+  }
+  if (type == 3 && storage == SQLITE_TEXT) {
+    value = row.columnText(2);
+    return true;
+  }
+  return false;
 }
 
 // Renames path (and its -wal/-shm companions, which belong to it and must never be replayed
@@ -159,9 +165,9 @@ SqliteSettingsStore::OpenResult SqliteSettingsStore::loadAll() {
   int rc, unreadable = 0;
   std::unordered_map<std::string, StoreValue> loaded;
   while ((rc = select.step()) == SQLITE_ROW) {
-    std::optional<StoreValue> value = decodeRow(select);
-    if (value)
-      loaded.emplace(select.columnText(0), std::move(*value));
+    StoreValue value;
+    if (decodeRow(select, value))
+      loaded.emplace(select.columnText(0), std::move(value));
     else
       ++unreadable;
   }

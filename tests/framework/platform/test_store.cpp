@@ -48,7 +48,8 @@ std::vector<std::string> damagedCopies(const fwtest::TempDir& dir) {
 
 TEST(SettingsStore, TypedValuesSurviveReopen) {
   fwtest::TempDir dir;
-  const std::string text("UTF-8 \xed\x80\xb4\xed\x8a\xb8 with a \0 inside", 30);
+  static const char kText[] = "UTF-8 \xed\x80\xb4\xed\x8a\xb8 with a \0 inside";
+  const std::string text(kText, sizeof kText - 1);
   {
     SqliteSettingsStore store;
     ASSERT_TRUE(store.open(dir.path()));

@@ -178,6 +178,10 @@ struct BadArchive {
   int code;
 };
 
+void PrintTo(const BadArchive& archive, std::ostream* out) {
+  *out << archive.file;
+}
+
 class BadArchiveTest : public UpdaterTest, public ::testing::WithParamInterface<BadArchive> {};
 
 TEST_P(BadArchiveTest, ReportsOneErrorAndChangesNothing) {

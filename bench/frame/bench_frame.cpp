@@ -30,16 +30,24 @@ double cpuMs() {
 }
 
 struct Samples {
-  std::vector<double> submit, total;
+  std::vector<double> ms;
   static double at(std::vector<double> v, double q) {
     std::sort(v.begin(), v.end());
     return v[static_cast<size_t>(q * (v.size() - 1))];
   }
+  double median() const { return at(ms, 0.5); }
+  double p99() const { return at(ms, 0.99); }
   void print(const char* name) const {
-    std::printf("%-10s total median %6.3f ms  p99 %6.3f ms   (submit median %6.3f ms, p99 %6.3f ms)\n", name,
-                at(total, 0.5), at(total, 0.99), at(submit, 0.5), at(submit, 0.99));
+    std::printf("  %-11s median %6.3f ms   p99 %6.3f ms\n", name, median(), p99());
   }
 };
+
+void printComparison(const Samples& framework, const Samples& plain) {
+  framework.print("framework");
+  plain.print("plain SDL");
+  std::printf("  ratio       median %6.2f      p99 %6.2f\n", framework.median() / plain.median(),
+              framework.p99() / plain.p99());
+}
 
 Samples runFramework(fw::OffscreenTarget& frame) {
   fw::Director* director = fw::Director::getInstance();
@@ -49,11 +57,9 @@ Samples runFramework(fw::OffscreenTarget& frame) {
     double t0 = cpuMs();
     frame.begin(fw::Color4B(0, 0, 0, 255));
     director->mainLoop(1.0f / 60);
-    frame.target()->flush();
+    frame.finish();
     double t1 = cpuMs();
-    SDL_RenderFlush(frame.target()->renderer());
-    double t2 = cpuMs();
-    if (i >= kWarmup) s.submit.push_back(t1 - t0), s.total.push_back(t2 - t0);
+    if (i >= kWarmup) s.ms.push_back(t1 - t0);
   }
   director->setRenderTarget(nullptr);
   return s;
@@ -79,10 +85,9 @@ Samples runFrameworkOnly() {
     double t0 = cpuMs();
     director->mainLoop(1.0f / 60);
     double t1 = cpuMs();
-    if (i >= kWarmup) s.submit.push_back(t1 - t0), s.total.push_back(t1 - t0);
+    if (i >= kWarmup) s.ms.push_back(t1 - t0);
   }
   director->setRenderTarget(nullptr);
-  std::printf("nodes only: %lld triangles per frame\n", target.triangles / (kFrames + kWarmup));
   return s;
 }
 
@@ -117,10 +122,9 @@ Samples runPlainLoop(fw::OffscreenTarget& frame, const std::vector<bench::PlainQ
         SDL_RenderFillRectF(renderer, &q.target);
       }
     }
-    double t1 = cpuMs();
     SDL_RenderFlush(renderer);
-    double t2 = cpuMs();
-    if (i >= kWarmup) s.submit.push_back(t1 - t0), s.total.push_back(t2 - t0);
+    double t1 = cpuMs();
+    if (i >= kWarmup) s.ms.push_back(t1 - t0);
   }
   for (auto& [owner, t] : textures) SDL_DestroyTexture(t);
   return s;
@@ -128,9 +132,7 @@ Samples runPlainLoop(fw::OffscreenTarget& frame, const std::vector<bench::PlainQ
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  // "batching": SDL queues draw calls and rasterises them at the flush (off by default).
-  if (argc > 1 && std::string(argv[1]) == "batching") SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+int main() {
   std::string dir = (std::filesystem::temp_directory_path() / "quiltopia_bench_frame").string();
   bench::writeBenchImages(dir);
   std::string font = bench::benchFont();
@@ -138,28 +140,29 @@ int main(int argc, char** argv) {
   fw::FileUtils::getInstance()->setAssetRoot(dir);
   fw::Director* director = fw::Director::getInstance();
   director->setDesignResolution(720, 1280);
-  auto frame = fw::OffscreenTarget::create(720, 1280);
-  frame->target()->setDesignSize(fw::getDesignSize());
-
   director->runWithScene(bench::makePlayScreenScene(font));
   director->mainLoop(0);  // starts the scene
   bench::QuadRecorder recorder(fw::getDesignSize());
   director->getRunningScene()->visit(&recorder, fw::AffineTransform::identity());
-  std::printf("scene: %zu quads per frame, %d other triangles\n", recorder.quads().size(),
-              recorder.strayTriangles());
+  std::printf("scene: %zu quads per frame, %d other triangles; %d frames measured, CPU time per frame\n",
+              recorder.quads().size(), recorder.strayTriangles(), kFrames);
 
+  auto frame = fw::OffscreenTarget::create(720, 1280);
+  frame->target()->setDesignSize(fw::getDesignSize());
   Samples framework = runFramework(*frame);
-  std::printf("framework: %d batches, %d triangles per frame\n", frame->target()->stats().batches,
-              frame->target()->stats().triangles);
-  Samples plain = runPlainLoop(*frame, recorder.quads());
-  Samples alone = runFrameworkOnly();
-  std::printf("CPU time per frame over %d frames (update + draw + software rasterising):\n", kFrames);
-  framework.print("framework");
-  plain.print("plain SDL");
-  alone.print("nodes only");
-  std::printf("ratio framework / plain: median %.2f, p99 %.2f\n",
-              Samples::at(framework.total, 0.5) / Samples::at(plain.total, 0.5),
-              Samples::at(framework.total, 0.99) / Samples::at(plain.total, 0.99));
+  std::printf("720 x 1280 offscreen, update + draw + software rasterising (%d batches, %d triangles):\n",
+              frame->target()->stats().batches, frame->target()->stats().triangles);
+  printComparison(framework, runPlainLoop(*frame, recorder.quads()));
+
+  // A one-pixel frame clips every pixel away: what is left is the work before rasterising.
+  auto pixel = fw::OffscreenTarget::create(1, 1);
+  pixel->target()->setDesignSize(fw::getDesignSize());
+  Samples frameworkNoPixels = runFramework(*pixel);
+  std::printf("1 x 1 frame, update + draw calls without rasterising:\n");
+  printComparison(frameworkNoPixels, runPlainLoop(*pixel, recorder.quads()));
+
+  std::printf("update + node visits into a target that keeps nothing:\n");
+  runFrameworkOnly().print("nodes only");
   director->purge();
   std::filesystem::remove_all(dir);
   return 0;

@@ -6,6 +6,7 @@
 #include "framework/core/layer.h"
 #include "framework/core/scene.h"
 #include "framework/platform/director.h"
+#include "framework/platform/transition.h"
 #include "framework/render/backend.h"
 #include "framework/render/headless_backend.h"
 #include "framework/render/image_io.h"
@@ -68,6 +69,29 @@ TEST_P(HeadlessModes, DirectorDrawsTheSceneIntoTheFrameByExactFit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RasterisedOrOnDemand, HeadlessModes, ::testing::Bool());
+
+TEST_F(HeadlessBackendTest, ASlideShowsBothScenesWhileItRuns) {
+  fw::BackendOptions options;
+  options.headless = true;
+  options.rasteriseEveryFrame = true;
+  backend = fw::Backend::create(options);
+  ASSERT_NE(backend, nullptr);
+  auto sceneOf = [](const Color4B& color) {
+    fw::Scene* scene = fw::Scene::create();
+    scene->addChild(fw::LayerColor::create(color));
+    return scene;
+  };
+  fw::Director* director = fw::Director::getInstance();
+  director->runWithScene(sceneOf(Color4B(255, 0, 0, 255)));
+  frame();
+  director->replaceScene(fw::TransitionSlideInL::create(0.2f, sceneOf(Color4B(0, 0, 255, 255))));
+  for (int i = 0; i < 6; ++i) frame();
+  auto* offscreen = static_cast<fw::HeadlessBackend*>(backend.get())->offscreen();
+  EXPECT_TRUE(near(offscreen->pixelAt(20, 640), Color4B(0, 0, 255, 255)));   // the new scene comes in
+  EXPECT_TRUE(near(offscreen->pixelAt(700, 640), Color4B(255, 0, 0, 255)));  // the old one leaves
+  for (int i = 0; i < 12; ++i) frame();
+  EXPECT_TRUE(near(offscreen->pixelAt(700, 640), Color4B(0, 0, 255, 255)));
+}
 
 TEST_F(HeadlessBackendTest, DestroyingTheBackendUnhooksTheDirector) {
   fw::BackendOptions options;

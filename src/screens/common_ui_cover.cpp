@@ -1,0 +1,76 @@
+// The screen frame's UI cover, settings popup and back key.
+#include "screens/common_ui_scene.h"
+
+#include "ui/cover_layer.h"
+#include "ui/setting_box.h"
+#include "ui/simple_cover_box.h"
+
+void CommonUIScene::showUICover(bool on) {
+  setMenuEnabled(!on);
+  if (!on) {
+    removeUICover();
+    return;
+  }
+  if (CoverLayer* cover = CoverLayer::create()) addChild(cover, kCoverLayerZOrder, kCoverLayerTag);
+  if (SimpleCoverBox* dimming = SimpleCoverBox::create()) {
+    dimming->setBackgroundVisible(true);
+    dimming->setTag(kCoverBoxTag);
+    dimming->show(this);
+  }
+}
+
+void CommonUIScene::removeUICover() {
+  removeChildByTag(kCoverLayerTag, true);
+  removeChildByTag(kCoverBoxTag, true);
+}
+
+void CommonUIScene::menuCallbackShowSetting(fw::Ref*) {
+  playButtonEffect();
+  showUICover(true);
+  SettingBox* box = SettingBox::create();
+  if (!box) return;
+  box->setBackgroundVisible(false);
+  box->setMenuTarget(this, &CommonUIScene::popupCallbackShowSetting);
+  box->show(this);
+}
+
+void CommonUIScene::popupCallbackShowSetting(fw::Ref* sender) {
+  auto* popup = dynamic_cast<PopupBox*>(sender);
+  // The toggles are the box's own business; only its close button (tag 0) concerns the screen.
+  if (!popup || popup->getSelectedItemTag() != SettingBox::kClose) return;
+  setMenuEnabled(true);
+  removeUICover();
+}
+
+void CommonUIScene::onKeyReleased(fw::EventKeyboard::KeyCode keyCode, fw::Event*) {
+  if (keyCode != fw::EventKeyboard::Back) return;
+  if (closePopupByBackKey()) return;
+  if (closeSellQuestionByBackKey()) return;
+  menuCallbackGoBack(this);
+}
+
+bool CommonUIScene::closePopupByBackKey() {
+  auto* popup = dynamic_cast<PopupBox*>(getChildByTag(kPopupTag));
+  if (!popup) return false;
+  // Kept alive past hide(): the hook below still reads it.
+  fw::RefPtr<PopupBox> keep(popup);
+  playButtonEffect();
+  popup->hide();
+  setMenuEnabled(true);
+  removeUICover();
+  popupClosedByBackKey(popup);
+  return true;
+}
+
+bool CommonUIScene::closeSellQuestionByBackKey() {
+  if (!sellQuestionOpen_) return false;
+  auto* question = dynamic_cast<GPopupBox*>(getChildByTag(selectedSellSlot_));
+  if (!question) return false;
+  question->hide();
+  setMenuEnabled(true);
+  removeUICover();
+  sellQuestionOpen_ = false;
+  return true;
+}
+
+void CommonUIScene::popupClosedByBackKey(PopupBox*) {}

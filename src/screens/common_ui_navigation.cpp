@@ -1,0 +1,115 @@
+// The navigation bar of the screen frame: bar, back and settings buttons, title, second line and
+// clock.
+#include "screens/common_ui_scene.h"
+
+#include "framework/platform/director.h"
+#include "framework/widgets/nine_slice_sprite.h"
+#include "screens/screen_widgets.h"
+#include "ui/ui_helper.h"
+
+namespace {
+constexpr const char* kBarImage = "top_info_bg.png";
+constexpr const char* kInfoImage = "top_info.png";
+constexpr const char* kBackImage = "btn_back.png";
+constexpr const char* kSettingImage = "btn_option.png";
+constexpr float kTitleFontSize = 40;
+constexpr float kClockFontSize = 35;
+constexpr float kStroke = 2.5f;
+constexpr float kInfoLineFontSize = 25;
+constexpr float kTitleRaise = 10;
+constexpr float kInfoLineDrop = 25;
+
+// The bar's picture stretched to 720 x 118; a bare node of that size when the image is missing.
+fw::Node* makeBarNode() {
+  const fw::Size size(CommonUIScene::kNavigationBarWidth, CommonUIScene::kNavigationBarHeight);
+  if (fw::Scale9Sprite* bar = fw::Scale9Sprite::create(kBarImage)) {
+    bar->setPreferredSize(size);
+    return bar;
+  }
+  fw::Node* bar = fw::Node::create();
+  bar->setContentSize(size);
+  bar->setAnchorPoint(fw::Vec2(0.5f, 0.5f));
+  return bar;
+}
+
+fw::Vec2 halfSize(const fw::Node* node) {
+  const fw::Size size = node->getContentSize();
+  return fw::Vec2(size.width / 2, size.height / 2);
+}
+}  // namespace
+
+void CommonUIScene::addNavigationBar(const char* title) {
+  addNavigaiontBar();
+  addNavigationTitleLabel(title);
+}
+
+void CommonUIScene::addNavigaiontBar() {
+  const float height = fw::Director::getInstance()->getWinSize().height;
+  fw::Node* bar = makeBarNode();
+  bar->setPosition(fw::Vec2(centerPosition_.x, height - kNavigationBarHeight / 2));
+  addChild(bar, kNavigationBarZOrder);
+
+  navigationInfo_ = screens::makePicture(kInfoImage);
+  navigationInfo_->setPosition(fw::Vec2(kNavigationBarWidth / 2, kNavigationBarHeight / 2));
+  bar->addChild(navigationInfo_.get());
+  addBarButtons();
+}
+
+void CommonUIScene::addBarButtons() {
+  const float y = fw::Director::getInstance()->getWinSize().height - kNavigationBarHeight / 2;
+  QzMenuItemSpriteZoom* back =
+      screens::makePictureButton(kBackImage, this, &CommonUIScene::menuCallbackGoBack);
+  back->setPosition(fw::Vec2(centerPosition_.x - kBarButtonOffset, y));
+  settingButton_ = screens::makePictureButton(kSettingImage, this, &CommonUIScene::menuCallbackShowSetting);
+  settingButton_->setPosition(fw::Vec2(centerPosition_.x + kBarButtonOffset, y));
+  if (menu_) {
+    menu_->addChild(back);
+    menu_->addChild(settingButton_.get());
+    return;
+  }
+  fw::Menu* menu = fw::Menu::create(back, settingButton_.get());
+  menu->setPosition(fw::Vec2(0, 0));
+  setMenu(menu);
+}
+
+void CommonUIScene::addNavigationTitleLabel(const char* title) {
+  if (navigationTitle_) navigationTitle_->removeFromParentAndCleanup(true);
+  navigationTitle_ = UIHelper::makeStrokeLabel(title, kTitleFontSize, kStroke, kTitleStrokeColor);
+  if (!navigationTitle_) return;
+  navigationTitle_->setPosition(halfSize(navigationInfo_.get()));
+  navigationInfo_->addChild(navigationTitle_.get());
+}
+
+void CommonUIScene::setNavigationTitle(const char* text) {
+  if (navigationTitle_) navigationTitle_->setString(text);
+}
+
+void CommonUIScene::addNavigationWorldInfo(const char* text) {
+  if (!navigationInfo_) return;
+  const fw::Vec2 centre = halfSize(navigationInfo_.get());
+  if (navigationTitle_) navigationTitle_->setPosition(fw::Vec2(centre.x, centre.y + kTitleRaise));
+  fw::Label* line = UIHelper::makeLabel(text, kInfoLineFontSize);
+  line->setColor(fw::Color3B(0, 0, 0));
+  line->setAnchorPoint(fw::Vec2(0.5f, 0.5f));
+  line->setPosition(fw::Vec2(centre.x, centre.y - kInfoLineDrop));
+  navigationInfo_->addChild(line);
+}
+
+void CommonUIScene::addNavigationTimer() {
+  if (!navigationInfo_) return;
+  const fw::Vec2 centre = halfSize(navigationInfo_.get());
+  if (navigationTitle_) {
+    navigationTitle_->setPositionX(navigationTitle_->getPositionX() - kClockOffset);
+    navigationTitle_->setAnchorPoint(fw::Vec2(0, 0.5f));
+  }
+  if (navigationTimer_) navigationTimer_->removeFromParentAndCleanup(true);
+  navigationTimer_ = UIHelper::makeStrokeLabel(kInitialClockText, kClockFontSize, kStroke, kClockStrokeColor);
+  if (!navigationTimer_) return;
+  navigationTimer_->setAnchorPoint(fw::Vec2(1, 0.5f));
+  navigationTimer_->setPosition(fw::Vec2(centre.x + kClockOffset, centre.y));
+  navigationInfo_->addChild(navigationTimer_.get());
+}
+
+void CommonUIScene::updateNavigationTimer(const char* text) {
+  if (navigationTimer_) navigationTimer_->setString(text);
+}

@@ -1,0 +1,97 @@
+// The screen frame's construction, background, menu, timer and button sound.
+#include "screens/common_ui_scene.h"
+
+#include "framework/input/event_dispatcher.h"
+#include "framework/platform/director.h"
+#include "framework/render/texture_cache.h"
+#include "records/pxl_sound.h"
+
+namespace {
+constexpr const char* kTimerKey = "CommonUIScene.gameTimer";
+
+const char* backgroundImage(_e_backgroundType type) {
+  switch (type) {
+    case BACKGROUND_TYPE_HOME:
+      return "bg_03.jpg";
+    case BACKGROUND_TYPE_WORLD:
+      return "bg_01.jpg";
+    case BACKGROUND_TYPE_STAGE:
+      return "bg_02.jpg";
+    case BACKGROUND_TYPE_PLAY:
+      return "bg_04.jpg";
+  }
+  return nullptr;
+}
+}  // namespace
+
+CommonUIScene::CommonUIScene() {
+  keyListener_ = fw::EventListenerKeyboard::create();
+  keyListener_->onKeyReleased = [this](fw::EventKeyboard::KeyCode key, fw::Event* event) {
+    onKeyReleased(key, event);
+  };
+  fw::EventDispatcher::getInstance()->addEventListenerWithSceneGraphPriority(keyListener_.get(), this);
+}
+
+CommonUIScene::~CommonUIScene() {
+  fw::EventDispatcher::getInstance()->removeEventListener(keyListener_.get());
+}
+
+bool CommonUIScene::init() {
+  if (!pxl::GSceneLayer::init()) return false;
+  uiLayer_ = fw::Layer::create();
+  uiLayer_->setCascadeColorEnabled(true);
+  uiLayer_->setCascadeOpacityEnabled(true);
+  addChild(uiLayer_.get(), kUILayerZOrder);
+  const fw::Size win = fw::Director::getInstance()->getWinSize();
+  centerPosition_ = fw::Vec2(win.width * 0.5f, win.height * 0.5f);
+  return true;
+}
+
+bool CommonUIScene::initUI(fw::Ref*) {
+  return true;
+}
+
+void CommonUIScene::addBackground(_e_backgroundType type) {
+  const char* file = backgroundImage(type);
+  fw::Texture* texture = file ? fw::TextureCache::getInstance()->addImage(file) : nullptr;
+  if (!texture) return;
+  const float windowWidth = fw::Director::getInstance()->getWinSize().width;
+  const float pictureWidth = static_cast<float>(texture->getPixelsWide());
+  // A picture wider than the window loses equal strips at both sides; a narrower one is shown
+  // whole (never sampled outside the image).
+  const float width = windowWidth < pictureWidth ? windowWidth : pictureWidth;
+  const fw::Rect crop((pictureWidth - width) * 0.5f, 0, width, static_cast<float>(texture->getPixelsHigh()));
+  fw::Sprite* background = fw::Sprite::createWithTexture(texture, crop);
+  if (!background) return;
+  background->setPosition(centerPosition_);
+  addChild(background, 0);
+}
+
+void CommonUIScene::setMenu(fw::Menu* menu) {
+  if (menu == menu_.get()) return;
+  if (menu_) menu_->removeFromParentAndCleanup(true);
+  menu_ = menu;
+  if (menu_) uiLayer_->addChild(menu_.get());
+}
+
+void CommonUIScene::setMenuEnabled(bool enabled) {
+  if (menu_) menu_->setEnabled(enabled);
+}
+
+void CommonUIScene::startTimer() {
+  schedule([this](float dt) { gameTimer(dt); }, kTimerInterval, kTimerKey);
+}
+
+void CommonUIScene::stopTimer() {
+  unschedule(kTimerKey);
+}
+
+void CommonUIScene::gameTimer(float) {}
+
+void CommonUIScene::playButtonEffect() {
+  pxlSound::getInstance()->playEffect(kButtonEffect, 0);
+}
+
+void CommonUIScene::menuCallbackGoBack(fw::Ref*) {
+  playButtonEffect();
+}

@@ -1,0 +1,171 @@
+// The home screen: title, buttons, music, first-run tutorial question and quit question.
+#include "screens/home_scene.h"
+
+#include <new>
+
+#include "framework/core/actions.h"
+#include "framework/platform/audio_engine.h"
+#include "records/game_data.h"
+#include "records/pxl_sound.h"
+#include "records/setting_data.h"
+#include "screens/home_texts.h"
+#include "screens/screen_widgets.h"
+#include "ui/game_center_box.h"
+#include "ui/pxl_sprite.h"
+#include "ui/question_popup_box.h"
+#include "ui/ui_helper.h"
+
+namespace {
+constexpr int kAnswerNo = 0;
+constexpr int kAnswerYes = 1;
+
+int selectedTag(fw::Ref* sender) {
+  auto* popup = dynamic_cast<PopupBox*>(sender);
+  return popup ? popup->getSelectedItemTag() : -1;
+}
+}  // namespace
+
+fw::Scene* HomeScene::scene() {
+  pxl::GScene* scene = pxl::GScene::create();
+  if (HomeScene* layer = HomeScene::create()) scene->addChild(layer);
+  return scene;
+}
+
+HomeScene* HomeScene::create() {
+  auto* layer = new (std::nothrow) HomeScene();
+  if (layer && layer->init()) return static_cast<HomeScene*>(layer->autorelease());
+  delete layer;
+  return nullptr;
+}
+
+bool HomeScene::init() {
+  if (!CommonUIScene::init()) return false;
+  addBackground(BACKGROUND_TYPE_HOME);
+  addTitlePicture();
+  addMakerNotice();
+  initUI(this);
+  startMainMusic();
+  return true;
+}
+
+void HomeScene::addTitlePicture() {
+  pxl::GSprite* title = pxl::GSprite::create(ui::localize(screens::kTitlePicture), 1, 1, 0);
+  if (!title) return;
+  title->setPosition(fw::Vec2(getCenterPosition().x, kTitleY));
+  title->setScale(kTitleRestScale);
+  auto* swell = fw::EaseSineInOut::create(fw::ScaleTo::create(kBreathSeconds, kTitleFullScale));
+  auto* shrink = fw::EaseSineInOut::create(fw::ScaleTo::create(kBreathSeconds, kTitleRestScale));
+  title->runAction(fw::RepeatForever::create(fw::Sequence::create(swell, shrink)));
+  addChild(title);
+}
+
+void HomeScene::addMakerNotice() {
+  fw::Label* notice = UIHelper::makeLabel(ui::localize(screens::kMakerNotice), kNoticeFontSize);
+  notice->setPosition(fw::Vec2(getCenterPosition().x, kNoticeY));
+  addChild(notice);
+}
+
+void HomeScene::startMainMusic() {
+  // Music that already plays (coming back from another screen) goes on without a restart.
+  if (SettingData::getInstance()->getBgmEnabled() &&
+      !fw::AudioEngine::getInstance()->isBackgroundMusicPlaying())
+    pxlSound::getInstance()->playBackground(kMainMusic, true);
+}
+
+bool HomeScene::initUI(fw::Ref* target) {
+  CommonUIScene::initUI(target);
+  const fw::Vec2 c = getCenterPosition();
+  QzMenuItemSpriteZoom* start =
+      UIHelper::makeButton9(ui::localize(screens::kStartText), this, &HomeScene::menuCallbackStart);
+  start->setPosition(fw::Vec2(c.x, kStartY));
+  QzMenuItemSpriteZoom* tutorial =
+      UIHelper::makeButton9(ui::localize(screens::kTutorialText), this, &HomeScene::menuCallbackTutorial);
+  tutorial->setPosition(fw::Vec2(c.x, kTutorialY));
+  QzMenuItemSpriteZoom* setting = screens::makePictureButton(kSettingImage, static_cast<CommonUIScene*>(this),
+                                                             &CommonUIScene::menuCallbackShowSetting);
+  setting->setPosition(fw::Vec2(c.x + kSettingOffsetX, kTopButtonY));
+  QzMenuItemSpriteZoom* services =
+      screens::makePictureButton(kGameServicesImage, this, &HomeScene::menuCallbackShowGameCenterBox);
+  services->setPosition(fw::Vec2(c.x + kGameServicesOffsetX, kTopButtonY));
+  fw::Menu* menu = fw::Menu::create(start, tutorial, setting, services);
+  menu->setPosition(fw::Vec2(0, 0));
+  setMenu(menu);
+  return true;
+}
+
+void HomeScene::onEnter() {
+  CommonUIScene::onEnter();
+  askFirstRunQuestion();
+}
+
+void HomeScene::onExit() {
+  GameData::getInstance()->setPrevSceneType(SCENE_TYPE_HOME);
+  CommonUIScene::onExit();
+}
+
+void HomeScene::menuCallbackStart(fw::Ref*) {
+  // World selection is not part of the game yet: the button only clicks.
+  playButtonEffect();
+}
+
+void HomeScene::menuCallbackTutorial(fw::Ref*) {
+  // The tutorial screen is not part of the game yet: the button only clicks.
+  playButtonEffect();
+}
+
+void HomeScene::menuCallbackShowGameCenterBox(fw::Ref*) {
+  playButtonEffect();
+  showUICover(true);
+  GameCenterBox* box = GameCenterBox::create();
+  if (!box) return;
+  box->setBackgroundVisible(false);
+  box->setMenuTarget(this, &HomeScene::popupCallbackShowGameCenterBox);
+  box->show(this);
+}
+
+void HomeScene::popupCallbackShowGameCenterBox(fw::Ref* sender) {
+  if (selectedTag(sender) == GameCenterBox::kClose) showUICover(false);
+}
+
+void HomeScene::askFirstRunQuestion() {
+  if (!SettingData::getInstance()->getShowFirstTutorialQuestion()) return;
+  if (GameData::getInstance()->getTotalPlayCount() != 0) return;
+  showQuestion(ui::localize(screens::kFirstRunQuestion), &HomeScene::popupCallbackQuestionTutorial);
+}
+
+void HomeScene::popupCallbackQuestionTutorial(fw::Ref* sender) {
+  playButtonEffect();
+  SettingData::getInstance()->setShowFirstTutorialQuestion(false);
+  const int answer = selectedTag(sender);
+  if (answer == kAnswerYes) {
+    // The tutorial screen is not part of the game yet: YES closes the question like NO does.
+    if (auto* popup = dynamic_cast<PopupBox*>(sender)) popup->hide();
+    showUICover(false);
+  } else if (answer == kAnswerNo) {
+    showUICover(false);
+  }
+}
+
+void HomeScene::menuCallbackGoBack(fw::Ref* sender) {
+  CommonUIScene::menuCallbackGoBack(sender);
+  showQuestion(ui::localize(screens::kQuitQuestion), &HomeScene::popupCallbackQuestion);
+}
+
+void HomeScene::popupCallbackQuestion(fw::Ref* sender) {
+  playButtonEffect();
+  const int answer = selectedTag(sender);
+  if (answer == kAnswerYes) {
+    pxl::exitApp();
+  } else if (answer == kAnswerNo) {
+    showUICover(false);
+  }
+}
+
+void HomeScene::showQuestion(const char* text, void (HomeScene::*selector)(fw::Ref*)) {
+  showUICover(true);
+  QuestionPopupBox* question = QuestionPopupBox::create(text);
+  if (!question) return;
+  question->setBackgroundVisible(false);
+  question->setMenuTarget(this, selector);
+  question->show(this);
+}

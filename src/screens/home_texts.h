@@ -1,0 +1,28 @@
+// Player-visible texts of the home screen, in English, Korean and Japanese.
+#pragma once
+
+#include "ui/ui_text.h"
+
+namespace screens {
+
+inline constexpr ui::LocalText kTitlePicture{"title_k_e.png", "title_k_e.png", "title_j.png"};
+inline constexpr ui::LocalText kStartText{"START", "게임시작", "スタート"};
+inline constexpr ui::LocalText kTutorialText{"TUTORIAL", "튜토리얼", "チュートリアル"};
+inline constexpr ui::LocalText kFirstRunQuestion{
+    "Welcome to Quiltopia! Let me show you how to play the game!",
+    "퀼토피아에 오신 것을 환영해요! 게임 방법을 알려 드릴게요!",
+    "キルトピアへようこそ！遊び方をご案内します！",
+};
+inline constexpr ui::LocalText kQuitQuestion{
+    "Are you sure you want to quit the game?",
+    "정말 게임을 종료하시겠어요?",
+    "ゲームを終了してもよろしいですか？",
+};
+// The maker's one-line notice under the buttons.
+inline constexpr ui::LocalText kMakerNotice{
+    "© 2026 Brightmoor. All rights reserved.",
+    "© 2026 Brightmoor. 모든 권리 보유.",
+    "© 2026 Brightmoor. 無断転載を禁じます。",
+};
+
+}  // namespace screens

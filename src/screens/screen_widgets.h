@@ -1,0 +1,22 @@
+// Small builders the screens share: a picture from an image file and a zoom button over one.
+#pragma once
+
+#include "framework/core/node.h"
+#include "ui/qz_menu_item_sprite_zoom.h"
+#include "ui/sender_callback.h"
+
+namespace screens {
+
+// The whole image as a pxl::GSprite; an empty node of no size when the image cannot be loaded,
+// so a screen keeps its layout and its buttons even with a picture missing.
+fw::Node* makePicture(const char* file);
+
+// A QzMenuItemSpriteZoom over makePicture(file).
+QzMenuItemSpriteZoom* makePictureButton(const char* file, ui::SenderCallback callback);
+
+template <class T>
+QzMenuItemSpriteZoom* makePictureButton(const char* file, T* target, void (T::*selector)(fw::Ref*)) {
+  return makePictureButton(file, ui::bindSelector(target, selector));
+}
+
+}  // namespace screens

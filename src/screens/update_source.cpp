@@ -1,0 +1,48 @@
+// Update addresses, storage folder and the process-wide asset updater.
+#include "screens/update_source.h"
+
+#include "framework/platform/config.h"
+#include "framework/platform/file_utils.h"
+
+namespace screens {
+namespace {
+
+fw::AssetsUpdater*& updaterSlot() {
+  static fw::AssetsUpdater* updater = nullptr;
+  return updater;
+}
+
+// The base address without a trailing '/', so "base" + "/path" never doubles the slash.
+std::string baseUrl() {
+  std::string base = fw::Config::getInstance()->get(kUpdateBaseUrlKey);
+  while (!base.empty() && base.back() == '/') base.pop_back();
+  return base;
+}
+
+}  // namespace
+
+std::string updateVersionUrl() {
+  return baseUrl() + fw::Config::getInstance()->get(kUpdateVersionPathKey, kDefaultVersionPath);
+}
+
+std::string updateArchiveUrl() {
+  return baseUrl() + fw::Config::getInstance()->get(kUpdateArchivePathKey, kDefaultArchivePath);
+}
+
+std::string updateStorageDir() {
+  return fw::FileUtils::getInstance()->getWritablePath() + kStorageFolderName;
+}
+
+fw::AssetsUpdater* sharedAssetsUpdater(const std::string& archiveUrl, const std::string& versionUrl,
+                                       const std::string& storageDir) {
+  fw::AssetsUpdater*& updater = updaterSlot();
+  // Kept for the life of the process: a worker may still be finishing when the game ends.
+  if (!updater) updater = new fw::AssetsUpdater(archiveUrl, versionUrl, storageDir);
+  return updater;
+}
+
+fw::AssetsUpdater* existingAssetsUpdater() {
+  return updaterSlot();
+}
+
+}  // namespace screens

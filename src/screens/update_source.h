@@ -1,0 +1,32 @@
+// Where the data update comes from and goes to: the update server's two addresses from the
+// configuration, the storage folder in the writable path, and the one asset updater of the process.
+#pragma once
+
+#include <string>
+
+#include "framework/platform/asset_updater.h"
+
+namespace screens {
+
+// Configuration keys of the update server.
+inline constexpr const char* kUpdateBaseUrlKey = "update.base_url";
+inline constexpr const char* kUpdateVersionPathKey = "update.version_path";
+inline constexpr const char* kUpdateArchivePathKey = "update.archive_path";
+inline constexpr const char* kDefaultVersionPath = "/quiltopia/version.php";
+inline constexpr const char* kDefaultArchivePath = "/quiltopia/quilt2.zip";
+inline constexpr const char* kStorageFolderName = "tmpdir";
+
+// The configured base address followed by the version (archive) path.
+std::string updateVersionUrl();
+std::string updateArchiveUrl();
+// The writable path followed by "tmpdir".
+std::string updateStorageDir();
+
+// The process-wide updater: made on the first call with these addresses and folder, then returned
+// as it is (later arguments are not looked at). Never destroyed.
+fw::AssetsUpdater* sharedAssetsUpdater(const std::string& archiveUrl, const std::string& versionUrl,
+                                       const std::string& storageDir);
+// The updater once made, else none.
+fw::AssetsUpdater* existingAssetsUpdater();
+
+}  // namespace screens

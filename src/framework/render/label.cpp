@@ -1,6 +1,7 @@
 // Text labels: layout in dimensions, rendering on change, drawing as one tinted quad.
 #include "framework/render/label.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "framework/render/quad_geometry.h"
@@ -81,7 +82,8 @@ void Label::render() {
   if (!initialised_) return;
   TextLayout layout;
   layout.fontFile = fontFile_;
-  layout.pixelSize = static_cast<int>(std::lround(fontSize_));
+  // Sizes beyond any screen's need would only make huge surfaces.
+  layout.pixelSize = static_cast<int>(std::lround(std::clamp(fontSize_, 1.0f, 512.0f)));
   layout.wrapWidth = static_cast<int>(std::floor(dimensions_.width));
   layout.align = hAlignment_;
   ++renderCount_;

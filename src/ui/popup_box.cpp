@@ -64,6 +64,9 @@ void PopupBox::buildMenu() {
 }
 
 void PopupBox::hide() {
+  // Leaving the parent may drop the last reference (the back key hides a popup only the screen
+  // holds); the popup is freed when this returns, not while its flags are still being written.
+  fw::RefPtr<PopupBox> self(this);
   GPopupBox::hide();
   shown_ = false;
   hidden_ = true;

@@ -127,6 +127,19 @@ TEST_F(PopupTest, TargetReadsTagOfPopupThatHidItselfWithoutOtherOwner) {
   EXPECT_EQ(screen()->getChildByTag(PopupBox::kPopupTag), nullptr);
 }
 
+TEST_F(PopupTest, HideOfAPopupOnlyTheScreenHoldsFreesItAfterwards) {
+  // The back key finds an open popup by its tag and hides it; nobody else holds it.
+  bool destroyed = false;
+  auto* popup = new ProbedMessage(&destroyed);
+  ASSERT_TRUE(popup->initWithMessage("Back"));
+  popup->autorelease();
+  popup->show(screen());
+  wait(0.5f);
+  static_cast<PopupBox*>(screen()->getChildByTag(PopupBox::kPopupTag))->hide();
+  EXPECT_TRUE(destroyed);
+  EXPECT_EQ(screen()->getChildByTag(PopupBox::kPopupTag), nullptr);
+}
+
 TEST_F(PopupTest, ShowTwiceShowsOnce) {
   CountingPopup* popup = CountingPopup::create();
   popup->setBoxSprite(fw::LayerColor::create(fw::Color4B(9, 9, 9, 255), 100, 100));

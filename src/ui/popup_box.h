@@ -26,8 +26,8 @@ class PopupBox : public GPopupBox {
   const std::vector<fw::RefPtr<fw::MenuItem>>& getMenuItems() const { return items_; }
 
   // The target's selector is called with the popup as sender after each press.
-  template <class T>
-  void setMenuTarget(T* target, void (T::*selector)(fw::Ref*)) {
+  template <class T, class C>
+  void setMenuTarget(T* target, void (C::*selector)(fw::Ref*)) {
     setMenuTarget(target, ui::bindSelector(target, selector));
   }
   void setMenuTarget(fw::Ref* target, ui::SenderCallback selector);

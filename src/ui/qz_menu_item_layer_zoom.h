@@ -13,8 +13,8 @@ class QzMenuItemLayerZoom : public QzMenuItemZoom {
   static constexpr int kOverlayZOrder = 1000;
 
   static QzMenuItemLayerZoom* create(fw::LayerColor* image, ui::SenderCallback callback = {});
-  template <class T>
-  static QzMenuItemLayerZoom* create(fw::LayerColor* image, T* target, void (T::*selector)(fw::Ref*)) {
+  template <class T, class C>
+  static QzMenuItemLayerZoom* create(fw::LayerColor* image, T* target, void (C::*selector)(fw::Ref*)) {
     return create(image, ui::bindSelector(target, selector));
   }
 

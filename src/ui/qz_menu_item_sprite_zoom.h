@@ -11,8 +11,8 @@ class QzMenuItemSpriteZoom : public QzMenuItemZoom {
  public:
   // `callback` receives the item; items for popups are made without one (the popup routes them).
   static QzMenuItemSpriteZoom* create(fw::Node* image, ui::SenderCallback callback = {});
-  template <class T>
-  static QzMenuItemSpriteZoom* create(fw::Node* image, T* target, void (T::*selector)(fw::Ref*)) {
+  template <class T, class C>
+  static QzMenuItemSpriteZoom* create(fw::Node* image, T* target, void (C::*selector)(fw::Ref*)) {
     return create(image, ui::bindSelector(target, selector));
   }
 

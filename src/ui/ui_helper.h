@@ -26,17 +26,17 @@ class UIHelper {
   static QzMenuItemSpriteZoom* makeIconButton(const char* iconFile, const char* text,
                                               ui::SenderCallback callback = {});
 
-  template <class T>
-  static QzMenuItemSpriteZoom* makeButton(const char* text, T* target, void (T::*selector)(fw::Ref*)) {
+  template <class T, class C>
+  static QzMenuItemSpriteZoom* makeButton(const char* text, T* target, void (C::*selector)(fw::Ref*)) {
     return makeButton(text, ui::bindSelector(target, selector));
   }
-  template <class T>
-  static QzMenuItemSpriteZoom* makeButton9(const char* text, T* target, void (T::*selector)(fw::Ref*)) {
+  template <class T, class C>
+  static QzMenuItemSpriteZoom* makeButton9(const char* text, T* target, void (C::*selector)(fw::Ref*)) {
     return makeButton9(text, ui::bindSelector(target, selector));
   }
-  template <class T>
+  template <class T, class C>
   static QzMenuItemSpriteZoom* makeIconButton(const char* iconFile, const char* text, T* target,
-                                              void (T::*selector)(fw::Ref*)) {
+                                              void (C::*selector)(fw::Ref*)) {
     return makeIconButton(iconFile, text, ui::bindSelector(target, selector));
   }
 };

@@ -40,6 +40,9 @@ struct Target : fw::Ref {
   }
 };
 
+// A screen passes selectors of its base class (the common frame's callbacks) with itself as target.
+struct ScreenLikeTarget : Target {};
+
 // A popup that counts its appear hook and offers two plain buttons on a box.
 class CountingPopup : public PopupBox {
  public:
@@ -68,7 +71,7 @@ class PopupTest : public uitest::UiTest {
     wait(0.5f);  // past the appear animation, so the buttons are at full size
     return popup;
   }
-  Target target_;
+  ScreenLikeTarget target_;
 };
 
 TEST_F(PopupTest, MessageButtonClosesThenCallsTargetWithTagZero) {

@@ -114,7 +114,9 @@ TEST_F(WidgetPixels, RenderTextureRelativePathsGoUnderTheWritablePath) {
   fw::RefPtr<fw::RenderTexture> picture = fw::RenderTexture::create(8, 8);
   picture->clear(kRed);
   ASSERT_TRUE(picture->saveToFile("screenshot.png"));
-  EXPECT_NE(fw::loadImageFile(asset("data/screenshot.png")), nullptr);
+  SDL_Surface* saved = fw::loadImageFile(asset("data/screenshot.png"));
+  EXPECT_NE(saved, nullptr);
+  SDL_FreeSurface(saved);
   EXPECT_FALSE(picture->saveToFile(""));
   EXPECT_EQ(fw::RenderTexture::create(0, 10), nullptr);
 }

@@ -44,7 +44,8 @@ class EventTouch : public Event {
 
 class EventKeyboard : public Event {
  public:
-  enum class KeyCode { KEY_NONE, KEY_BACK, KEY_ESCAPE, KEY_MENU, KEY_ENTER, KEY_SPACE };
+  // Back is the device back key (Escape on the desktop); KEY_BACK is the same key.
+  enum class KeyCode { KEY_NONE, KEY_BACK, KEY_ESCAPE, KEY_MENU, KEY_ENTER, KEY_SPACE, Back = KEY_BACK };
   // The device back key (Escape on the desktop).
   static constexpr KeyCode Back = KeyCode::KEY_BACK;
 

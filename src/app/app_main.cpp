@@ -169,7 +169,7 @@ int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
   BackendPtr backend;
   if (!createBackend(options, &backend, err)) return kExitFailure;
 
-  std::unique_ptr<fw::Application> application = makeApplication();
+  fw::Application* application = createApplication();
   application->setHeadless(options.headless);
   if (!options.lang.empty()) application->setLanguageOverride(options.lang);
   if (!application->applicationDidFinishLaunching()) {
@@ -183,7 +183,6 @@ int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
   if (!options.script.empty()) result = runScript(options, backend, out, err, &quit);
   if (result == kExitOk && !quit) runWindow(backend);
   shutDown(backend);
-  application.reset();
   return result;
 }
 

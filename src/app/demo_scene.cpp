@@ -153,8 +153,11 @@ void DemoApplication::applicationWillEnterForeground() {
   fw::Director::getInstance()->startAnimation();
 }
 
-std::unique_ptr<fw::Application> makeApplication() {
-  return std::make_unique<DemoApplication>();
+fw::Application* createApplication() {
+  static std::unique_ptr<DemoApplication> application;
+  application.reset();  // the old one first: only one application object exists at a time
+  application = std::make_unique<DemoApplication>();
+  return application.get();
 }
 
 }  // namespace app

@@ -1,7 +1,7 @@
 // The framework's own demo, shown until the game's screens exist: a few coloured patches and
 // sprites, a title label, and a menu button that moves a patch across the screen. The back key
-// ends the application. makeApplication() is the one place the executable asks for its
-// application object, so the game's can replace this one.
+// ends the application. createApplication() is the one place the executable asks for its
+// application object, so the game's entry hook can replace it.
 #pragma once
 
 #include <memory>
@@ -45,6 +45,8 @@ class DemoApplication : public fw::Application {
   void applicationWillEnterForeground() override;
 };
 
-std::unique_ptr<fw::Application> makeApplication();
+// The application object the executable launches. It belongs to this file and lives until the
+// next call or the end of the process (the same contract as the game's entry hook).
+fw::Application* createApplication();
 
 }  // namespace app

@@ -19,11 +19,19 @@ Director* Director::getInstance() {
   return director;
 }
 
-Scheduler* Director::getScheduler() const { return Scheduler::getInstance(); }
-ActionManager* Director::getActionManager() const { return ActionManager::getInstance(); }
-EventDispatcher* Director::getEventDispatcher() const { return EventDispatcher::getInstance(); }
+Scheduler* Director::getScheduler() const {
+  return Scheduler::getInstance();
+}
+ActionManager* Director::getActionManager() const {
+  return ActionManager::getInstance();
+}
+EventDispatcher* Director::getEventDispatcher() const {
+  return EventDispatcher::getInstance();
+}
 
-void Director::runWithScene(Scene* scene) { replaceScene(scene); }
+void Director::runWithScene(Scene* scene) {
+  replaceScene(scene);
+}
 
 void Director::replaceScene(Scene* scene) {
   if (scene && scene != running_.get()) next_ = scene;
@@ -91,13 +99,17 @@ void Director::setDesignResolution(int frameWidth, int frameHeight) {
   setDesignSize(Size(static_cast<float>(std::lround(width)), static_cast<float>(kDesignHeight)));
 }
 
-Size Director::getWinSize() const { return getDesignSize(); }
+Size Director::getWinSize() const {
+  return getDesignSize();
+}
 
 void Director::setAnimationInterval(double seconds) {
   if (seconds > 0 && std::isfinite(seconds)) animationInterval_ = seconds;
 }
 
-bool Director::saveScreenshot(const std::string& pngPath) const { return screenshot_ && screenshot_(pngPath); }
+bool Director::saveScreenshot(const std::string& pngPath) const {
+  return screenshot_ && screenshot_(pngPath);
+}
 
 void Director::purge() {
   next_ = nullptr;

@@ -1,0 +1,71 @@
+// The game font opens and has a glyph for every character the game shows: samples of each script,
+// every line of strings.txt and every character beyond ASCII in the game's sources and puzzles.
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include "asset_files.h"
+#include "scan_text.h"
+
+namespace {
+
+class FontTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
+    font_ = TTF_OpenFont(QUILTOPIA_ASSET_DIR "/fonts/GodoB.ttf", 30);
+  }
+  static void TearDownTestSuite() {
+    if (font_) TTF_CloseFont(font_);
+    TTF_Quit();
+  }
+  static std::string describe(const std::u32string& missing) {
+    std::string out;
+    for (char32_t c : missing) out += assetgen_test::toUtf8(c) + " ";
+    return out;
+  }
+  static TTF_Font* font_;
+};
+TTF_Font* FontTest::font_ = nullptr;
+
+}  // namespace
+
+TEST_F(FontTest, OpensAndCoversEveryScript) {
+  ASSERT_NE(font_, nullptr) << TTF_GetError();
+  const char* samples[] = {"Quiltopia 0123456789 !?%:/()'", "Ünïcödé ©",        "게임시작 튜토리얼 확인 힣",
+                           "スタート いいえ ゃ ー",         "完成 効果音 業績", "（！）～、。「」"};
+  for (const char* s : samples) EXPECT_EQ(assetgen_test::missingGlyphs(font_, s), U"") << s;
+  // A subset really is a subset: a kanji no text uses is not in it.
+  EXPECT_FALSE(TTF_GlyphIsProvided32(font_, 0x9F98)) << "U+9F98 should have been left out";
+}
+
+TEST_F(FontTest, HasEveryCharacterOfEveryPlayerString) {
+  ASSERT_NE(font_, nullptr);
+  std::vector<std::string> lines = assetgen_test::readStrings(ASSETGEN_STRINGS_FILE);
+  ASSERT_FALSE(lines.empty());
+  for (const std::string& line : lines) {
+    std::u32string missing = assetgen_test::missingGlyphs(font_, line);
+    EXPECT_TRUE(missing.empty()) << "\"" << line << "\" lacks glyphs for: " << describe(missing);
+  }
+}
+
+TEST_F(FontTest, HasEveryCharacterOfTheGameSources) {
+  ASSERT_NE(font_, nullptr);
+  std::set<char32_t> used =
+      assetgen::scanTextSources({QUILTOPIA_SOURCE_DIR "/src", QUILTOPIA_SOURCE_DIR "/content/puzzles"});
+  std::u32string missing;
+  for (char32_t c : used)
+    if (!TTF_GlyphIsProvided32(font_, static_cast<Uint32>(c))) missing.push_back(c);
+  EXPECT_TRUE(missing.empty()) << "the sources use characters the font cannot show: " << describe(missing);
+}
+
+TEST(GlyphCheck, ReportsEachMissingCharacterOnceAndSkipsLineBreaks) {
+  ASSERT_EQ(TTF_Init(), 0);
+  TTF_Font* font = TTF_OpenFont(QUILTOPIA_ASSET_DIR "/fonts/GodoB.ttf", 20);
+  ASSERT_NE(font, nullptr);
+  EXPECT_EQ(assetgen_test::missingGlyphs(font, "OK\nYES"), U"");
+  EXPECT_EQ(assetgen_test::missingGlyphs(font, "a\U0001F600b\U0001F600"), U"\U0001F600");
+  EXPECT_EQ(assetgen_test::missingGlyphs(font, std::string("bad \xff utf8")), U"\uFFFD");
+  TTF_CloseFont(font);
+  TTF_Quit();
+}

@@ -1,17 +1,20 @@
 // Screenshots of every ready-made popup, the settings box and the game-services box over a plain
 // screen in English, Korean and Japanese, saved under <build>/shots/ for review. They use the
 // generated assets when the build has them, else the placeholder images of the fixture.
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/core/layer.h"
 #include "framework/platform/director.h"
 #include "framework/platform/file_utils.h"
 #include "framework/render/backend.h"
+#include "framework/render/label.h"
 #include "framework/render/texture_cache.h"
 #include "records/setting_data.h"
 #include "ui/game_center_box.h"
@@ -28,16 +31,37 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Sample messages the screens would pass in (the kit's own texts come from its tables).
-constexpr ui::LocalText kMessage{"Your progress has been saved.", "진행 상황이 저장되었습니다.",
-                                 "進行状況を保存しました。"};
-constexpr ui::LocalText kQuestion{"Do you want to quit the game?", "게임을 종료하시겠습니까?",
-                                  "ゲームを終了しますか？"};
-constexpr ui::LocalText kRate{"Do you enjoy Quiltopia?\nPlease rate it in the store.",
-                              "퀼토피아가 마음에 드시나요?\n스토어에서 별점을 남겨 주세요.",
-                              "キルトピアは楽しいですか？\nストアで評価してください。"};
-constexpr ui::LocalText kShop{"Buy 3 minutes of time for 100 gold?", "100골드로 시간 3분을 구매할까요?",
-                              "100ゴールドで時間3分を購入しますか？"};
+// Sample messages of the kind the screens pass in, made of characters the game's own texts use
+// (the game font is cut down to those). The kit's own texts come from its tables.
+constexpr ui::LocalText kMessage{"Welcome to Quiltopia! Let me show you how to play the game!",
+                                 "퀼토피아에 오신 것을 환영해요! 게임 방법을 알려 드릴게요!",
+                                 "キルトピアへようこそ！遊び方をご案内します！"};
+constexpr ui::LocalText kQuestion{"Are you sure you want to quit the game?", "정말 게임을 종료하시겠어요?",
+                                  "ゲームを終了してもよろしいですか？"};
+constexpr ui::LocalText kRate{"Do you enjoy Quiltopia?\nPlease rate this app!",
+                              "퀼토피아가 마음에 드시나요?\n별점을 남겨 주세요!",
+                              "キルトピアへようこそ！\nアプリを評価してください！"};
+constexpr ui::LocalText kShop{"Add 3 minutes of time?", "시간 3분을 추가할까요?", "時間3分を追加しますか？"};
+
+// Every code point of a UTF-8 text.
+std::vector<char32_t> codePoints(const std::string& text) {
+  std::vector<char32_t> out;
+  for (std::size_t i = 0; i < text.size();) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    const int length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    char32_t cp = length == 1 ? c : c & (0xFF >> (length + 1));
+    for (int k = 1; k < length && i + k < text.size(); ++k) cp = (cp << 6) | (text[i + k] & 0x3F);
+    out.push_back(cp);
+    i += length;
+  }
+  return out;
+}
+
+// The texts of every label in a tree.
+void collectTexts(const fw::Node* node, std::vector<std::string>& out) {
+  if (auto* label = dynamic_cast<const fw::Label*>(node)) out.push_back(label->getString());
+  for (const fw::Node* child : node->getChildren()) collectTexts(child, out);
+}
 
 struct Shot {
   const char* name;
@@ -59,6 +83,7 @@ class ShotTest : public uitest::UiTest {
     fs::create_directories(outDir_);
   }
   void TearDown() override {
+    if (font_) TTF_CloseFont(font_);
     fw::Director::getInstance()->purge();
     backend_.reset();
     UiTest::TearDown();
@@ -76,6 +101,7 @@ class ShotTest : public uitest::UiTest {
   void shoot(const Shot& shot, const char* language) {
     PopupBox* popup = shot.make();
     ASSERT_NE(popup, nullptr) << shot.name;
+    expectEveryGlyph(popup, shot.name);
     popup->show(screen());
     wait(0.6f);  // past the bounce
     const std::string path = outDir_ + "/" + shot.name + "_" + language + ".png";
@@ -85,6 +111,25 @@ class ShotTest : public uitest::UiTest {
     step();
   }
 
+  // Each character of each label is in the game font: a missing glyph would draw as nothing.
+  void expectEveryGlyph(const fw::Node* popup, const char* name) {
+    if (!font_) {
+      if (TTF_WasInit() == 0) TTF_Init();
+      font_ = TTF_OpenFont(fw::FileUtils::getInstance()->fullPathForFilename("fonts/GodoB.ttf").c_str(), 30);
+      ASSERT_NE(font_, nullptr) << "the game font";
+    }
+    std::vector<std::string> texts;
+    collectTexts(popup, texts);
+    for (const std::string& text : texts) {
+      for (char32_t cp : codePoints(text)) {
+        if (cp == '\n' || cp == ' ') continue;
+        EXPECT_TRUE(TTF_GlyphIsProvided32(font_, cp))
+            << name << ": U+" << std::hex << static_cast<unsigned>(cp) << " of \"" << text << "\"";
+      }
+    }
+  }
+
+  TTF_Font* font_ = nullptr;
   std::unique_ptr<fw::Backend> backend_;
   std::string outDir_;
   bool generated_ = false;

@@ -1,0 +1,188 @@
+// Screens test support.
+#include "screens_fixture.h"
+
+#include <SDL.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+#include "catalogue/grd_writer.h"
+#include "catalogue/quilt_data.h"
+#include "framework/input/input_feed.h"
+#include "framework/platform/application.h"
+#include "framework/platform/audio_engine.h"
+#include "framework/platform/audio_setup.h"
+#include "framework/platform/director.h"
+#include "framework/platform/file_utils.h"
+#include "framework/render/image_io.h"
+#include "framework/render/texture_cache.h"
+#include "records/game_data.h"
+#include "records/setting_data.h"
+
+namespace screenstest {
+
+namespace fs = std::filesystem;
+
+namespace {
+struct Picture {
+  const char* name;
+  int w, h;
+  uint8_t r, g, b;
+};
+// The pictures the screens and the UI kit load, at the sizes the asset generator draws them.
+constexpr Picture kPictures[] = {
+    {"bg_01.jpg", 960, 1280, 120, 170, 220},       {"bg_02.jpg", 960, 1280, 150, 200, 140},
+    {"bg_03.jpg", 960, 1280, 240, 200, 150},       {"bg_04.jpg", 960, 1280, 200, 160, 200},
+    {"top_info_bg.png", 720, 118, 90, 60, 110},    {"top_info.png", 400, 96, 250, 240, 230},
+    {"btn_back.png", 92, 92, 60, 140, 220},        {"btn_option.png", 92, 92, 60, 200, 140},
+    {"btn_google.png", 92, 92, 220, 90, 80},       {"btn_bg.png", 200, 84, 80, 90, 220},
+    {"title_k_e.png", 660, 420, 250, 120, 160},    {"title_j.png", 660, 420, 160, 120, 250},
+    {"brightmoor_logo.jpg", 480, 360, 30, 60, 90}, {"pop-up_bg.png", 120, 120, 245, 235, 250},
+    {"pop-up_bg_r.png", 120, 120, 245, 235, 250},  {"item_shop_bg.png", 86, 86, 200, 200, 200},
+    {"opt_btn_a.png", 220, 74, 180, 180, 200},     {"opt_btn_b.png", 220, 74, 120, 200, 120},
+    {"page_a.png", 20, 20, 200, 200, 200},         {"page_b.png", 20, 20, 90, 90, 90},
+    {"pad_option.png", 72, 72, 150, 150, 150},     {"opt_star.png", 80, 80, 250, 220, 60},
+    {"opt_face.png", 80, 80, 60, 90, 200},         {"google_achievement.png", 80, 80, 90, 200, 90},
+    {"google_leader.png", 80, 80, 200, 90, 90},
+};
+constexpr const char* kFontCandidates[] = {
+    "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc",
+    "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
+};
+
+void writePicture(const std::string& path, const Picture& picture) {
+  SDL_Surface* surface = fw::createImageSurface(picture.w, picture.h);
+  ASSERT_NE(surface, nullptr);
+  SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, picture.r, picture.g, picture.b, 255));
+  ASSERT_TRUE(fw::saveSurfacePng(surface, path)) << path;
+  SDL_FreeSurface(surface);
+}
+
+void linkFont(const std::string& root) {
+  const std::string built = std::string(QUILTOPIA_ASSET_DIR) + "/fonts/GodoB.ttf";
+  std::vector<std::string> candidates = {built};
+  candidates.insert(candidates.end(), std::begin(kFontCandidates), std::end(kFontCandidates));
+  for (const std::string& font : candidates) {
+    if (!fs::exists(font)) continue;
+    fs::create_directories(root + "/fonts");
+    fs::create_symlink(font, root + "/fonts/GodoB.ttf");
+    return;
+  }
+}
+}  // namespace
+
+void writeScreenAssets(const std::string& root) {
+  fs::create_directories(root + "/images");
+  for (const Picture& picture : kPictures) writePicture(root + "/images/" + picture.name, picture);
+  linkFont(root);
+}
+
+std::string catalogueBytes(unsigned worlds) {
+  QuiltData data;
+  data.setWorldCount(worlds);
+  for (unsigned w = 0; w < worlds; ++w) {
+    data.setWorldOrder(w, static_cast<unsigned short>(w));
+    QuiltWorld* world = data.getWorld(w);
+    world->setName(LANG_TYPE_ENGLISH, L"World");
+    world->setName(LANG_TYPE_KOREAN, L"World");
+    world->setName(LANG_TYPE_JAPANESE, L"World");
+    world->setStageCount(1);
+    world->setStageOrder(0, 0);
+    QuiltStage* stage = world->getStage(0);
+    stage->setCellType(CELL_TYPE_5);
+    stage->setCellEnabled(2, 2, true);
+  }
+  std::vector<unsigned char> bytes;
+  std::string error;
+  EXPECT_TRUE(grd::writeCatalogue(data, &bytes, &error)) << error;
+  return std::string(bytes.begin(), bytes.end());
+}
+
+void writeFile(const std::string& path, const std::string& bytes) {
+  fs::create_directories(fs::path(path).parent_path());
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void ScreensTest::SetUp() {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  fw::selectAudioBackend(fw::AudioBackend::Silent);
+  sandbox_ = std::make_unique<StoreSandbox>();
+  assetDir_ = sandbox_->dir() + "-assets";
+  writeScreenAssets(assetDir_);
+  fw::FileUtils* files = fw::FileUtils::getInstance();
+  files->setAssetRoot(assetDir_);
+  files->setSearchPaths({"images/"});
+
+  fw::Director* director = fw::Director::getInstance();
+  director->purge();
+  director->setRenderTarget(&target_);
+  director->setDesignResolution(720, 1280);
+
+  // The process-wide records start every test as on a fresh installation.
+  SettingData* settings = SettingData::getInstance();
+  settings->setLanguageType(GAME_LANGUAGE_TYPE_ENGLISH);
+  settings->setBgmEnabled(true);
+  settings->setEffectEnabled(true);
+  settings->setShowFirstTutorialQuestion(true);
+  GameData::getInstance()->loadDataFile();
+  fw::AudioEngine::getInstance()->stopBackgroundMusic();
+  clearAudioLog();
+}
+
+void ScreensTest::TearDown() {
+  fw::InputFeed::reset();
+  fw::Director* director = fw::Director::getInstance();
+  director->purge();
+  director->setRenderTarget(nullptr);
+  fw::TextureCache::getInstance()->removeAllTextures();
+  sandbox_.reset();
+  std::error_code ec;
+  fs::remove_all(assetDir_, ec);
+}
+
+bool ScreensTest::stepUntil(const std::function<bool()>& pred, double seconds, bool paced) {
+  using Clock = std::chrono::steady_clock;
+  const int frames = static_cast<int>(seconds / fw::HeadlessDriver::kFrameTime + 0.5);
+  const Clock::time_point start = Clock::now();
+  for (int i = 0; i < frames; ++i) {
+    if (pred()) return true;
+    step();
+    if (paced) std::this_thread::sleep_until(start + std::chrono::duration<double>((i + 1) / 60.0));
+  }
+  return pred();
+}
+
+void ScreensTest::tapNode(const fw::Node* node) {
+  tap(worldCentre(node));
+}
+
+fw::Vec2 ScreensTest::worldCentre(const fw::Node* node) {
+  const fw::Size size = node->getContentSize();
+  return node->convertToWorldSpace(fw::Vec2(size.width / 2, size.height / 2));
+}
+
+const std::vector<std::string>& ScreensTest::audioLog() const {
+  return fw::AudioEngine::getInstance()->log();
+}
+
+int ScreensTest::audioLogCount(const std::string& line) const {
+  const auto& log = audioLog();
+  return static_cast<int>(std::count(log.begin(), log.end(), line));
+}
+
+void ScreensTest::clearAudioLog() {
+  fw::AudioEngine::getInstance()->clearLog();
+}
+
+}  // namespace screenstest

@@ -1,0 +1,54 @@
+// Shared steps of the splash tests: a launch through the application object with the update server
+// set to a given address, and the game time at which the home screen first shows.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+#include "framework/platform/config.h"
+#include "framework/platform/director.h"
+#include "framework/platform/transition.h"
+#include "records/setting_data.h"
+#include "screens/app_delegate.h"
+#include "screens/home_scene.h"
+#include "screens/splash_scene.h"
+#include "screens_fixture.h"
+
+namespace screenstest {
+
+class SplashTest : public ScreensTest {
+ protected:
+  // The update server's base address for this test; the updater of the process is made with the
+  // first one it sees, so every test of one binary uses the same.
+  virtual std::string serverBaseUrl() const = 0;
+
+  void launch() {
+    fw::Config::getInstance()->set("update.base_url", serverBaseUrl());
+    app_.setLanguageOverride("en");
+    ASSERT_TRUE(app_.applicationDidFinishLaunching());
+  }
+
+  SplashScene* splash() const { return find<SplashScene>("SplashScene"); }
+  HomeScene* home() const { return find<HomeScene>("HomeScene"); }
+
+  // The home screen has entered: it runs, or the fade to it has begun.
+  bool homeEntered() const {
+    if (home()) return true;
+    auto* fade = dynamic_cast<fw::TransitionFade*>(fw::Director::getInstance()->getRunningScene());
+    if (!fade || !fade->getInScene()) return false;
+    for (fw::Node* child : fade->getInScene()->getChildren())
+      if (dynamic_cast<HomeScene*>(child)) return true;
+    return false;
+  }
+
+  // Runs frames until the home screen enters; its game time, or -1 after `limit` seconds.
+  double timeHomeAppears(double limit, bool paced) {
+    if (!stepUntil([this] { return homeEntered(); }, limit, paced)) return -1;
+    std::printf("home entered at %.3f s of game time\n", gameTime());
+    return gameTime();
+  }
+
+  AppDelegate app_;
+};
+
+}  // namespace screenstest

@@ -67,13 +67,14 @@ void paintResultBox(cairo_t* cr, int w, int h) {
   QuiltStyle q;
   q.colours = {pal::rose, pal::sky, pal::butter, pal::mint, pal::lavender, pal::peach};
   q.prints = {Print::Dots, Print::Gingham, Print::Flowers, Print::Plain, Print::Crosses, Print::Hearts};
-  q.printScale = 11;
-  q.stitchInset = 5;
-  quiltPatches(cr, Box{0, 0, double(w), double(h)}, 45, q, 23);
+  q.printScale = 9;
+  q.stitchInset = 4;
+  quiltPatches(cr, Box{0, 0, double(w), double(h)}, 27, q, 23);
   cairo_restore(cr);
   roundedRectPath(cr, outer.inset(1.5), r - 1.5);
   strokeSolid(cr, pal::plum, 3);
-  Box inner = outer.inset(22);
+  // The middle reaches lower than the border elsewhere: the best time sits 21 above the box's bottom.
+  Box inner{outer.x + 25, outer.y + 25, outer.w - 50, outer.h - 37};
   softShadow(cr, inner, 22, 4, 2, 0.35);
   roundedRectPath(cr, inner, 22);
   fillVertical(cr, inner.y, inner.y + inner.h, rgb8(255, 252, 244), rgb8(250, 238, 218));

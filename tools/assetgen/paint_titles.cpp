@@ -142,8 +142,8 @@ void threadLoop(cairo_t* cr, int w, double y) {
 
 void paintTitleLatin(cairo_t* cr, int w, int h) {
   threadLoop(cr, w, h * 0.8);
-  clothWord(cr, "Quiltopia", w / 2.0 + 10, h * 0.45, 150, w - 90.0, 0);
-  heartBadge(cr, 64, 74, 92);
+  clothWord(cr, "Quiltopia", w / 2.0 + 10, h * 0.52, 150, w - 90.0, 0);
+  heartBadge(cr, 64, 110, 92);
   iconSparkle(cr, w - 50.0, 60, 38, pal::white);
   iconSparkle(cr, w - 86.0, 96, 20, pal::butter);
 }

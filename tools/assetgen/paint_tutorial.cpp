@@ -178,7 +178,8 @@ void paintCaptionPage(cairo_t* cr, int w, int h) {
 void paintClockMarker(cairo_t* cr, int w, int h) {
   // Centred at (cx, 1193) in the game; the clock's middle is at (cx + 88, 1221), i.e. (268, 32) here.
   ring(cr, Point{268, 32}, 66, 24);
-  dragArrow(cr, Point{222, 112}, Point{252, 62});
+  // The arrow starts just below the bar (y 1157), clear of the page dots at 1138.
+  dragArrow(cr, Point{212, 100}, Point{246, 62});
   (void)w;
   (void)h;
 }

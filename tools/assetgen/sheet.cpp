@@ -42,8 +42,10 @@ void drawCell(cairo_t* cr, const AssetSpec& spec, cairo_surface_t* img, Box cell
   TextStyle st;
   st.size = 13;
   st.fill = pal::ink;
-  st.maxWidth = cell.w - 8;
-  drawText(cr, std::string(spec.name), cell.cx(), cell.y + cell.h - 30, st);
+  std::string name(spec.name);
+  st.size = fitTextSize(cr, name, st, cell.w - 8);
+  drawText(cr, name, cell.cx(), cell.y + cell.h - 30, st);
+  st.size = 13;
   st.fill = pal::plum;
   drawText(cr, std::to_string(spec.width) + " x " + std::to_string(spec.height), cell.cx(),
            cell.y + cell.h - 12, st);

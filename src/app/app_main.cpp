@@ -11,6 +11,7 @@
 
 #include "app/command_line.h"
 #include "app/demo_scene.h"
+#include "framework/platform/audio_setup.h"
 #include "framework/platform/config.h"
 #include "framework/platform/director.h"
 #include "framework/platform/file_utils.h"
@@ -45,6 +46,9 @@ int badArguments(std::ostream& err, const std::string& reason) {
 
 // Services that must be set before the application launches.
 bool setUpPlatform(const Options& options, std::ostream& err) {
+  // Headless runs never touch an audio device: the silent engine logs what would have played,
+  // and its state does not depend on real time.
+  if (options.headless) fw::selectAudioBackend(fw::AudioBackend::Silent);
   auto* files = fw::FileUtils::getInstance();
   files->setAssetRoot(options.assets.empty() ? QUILTOPIA_ASSET_DIR : options.assets);
   std::string dataDir = options.dataDir.empty() ? defaultDataDir() : options.dataDir;

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "framework/platform/file_utils.h"
+
 namespace app {
 namespace {
 
@@ -87,11 +89,7 @@ bool parseCommandLine(const std::vector<std::string>& args, Options* options, st
 }
 
 std::string defaultDataDir() {
-  const char* xdg = std::getenv("XDG_DATA_HOME");
-  if (xdg && *xdg) return std::string(xdg) + "/quiltopia";
-  const char* home = std::getenv("HOME");
-  if (home && *home) return std::string(home) + "/.local/share/quiltopia";
-  return "quiltopia-data";
+  return fw::FileUtils::defaultWritablePath(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
 }
 
 }  // namespace app

@@ -73,10 +73,10 @@ TEST(CommandLine, DefaultDataDirFollowsXdgThenHome) {
   const char* oldXdg = std::getenv("XDG_DATA_HOME");
   std::string savedXdg = oldXdg ? oldXdg : "";
   setenv("XDG_DATA_HOME", "/xdg", 1);
-  EXPECT_EQ(defaultDataDir(), "/xdg/quiltopia");
+  EXPECT_EQ(defaultDataDir(), "/xdg/quiltopia/");
   unsetenv("XDG_DATA_HOME");
   setenv("HOME", "/home/p", 1);
-  EXPECT_EQ(defaultDataDir(), "/home/p/.local/share/quiltopia");
+  EXPECT_EQ(defaultDataDir(), "/home/p/.local/share/quiltopia/");
   if (oldXdg) setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
 }
 

@@ -12,6 +12,8 @@
 #include <thread>
 #include <utility>
 
+#include "framework/platform/settings_store.h"
+
 extern char** environ;
 
 namespace fw {
@@ -59,6 +61,15 @@ Application::Application() {
 
 Application::~Application() {
   if (g_instance == this) g_instance = nullptr;
+}
+
+void Application::notifyDidEnterBackground() {
+  SettingsStore::getInstance()->checkpoint();
+  if (Application* app = getInstance()) app->applicationDidEnterBackground();
+}
+
+void Application::notifyWillEnterForeground() {
+  if (Application* app = getInstance()) app->applicationWillEnterForeground();
 }
 
 LanguageType Application::getCurrentLanguage() const {

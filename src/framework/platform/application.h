@@ -30,6 +30,11 @@ class Application {
   Application();
   virtual ~Application();
 
+  // The one way the platform layers report going to and coming back from the background: the
+  // settings store is checkpointed (a quiet moment) before the application's handler runs.
+  static void notifyDidEnterBackground();
+  static void notifyWillEnterForeground();
+
   virtual bool applicationDidFinishLaunching() = 0;
   virtual void applicationDidEnterBackground() = 0;
   virtual void applicationWillEnterForeground() = 0;

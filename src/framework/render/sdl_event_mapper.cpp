@@ -23,11 +23,11 @@ void FrameworkInputSink::keyBack() {
 }
 
 void FrameworkInputSink::enterBackground() {
-  if (Application* app = Application::getInstance()) app->applicationDidEnterBackground();
+  Application::notifyDidEnterBackground();
 }
 
 void FrameworkInputSink::enterForeground() {
-  if (Application* app = Application::getInstance()) app->applicationWillEnterForeground();
+  Application::notifyWillEnterForeground();
 }
 
 void SdlEventMapper::setViewport(int windowWidth, int windowHeight, const Size& design) {

@@ -58,13 +58,13 @@ void HeadlessDriver::tap(const Vec2& design, int id) {
 void HeadlessDriver::background() {
   if (background_) return;
   background_ = true;
-  if (Application* app = Application::getInstance()) app->applicationDidEnterBackground();
+  Application::notifyDidEnterBackground();
 }
 
 void HeadlessDriver::foreground() {
   if (!background_) return;
   background_ = false;
-  if (Application* app = Application::getInstance()) app->applicationWillEnterForeground();
+  Application::notifyWillEnterForeground();
 }
 
 Scene* HeadlessDriver::runningScene() const {

@@ -52,7 +52,7 @@ void logicClear(Track& t) {
   for (int i = 0; i < 4; ++i) addNote(t, Note{i * 0.13, 0.12, m(run[i]), Instrument::MusicBox, 0.5, 0});
   for (int n : {72, 76, 79, 84, 88}) addNote(t, Note{0.56, 0.9, m(n), Instrument::EPiano, 0.22, 0});
   addNote(t, Note{0.56, 0.9, m(48), Instrument::Bass, 0.4, 0});
-  const int sparkle[] = {96, 100, 103, 108};
+  const int sparkle[] = {91, 96, 100, 103};
   for (int i = 0; i < 4; ++i)
     addNote(t, Note{0.62 + i * 0.09, 0.1, m(sparkle[i]), Instrument::Chime, 0.12, 0});
   addNote(t, Note{0.56, 0.1, 0, Instrument::Kick, 0.4, 0});

@@ -20,6 +20,12 @@ double envelope(double t, double length, double attack, double decayRate, double
   return k <= 0 ? 0 : atRelease * k * k * std::exp(-decayRate * (t - length));
 }
 
+// A partial of frequency f; partials near or above the Nyquist limit would fold back as harsh
+// inharmonic whistles, so they are left out.
+double partial(double f, double t) {
+  return f < 16000 ? std::sin(kTau * f * t) : 0.0;
+}
+
 double triangle(double phase) {
   double p = phase - std::floor(phase);
   return p < 0.5 ? 4 * p - 1 : 3 - 4 * p;
@@ -53,18 +59,18 @@ double sampleOf(Instrument ins, double t, double length, double f, uint32_t& noi
   switch (ins) {
     case Instrument::MusicBox: {
       double e = envelope(t, length + 0.4, 0.002, 2.2, releaseTime(ins));
-      return e * (std::sin(kTau * f * t) + 0.35 * std::sin(kTau * 2 * f * t) * std::exp(-4 * t) +
-                  0.12 * std::sin(kTau * 3.01 * f * t) * std::exp(-7 * t));
+      return e * (partial(f, t) + 0.35 * partial(2 * f, t) * std::exp(-4 * t) +
+                  0.12 * partial(3.01 * f, t) * std::exp(-7 * t));
     }
     case Instrument::Marimba: {
       double e = envelope(t, length, 0.002, 5.0, releaseTime(ins));
-      return e * (std::sin(kTau * f * t) + 0.3 * std::sin(kTau * 3.93 * f * t) * std::exp(-14 * t) +
-                  0.08 * std::sin(kTau * 9.2 * f * t) * std::exp(-30 * t));
+      return e * (partial(f, t) + 0.3 * partial(3.93 * f, t) * std::exp(-14 * t) +
+                  0.08 * partial(9.2 * f, t) * std::exp(-30 * t));
     }
     case Instrument::EPiano: {
       double e = envelope(t, length, 0.004, 1.3, releaseTime(ins));
       double index = 1.6 * std::exp(-3.5 * t) + 0.25;
-      return e * std::sin(kTau * f * t + index * std::sin(kTau * f * t));
+      return e * std::sin(kTau * f * t + index * partial(f, t));
     }
     case Instrument::Pad: {
       double a = std::min(1.0, t / 0.35);
@@ -74,26 +80,26 @@ double sampleOf(Instrument ins, double t, double length, double f, uint32_t& noi
     }
     case Instrument::Bass: {
       double e = envelope(t, length, 0.006, 2.5, releaseTime(ins));
-      return e * (std::sin(kTau * f * t) + 0.25 * std::sin(kTau * 2 * f * t));
+      return e * (partial(f, t) + 0.25 * partial(2 * f, t));
     }
     case Instrument::Flute: {
       double a = std::min(1.0, t / 0.05);
       double e = t <= length ? a : a * std::max(0.0, 1 - (t - length) / releaseTime(ins));
-      double vib = 1 + 0.004 * std::sin(kTau * 5.2 * t) * std::min(1.0, t / 0.3);
-      return e * (std::sin(kTau * f * vib * t) + 0.18 * std::sin(kTau * 2 * f * vib * t));
+      double vib = 1 + 0.004 * partial(5.2, t) * std::min(1.0, t / 0.3);
+      return e * (partial(f * vib, t) + 0.18 * partial(2 * f * vib, t));
     }
     case Instrument::Pluck: {
       double e = envelope(t, length, 0.001, 9.0, releaseTime(ins));
-      return e * (std::sin(kTau * f * t) + 0.5 * std::sin(kTau * 2 * f * t) * std::exp(-20 * t));
+      return e * (partial(f, t) + 0.5 * partial(2 * f, t) * std::exp(-20 * t));
     }
     case Instrument::Chime: {
       double e = envelope(t, length + 0.5, 0.001, 1.6, releaseTime(ins));
-      return e * (std::sin(kTau * f * t) + 0.4 * std::sin(kTau * 2.76 * f * t) * std::exp(-3 * t) +
-                  0.2 * std::sin(kTau * 5.4 * f * t) * std::exp(-6 * t));
+      return e * (partial(f, t) + 0.4 * partial(2.76 * f, t) * std::exp(-3 * t) +
+                  0.2 * partial(5.4 * f, t) * std::exp(-6 * t));
     }
     case Instrument::Kick: {
       double fk = 45 + 90 * std::exp(-30 * t);
-      return std::exp(-11 * t) * std::sin(kTau * fk * t);
+      return std::exp(-11 * t) * partial(fk, t);
     }
     case Instrument::Shaker:
     case Instrument::Snap: {

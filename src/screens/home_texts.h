@@ -1,4 +1,5 @@
-// Player-visible texts of the home screen, in English, Korean and Japanese.
+// Player-visible texts of the home screen, in English, Korean and Japanese. Korean and Japanese
+// questions break their line by hand: the label would otherwise cut Japanese inside a word.
 #pragma once
 
 #include "ui/ui_text.h"
@@ -10,8 +11,8 @@ inline constexpr ui::LocalText kStartText{"START", "게임시작", "スタート
 inline constexpr ui::LocalText kTutorialText{"TUTORIAL", "튜토리얼", "チュートリアル"};
 inline constexpr ui::LocalText kFirstRunQuestion{
     "Welcome to Quiltopia! Let me show you how to play the game!",
-    "퀼토피아에 오신 것을 환영해요! 게임 방법을 알려 드릴게요!",
-    "キルトピアへようこそ！遊び方をご案内します！",
+    "퀼토피아에 오신 것을 환영해요!\n게임 방법을 알려 드릴게요!",
+    "キルトピアへようこそ！\n遊び方をご案内します！",
 };
 inline constexpr ui::LocalText kQuitQuestion{
     "Are you sure you want to quit the game?",

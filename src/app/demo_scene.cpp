@@ -5,6 +5,7 @@
 #include "framework/input/event_dispatcher.h"
 #include "framework/input/event_listener.h"
 #include "framework/platform/director.h"
+#include "framework/platform/file_utils.h"
 #include "framework/widgets/menu.h"
 #include "framework/widgets/menu_item.h"
 #ifdef QUILTOPIA_HAVE_RENDER
@@ -141,6 +142,8 @@ void DemoLayer::moveMover(fw::Ref*) {
 }
 
 bool DemoApplication::applicationDidFinishLaunching() {
+  // The generated pictures live in these folders of the asset root.
+  fw::FileUtils::getInstance()->setSearchPaths({"images/720x1280", "images/"});
   fw::Director::getInstance()->runWithScene(DemoLayer::scene());
   return true;
 }

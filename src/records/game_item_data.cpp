@@ -19,7 +19,7 @@ const Texts kColorSet2 = {{"3 color bundle (red, orange, yellow)", "색넣기 3�
 const Texts kColorSet3 = {{"3 color bundle (light green, green, light blue)",
                            "색넣기 3색 세트 (연두, 초록, 하늘)", "色付け3色セット（黄緑色, 緑色, 水色）"}};
 const Texts kColorSet4 = {{"3 color bundle (blue, purple, violet)", "색넣기 3색 세트 (파랑, 보라, 자주)",
-                           "色付け3色セット（青, 紫, 頻繁に）"}};
+                           "色付け3色セット（青, 紫, 赤紫）"}};
 const Texts kColorSet1 = {{"3 color bundle (gray, brown, ivory)", "색넣기 3색 세트 (회색, 갈색, 살색)",
                            "色付け3色セット（グレー, ブラウン, 肌色）"}};
 const Texts kColorAll = {{"12 color bundle", "색넣기 모든 12색 세트", "色付け全12色セット"}};

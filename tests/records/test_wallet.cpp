@@ -68,7 +68,9 @@ TEST(ItemCatalogueLanguages, DescriptionsFollowTheLanguageOfCreation) {
   EXPECT_EQ(korean.getGameItemForId(2)->description, "시간 10분 추가");
   EXPECT_EQ(japanese.getGameItemForId(5)->description, "ランダムに15ブロック完成");
   EXPECT_EQ(korean.getGameItemForId(6)->description, "색넣기 모든 12색 세트");
-  EXPECT_EQ(japanese.getGameItemForId(10)->description, "色付け3色セット（青, 紫, 頻繁に）");
+  // The set of blue, purple and magenta: the Japanese names the third colour, not the
+  // unrelated sense of the Korean word for it.
+  EXPECT_EQ(japanese.getGameItemForId(10)->description, "色付け3色セット（青, 紫, 赤紫）");
   EXPECT_EQ(GameItemData(static_cast<_e_gameLanguageType>(7)).getGameItem(0)->description,
             "Add a time of 3 minutes");
 }

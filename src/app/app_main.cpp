@@ -10,17 +10,16 @@
 #include <thread>
 
 #include "app/command_line.h"
-#include "app/demo_scene.h"
 #include "framework/platform/audio_setup.h"
 #include "framework/platform/config.h"
 #include "framework/platform/director.h"
 #include "framework/platform/file_utils.h"
 #include "framework/platform/settings_store.h"
 #include "framework/testing/headless_driver.h"
-#include "framework/testing/script_runner.h"
-#ifdef QUILTOPIA_HAVE_RENDER
 #include "framework/render/backend.h"
-#endif
+#include "framework/testing/script_runner.h"
+#include "screens/app_delegate.h"
+#include "screens/entry_hook.h"
 
 #ifndef QUILTOPIA_ASSET_DIR
 #define QUILTOPIA_ASSET_DIR "assets"
@@ -32,20 +31,15 @@ namespace {
 // Frames longer than this (a debugger stop, a suspended laptop) count as this long.
 constexpr double kMaxFrameSeconds = 0.25;
 
-#ifdef QUILTOPIA_HAVE_RENDER
 using BackendPtr = std::unique_ptr<fw::Backend>;
-#else
-struct NoBackend {};
-using BackendPtr = std::unique_ptr<NoBackend>;
-#endif
 
 int badArguments(std::ostream& err, const std::string& reason) {
   err << "quiltopia: " << reason << '\n' << usageText();
   return kExitBadArguments;
 }
 
-// Services that must be set before the application launches.
-bool setUpPlatform(const Options& options, std::ostream& err) {
+// Services that must be set before the application launches; *seed receives the random seed.
+bool setUpPlatform(const Options& options, unsigned* seed, std::ostream& err) {
   // Headless runs never touch an audio device: the silent engine logs what would have played,
   // and its state does not depend on real time.
   if (options.headless) fw::selectAudioBackend(fw::AudioBackend::Silent);
@@ -62,15 +56,12 @@ bool setUpPlatform(const Options& options, std::ostream& err) {
   }
   fw::SettingsStore::getInstance()->open(files->getWritablePath());
   // Headless runs are repeatable unless a seed says otherwise; windowed runs vary.
-  unsigned seed =
-      options.seed ? *options.seed : (options.headless ? 0u : static_cast<unsigned>(std::time(nullptr)));
-  std::srand(seed);
+  *seed = options.seed ? *options.seed : (options.headless ? 0u : static_cast<unsigned>(std::time(nullptr)));
   fw::Director::getInstance()->setDesignResolution(options.frameWidth, options.frameHeight);
   return true;
 }
 
 bool createBackend(const Options& options, BackendPtr* backend, std::ostream& err) {
-#ifdef QUILTOPIA_HAVE_RENDER
   fw::BackendOptions backendOptions;
   backendOptions.headless = options.headless;
   backendOptions.frameWidth = options.frameWidth;
@@ -79,16 +70,9 @@ bool createBackend(const Options& options, BackendPtr* backend, std::ostream& er
   if (*backend) return true;
   err << "quiltopia: cannot start the renderer: " << fw::Backend::creationError() << '\n';
   return false;
-#else
-  // Without a renderer only headless runs work: nothing is drawn, screenshots are refused.
-  if (options.headless) return true;
-  err << "quiltopia: this build has no renderer; use --headless --script FILE\n";
-  return false;
-#endif
 }
 
 void attachFrameHooks(fw::HeadlessDriver& driver, BackendPtr& backend) {
-#ifdef QUILTOPIA_HAVE_RENDER
   if (!backend) return;
   fw::Backend* b = backend.get();
   driver.setFrameHooks(
@@ -97,10 +81,6 @@ void attachFrameHooks(fw::HeadlessDriver& driver, BackendPtr& backend) {
         b->beginFrame();
       },
       [b] { b->endFrame(); });
-#else
-  (void)driver;
-  (void)backend;
-#endif
 }
 
 // Opens the script (a file or standard input) and runs it.
@@ -128,7 +108,6 @@ int runScript(const Options& options, BackendPtr& backend, std::ostream& out, st
 
 // Real time: a frame every animation interval until the window closes or the game ends.
 void runWindow(BackendPtr& backend) {
-#ifdef QUILTOPIA_HAVE_RENDER
   using Clock = std::chrono::steady_clock;
   fw::Director* director = fw::Director::getInstance();
   Clock::time_point last = Clock::now();
@@ -146,9 +125,6 @@ void runWindow(BackendPtr& backend) {
     director->mainLoop(static_cast<float>(std::min(elapsed, kMaxFrameSeconds)));
     backend->endFrame();
   }
-#else
-  (void)backend;
-#endif
 }
 
 void shutDown(BackendPtr& backend) {
@@ -169,11 +145,15 @@ int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
     out << usageText();
     return kExitOk;
   }
-  if (!setUpPlatform(options, err)) return kExitBadArguments;
+  unsigned seed = 0;
+  if (!setUpPlatform(options, &seed, err)) return kExitBadArguments;
   BackendPtr backend;
   if (!createBackend(options, &backend, err)) return kExitFailure;
 
-  fw::Application* application = createApplication();
+  // The host shell's entry hook: its log line, then the game's application object, which seeds
+  // the random generator at launch.
+  AppDelegate* application = screens::enterNativePart();
+  application->setRandomSeed(seed);
   application->setHeadless(options.headless);
   if (!options.lang.empty()) application->setLanguageOverride(options.lang);
   if (!application->applicationDidFinishLaunching()) {

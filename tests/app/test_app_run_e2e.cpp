@@ -1,5 +1,5 @@
-// Whole runs of the quiltopia binary: a script of taps and waits on the demo scene, the tree it
-// prints, and the exit codes for bad arguments and bad script lines.
+// Whole runs of the quiltopia binary: a fresh start up to the home screen with its tree and store,
+// screenshots, and the exit codes for bad arguments and bad script lines.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -12,7 +12,8 @@ namespace {
 
 struct RunResult {
   int exitCode = -1;
-  std::string output;  // stdout and stderr together
+  std::string output;  // standard output
+  std::string errors;  // standard error (the entry hook's log line, reasons for failures)
 };
 
 class AppRun : public ::testing::Test {
@@ -31,8 +32,9 @@ class AppRun : public ::testing::Test {
     return path;
   }
   RunResult run(const std::string& args) {
+    std::string errorsPath = (dir_ / "stderr.txt").string();
     std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + std::string(QUILTOPIA_EXECUTABLE) +
-                          " --data-dir " + (dir_ / "data").string() + " " + args + " 2>&1";
+                          " --data-dir " + (dir_ / "data").string() + " " + args + " 2>" + errorsPath;
     RunResult result;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return result;
@@ -40,37 +42,36 @@ class AppRun : public ::testing::Test {
     for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) result.output.append(buffer, n);
     int status = pclose(pipe);
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream errors(errorsPath);
+    result.errors.assign(std::istreambuf_iterator<char>(errors), std::istreambuf_iterator<char>());
     return result;
   }
   std::filesystem::path dir_;
 };
 
-TEST_F(AppRun, ScriptTapsTheDemoButtonAndPrintsTheTree) {
-  std::string tree = (dir_ / "tree.json").string();
-  RunResult r = run("--headless --script " +
-                    writeScript("tree " + tree + "\ntap 360 200\nwait 1.5\ntree\nquit\nwait 100\n"));
-  ASSERT_EQ(r.exitCode, 0) << r.output;
-  EXPECT_NE(r.output.find("\"type\": \"DemoLayer\""), std::string::npos);
-  // The mover (tag 100) went from x 160 to x 560 after the press.
-  auto moverX = [](const std::string& json) {
-    std::size_t tag = json.find("\"tag\": 100,");
-    if (tag == std::string::npos) return std::string();
-    std::size_t pos = json.find("\"pos\": [", tag) + 8;
-    std::string x;
-    for (char c : json.substr(pos, json.find(',', pos) - pos))
-      if (c != ' ' && c != '\n') x += c;
-    return x;
-  };
-  std::ifstream before(tree);
-  std::string beforeJson((std::istreambuf_iterator<char>(before)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(moverX(beforeJson), "160");
-  EXPECT_EQ(moverX(r.output), "560");
+TEST_F(AppRun, FreshStartReachesHomeWithTheGiftAndTheFirstRunQuestion) {
+  // The update check fails in real time while headless frames run faster, so the splash may
+  // wait for its 10 s give-up; then the catalogue and progress loads and the fade to home.
+  RunResult r = run("--headless --script " + writeScript("wait 12\ntree\nstore\nquit\n"));
+  ASSERT_EQ(r.exitCode, 0) << r.output << r.errors;
+  EXPECT_NE(r.output.find("\"type\": \"HomeScene\""), std::string::npos) << r.output << r.errors;
+  EXPECT_NE(r.output.find("\"type\": \"QuestionPopupBox\""), std::string::npos);
+  for (const char* entry : {"\"_gg\": 100", "\"_set_item0\": 0", "\"_set_giveDefault\": true",
+                            "\"dBgmVolume\": 0.5"})
+    EXPECT_NE(r.output.find(entry), std::string::npos) << entry << "\n" << r.output << r.errors;
+}
+
+TEST_F(AppRun, TheGiftIsGivenOnceAcrossStarts) {
+  ASSERT_EQ(run("--headless --script " + writeScript("wait 12\nquit\n")).exitCode, 0);
+  RunResult second = run("--headless --script " + writeScript("wait 12\nstore\nquit\n"));
+  ASSERT_EQ(second.exitCode, 0) << second.output << second.errors;
+  EXPECT_NE(second.output.find("\"_gg\": 100"), std::string::npos) << second.output << second.errors;
 }
 
 TEST_F(AppRun, BadScriptLineStopsWithItsNumberAndExitCode3) {
   RunResult r = run("--headless --script " + writeScript("wait 0.1\n\n# fine so far\ntap 100\ntree\n"));
   EXPECT_EQ(r.exitCode, 3);
-  EXPECT_NE(r.output.find("line 4: tap needs X Y [ID]"), std::string::npos) << r.output;
+  EXPECT_NE(r.errors.find("line 4: tap needs X Y [ID]"), std::string::npos) << r.output << r.errors;
   EXPECT_EQ(r.output.find("\"type\""), std::string::npos);  // the tree after it never ran
 }
 
@@ -78,30 +79,25 @@ TEST_F(AppRun, BadArgumentsPrintAReasonAndTheUsageAndExit2) {
   for (const char* args :
        {"--lang xx", "--frame 10", "--bogus", "--headless", "--headless --script /no/such/file"}) {
     RunResult r = run(args);
-    EXPECT_EQ(r.exitCode, 2) << args << "\n" << r.output;
-    EXPECT_NE(r.output.find("usage: quiltopia"), std::string::npos) << args;
+    EXPECT_EQ(r.exitCode, 2) << args << "\n" << r.output << r.errors;
+    EXPECT_NE(r.errors.find("usage: quiltopia"), std::string::npos) << args;
   }
 }
 
 TEST_F(AppRun, StoreDumpsTheSettingsStoreAsJson) {
   RunResult r = run("--headless --script " + writeScript("store\n"));
-  ASSERT_EQ(r.exitCode, 0) << r.output;
-  EXPECT_EQ(r.output.rfind("{", 0), 0u) << r.output;
+  ASSERT_EQ(r.exitCode, 0) << r.output << r.errors;
+  EXPECT_EQ(r.output.rfind("{", 0), 0u) << r.output << r.errors;
 }
 
 TEST_F(AppRun, ShotSavesAPngWhenTheRendererIsBuiltIn) {
   std::string png = (dir_ / "frame.png").string();
   RunResult r = run("--headless --frame 360x640 --script " + writeScript("wait 0.1\nshot " + png + "\n"));
-#ifdef QUILTOPIA_HAVE_RENDER
-  ASSERT_EQ(r.exitCode, 0) << r.output;
+  ASSERT_EQ(r.exitCode, 0) << r.output << r.errors;
   std::ifstream file(png, std::ios::binary);
   char magic[8] = {};
   file.read(magic, 8);
   EXPECT_EQ(std::string(magic + 1, 3), "PNG");
-#else
-  EXPECT_EQ(r.exitCode, 3);
-  EXPECT_NE(r.output.find("screenshots need a renderer"), std::string::npos) << r.output;
-#endif
 }
 
 }  // namespace

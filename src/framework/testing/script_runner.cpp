@@ -58,7 +58,8 @@ std::string settingsStoreJson(int indent) {
 }
 
 int ScriptRunner::run(std::istream& in) {
-  for (std::string line; !quit_ && std::getline(in, line);) {
+  // The game ending itself (a quit question answered YES) ends the script as `quit` would.
+  for (std::string line; !quit_ && !Director::getInstance()->isEnded() && std::getline(in, line);) {
     ++lineNumber_;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     std::string reason;

@@ -51,6 +51,18 @@ TEST_F(ScriptTest, WaitTapAndTreeDriveTheScene) {
   EXPECT_EQ(out_.str().rfind("{\n  \"type\": \"Scene\"", 0), 0u);
 }
 
+TEST_F(ScriptTest, TheGameEndingItselfEndsTheScript) {
+  // A button that ends the application, as the quit question's YES does.
+  auto* item = MenuItem::create([](Ref*) { Director::getInstance()->end(); });
+  item->setContentSize(Size(100, 100));
+  item->setPosition(360, 640);
+  Menu* menu = Menu::create(item);
+  menu->setPosition(0, 0);
+  scene_->addChild(menu);
+  EXPECT_EQ(run("tap 360 640\ntree\nbogus line\n"), ScriptRunner::kExitOk);
+  EXPECT_EQ(out_.str(), "");  // neither the tree nor the bad line ran
+}
+
 TEST_F(ScriptTest, TouchCommandsWithIdsFollowOneFingerEach) {
   int began = 0, ended = 0;
   auto* listener = EventListenerTouchOneByOne::create();

@@ -15,8 +15,8 @@
 #include "framework/platform/director.h"
 #include "framework/platform/file_utils.h"
 #include "framework/platform/settings_store.h"
-#include "framework/testing/headless_driver.h"
 #include "framework/render/backend.h"
+#include "framework/testing/headless_driver.h"
 #include "framework/testing/script_runner.h"
 #include "screens/app_delegate.h"
 #include "screens/entry_hook.h"
@@ -72,19 +72,31 @@ bool createBackend(const Options& options, BackendPtr* backend, std::ostream& er
   return false;
 }
 
-void attachFrameHooks(fw::HeadlessDriver& driver, BackendPtr& backend) {
-  if (!backend) return;
+// Sleeps until `frames` script frames' worth of real time has passed since `start`.
+void holdToWallClock(std::chrono::steady_clock::time_point start, unsigned long long frames) {
+  const std::chrono::duration<double> due(static_cast<double>(frames) * fw::HeadlessDriver::kFrameTime);
+  std::this_thread::sleep_until(start + due);
+}
+
+void attachFrameHooks(fw::HeadlessDriver& driver, BackendPtr& backend, ScriptPacing pacing) {
   fw::Backend* b = backend.get();
+  const bool paced = pacing == ScriptPacing::WallClock;
+  const auto start = std::chrono::steady_clock::now();
   driver.setFrameHooks(
       [b] {
         b->pumpEvents();
         b->beginFrame();
       },
-      [b] { b->endFrame(); });
+      [b, &driver, paced, start] {
+        b->endFrame();
+        // The driver counts this frame once the hook returns.
+        if (paced) holdToWallClock(start, driver.framesRun() + 1);
+      });
 }
 
 // Opens the script (a file or standard input) and runs it.
-int runScript(const Options& options, BackendPtr& backend, std::ostream& out, std::ostream& err, bool* quit) {
+int runScript(const Options& options, ScriptPacing pacing, BackendPtr& backend, std::ostream& out,
+              std::ostream& err, bool* quit) {
   std::ifstream file;
   std::istream* in = &std::cin;
   if (options.script != "-") {
@@ -93,7 +105,7 @@ int runScript(const Options& options, BackendPtr& backend, std::ostream& out, st
     in = &file;
   }
   fw::HeadlessDriver driver;
-  attachFrameHooks(driver, backend);
+  attachFrameHooks(driver, backend, pacing);
   // The first frame puts the launched scene on stage, so the script starts on a running scene.
   driver.step(1);
   fw::ScriptRunner runner(driver, out);
@@ -137,7 +149,8 @@ void shutDown(BackendPtr& backend) {
 
 }  // namespace
 
-int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+           const RunHooks& hooks) {
   Options options;
   std::string reason;
   if (!parseCommandLine(args, &options, &reason)) return badArguments(err, reason);
@@ -164,8 +177,9 @@ int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
 
   int result = kExitOk;
   bool quit = false;
-  if (!options.script.empty()) result = runScript(options, backend, out, err, &quit);
+  if (!options.script.empty()) result = runScript(options, hooks.pacing, backend, out, err, &quit);
   if (result == kExitOk && !quit) runWindow(backend);
+  if (hooks.afterRun) hooks.afterRun();
   shutDown(backend);
   return result;
 }

@@ -84,10 +84,14 @@ TEST_F(FreshGameCenterTest, ScoresOfAnyMagnitudeSurvive) {
 }
 
 TEST_F(FreshGameCenterTest, DamagedStoredScoreReadsAsNoneAndIsReplaced) {
-  sandbox.store()->setString("gamecenter.best.leaderboard5x5", "12x");
+  sandbox.store()->setString("gamesvc.best.leaderboard5x5", "12x");
+  sandbox.store()->setString("gamesvc.latest.leaderboard5x5", "");
+  sandbox.store()->flush();
   EXPECT_EQ(local()->bestScore("leaderboard5x5"), std::nullopt);
+  EXPECT_EQ(local()->latestScore("leaderboard5x5"), std::nullopt);
   center->report_score(40, 5);
   EXPECT_EQ(local()->bestScore("leaderboard5x5"), 40);
+  EXPECT_EQ(local()->latestScore("leaderboard5x5"), 40);
 }
 
 TEST_F(FreshGameCenterTest, ShowLeaderboardOpensOneBoardOrTheList) {

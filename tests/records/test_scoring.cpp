@@ -197,6 +197,35 @@ TEST_F(ScoringGameTest, LaterClearsKeepTheBestsAndReportWhatImproved) {
   EXPECT_EQ(scoreReports().back(), "report_score leaderboard10x10 3800");
 }
 
+// Each best is compared on its own, strictly: any one of them improving is an improvement, an
+// equal result is not.
+TEST_F(ScoringGameTest, EachBestImprovesOnItsOwnAndEqualResultsDoNot) {
+  struct Case {
+    const char* name;
+    int firstSeconds, firstWrong, secondSeconds, secondWrong;
+    bool improved;
+    int bestScore, bestTime, bestRank;
+  };
+  // 5 x 5 stages: rank 3 below 720 s with at most 3 wrong fills, else rank 2 up to 1200 s.
+  const Case cases[] = {
+      {"faster at a lower rank", 700, 0, 690, 4, true, 1300, 690, 3},
+      {"higher rank though slower", 100, 4, 710, 0, true, 1750, 100, 3},
+      {"same time, higher rank and score", 400, 4, 400, 0, true, 1600, 400, 3},
+      {"the same result again", 400, 0, 400, 0, false, 1600, 400, 3},
+      {"slower at the same rank", 400, 0, 500, 0, false, 1600, 400, 3},
+  };
+  unsigned world = 0;
+  for (const Case& c : cases) {
+    selectWorldStage(catalogue.get(), world++, 0);
+    clearPlay(c.firstSeconds, c.firstWrong);
+    EXPECT_EQ(clearPlay(c.secondSeconds, c.secondWrong), c.improved) << c.name;
+    const _s_quiltStageUser* r = data.getSelectedStageUserData();
+    EXPECT_EQ(r->bestScore, c.bestScore) << c.name;
+    EXPECT_EQ(r->bestTime, c.bestTime) << c.name;
+    EXPECT_EQ(r->bestRank, c.bestRank) << c.name;
+  }
+}
+
 TEST_F(ScoringGameTest, TimedOutPlayOnlyCountsThePlayAndClosesIt) {
   selectWorldStage(catalogue.get(), 0, 0);
   startPlay(1800, 2);

@@ -300,6 +300,15 @@ TEST_F(ScoringGameTest, AchievementsOfASubmitComeInTheirOrder) {
   EXPECT_LT(report, unlock);
 }
 
+TEST_F(ScoringGameTest, StageAchievementsOfASubmitComeBeforeItsScoreAchievements) {
+  catalogue->getWorld(0)->getStage(0)->setCellType(CELL_TYPE_20);
+  selectWorldStage(catalogue.get(), 0, 0);
+  center()->clear_calls();
+  clearPlay(800);  // rank 3: 1000 * 4 + 200 = 4200
+  EXPECT_EQ(achievementCalls(),
+            (std::vector<std::string>{"unlock 0", "increment 1 1", "unlock 7", "unlock 8"}));
+}
+
 TEST_F(ScoringGameTest, FirstClearsAdvanceTheAchievementOfTheWorldSlot) {
   struct Case {
     unsigned worldOrder;

@@ -49,8 +49,9 @@ void PopupBox::show(fw::Node* parent) {
 void PopupBox::alignItems() {
   if (items_.empty()) return;
   const int n = static_cast<int>(items_.size());
-  const int cell = static_cast<int>(std::floor(getBoxContentSize().width / static_cast<float>(n)));
-  for (int i = 0; i < n; ++i) items_[i]->setPosition(fw::Vec2(static_cast<float>(cell * i + cell / 2), 0.0f));
+  // Whole-point cells; an item sits at the exact middle of its cell (half points for odd cells).
+  const float cell = std::floor(getBoxContentSize().width / static_cast<float>(n));
+  for (int i = 0; i < n; ++i) items_[i]->setPosition(fw::Vec2(cell * static_cast<float>(i) + cell / 2, 0.0f));
 }
 
 void PopupBox::buildMenu() {

@@ -228,14 +228,25 @@ TEST_F(PopupTest, TagsFollowInsertionOrderNotPlacement) {
 }
 
 TEST_F(PopupTest, AutomaticAlignmentSpreadsItemsOverTheBoxWidth) {
-  PopupBox* popup = CountingPopup::create();
-  popup->setBoxSprite(fw::LayerColor::create(fw::Color4B(9, 9, 9, 255), 301, 100));
-  for (int i = 0; i < 3; ++i) popup->addMenuItem(QzMenuItemSpriteZoom::create(fw::Node::create()));
-  popup->show(screen());
-  // cell = floor(301 / 3) = 100
-  EXPECT_EQ(popup->getMenuItems()[0]->getPosition(), fw::Vec2(50, 0));
-  EXPECT_EQ(popup->getMenuItems()[1]->getPosition(), fw::Vec2(150, 0));
-  EXPECT_EQ(popup->getMenuItems()[2]->getPosition(), fw::Vec2(250, 0));
+  struct Case {
+    float boxWidth;
+    std::vector<float> xs;
+  };
+  const Case cases[] = {
+      {301, {50, 150, 250}},           // cell = floor(301 / 3) = 100
+      {305, {50.5f, 151.5f, 252.5f}},  // cell 101: each item at the exact middle of its cell
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.boxWidth);
+    PopupBox* popup = CountingPopup::create();
+    popup->setBoxSprite(fw::LayerColor::create(fw::Color4B(9, 9, 9, 255), c.boxWidth, 100));
+    for (std::size_t i = 0; i < c.xs.size(); ++i)
+      popup->addMenuItem(QzMenuItemSpriteZoom::create(fw::Node::create()));
+    popup->show(screen());
+    for (std::size_t i = 0; i < c.xs.size(); ++i)
+      EXPECT_EQ(popup->getMenuItems()[i]->getPosition(), fw::Vec2(c.xs[i], 0)) << i;
+    popup->hide();
+  }
 }
 
 TEST_F(PopupTest, HideRemovesEverythingAndAHiddenPopupIsNotShownAgain) {

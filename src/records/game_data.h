@@ -58,8 +58,8 @@ class GameData {
   // Folds the play into the selected stage's record, reports, unlocks and closes the play.
   // True when the best score, time or rank improved.
   bool submitCurrentPlayUserData();
-  // Adds 10 per table colour in the painted picture to the selected stage's score; reports it.
-  // True when that made a new best score.
+  // Adds 10 per table colour in the painted picture to the selected stage's score, saves the
+  // record and reports it. True when that made a new best score.
   bool calcColorScore();
   void processAchievements(_s_quiltStageUser* record);
   void unlockScoreAchievements(int score);

@@ -100,6 +100,9 @@ bool GameData::calcColorScore() {
   record->score = record->score > INT_MAX - 10 * colors ? INT_MAX : record->score + 10 * colors;
   const bool newBest = record->bestScore < record->score;
   if (newBest) record->bestScore = record->score;
+  // The play screen goes straight on to the result once painting is done, so the bonus is
+  // saved here; otherwise it would be lost when the game ends before the stage is saved again.
+  saveDataFileForSelectedStage();
   // The painted score goes to the leaderboard and the score achievements whether or not it is a
   // new best, so a best reached by painting is not left out.
   hxengine::hxgame_center::get_instance()->report_score(record->score, selectedStageSide());

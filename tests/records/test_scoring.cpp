@@ -373,6 +373,12 @@ TEST_F(ScoringGameTest, PaintingBonusCountsEachTableColourOnce) {
   EXPECT_EQ(r->bestScore, 880);
   // A new best from painting reaches the leaderboard too.
   EXPECT_EQ(scoreReports(), std::vector<std::string>{"report_score leaderboard5x5 880"});
+  // The result follows painting at once, so the bonus is already stored.
+  sandbox.restart();
+  GameData restarted(catalogue.get());
+  restarted.init();
+  EXPECT_EQ(restarted.getUserData()->world(0, 1)->score, 880);
+  EXPECT_EQ(restarted.getUserData()->world(0, 1)->bestScore, 880);
 }
 
 TEST_F(ScoringGameTest, PaintingBonusBelowTheBestIsReportedAndChecksScoreAchievements) {

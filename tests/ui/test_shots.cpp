@@ -40,8 +40,8 @@ constexpr ui::LocalText kQuestion{"Are you sure you want to quit the game?", "�
                                   "ゲームを終了してもよろしいですか？"};
 constexpr ui::LocalText kRate{"Do you enjoy Quiltopia?\nPlease rate this app!",
                               "퀼토피아가 마음에 드시나요?\n별점을 남겨 주세요!",
-                              "キルトピアへようこそ！\nアプリを評価してください！"};
-constexpr ui::LocalText kShop{"Add 3 minutes of time?", "시간 3분을 추가할까요?", "時間3分を追加しますか？"};
+                              "キルトピアはいかがですか？\nアプリを評価してください！"};
+constexpr ui::LocalText kShop{"Add 3 minutes of time?", "시간을 3분 추가할까요?", "時間を3分追加しますか？"};
 
 // Every code point of a UTF-8 text.
 std::vector<char32_t> codePoints(const std::string& text) {

@@ -1,8 +1,9 @@
 // The splash screen with no update server: the black cover, the logo after 0.5 s, the storage
 // folder first in the search paths, the home screen 0.1 s after the logo has been up 1.5 s (the
 // failed connection comes first), the catalogue and progress loaded on the way, and the give-up
-// when the updater never reports.
+// when the updater never reports; only a Korean game tells the cross-promotion service it started.
 #include <filesystem>
+#include <utility>
 
 #include "catalogue/tool_manager.h"
 #include "fixtures/platform_test_support.h"
@@ -18,6 +19,21 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// A splash screen that counts its start notices to the cross-promotion service.
+class CountingSplash : public SplashScene {
+ public:
+  static CountingSplash* create() {
+    auto* splash = new CountingSplash();
+    if (splash->init()) return static_cast<CountingSplash*>(splash->autorelease());
+    delete splash;
+    return nullptr;
+  }
+  int startNotices = 0;
+
+ protected:
+  void notifyCrossPromotionStart() override { ++startNotices; }
+};
 
 class SplashOfflineTest : public screenstest::SplashTest {
  protected:
@@ -92,6 +108,24 @@ TEST_F(SplashOfflineTest, AnUpdaterThatNeverReportsIsGivenUpAfterTenSeconds) {
   EXPECT_FALSE(splash()->isUpdateFinished());
   const double shown = timeHomeAppears(3, false);
   EXPECT_NEAR(shown, 0.5 + 10 + 0.1, 0.06);
+}
+
+TEST_F(SplashOfflineTest, OnlyAKoreanGameTellsTheCrossPromotionServiceItStarted) {
+  fw::Config::getInstance()->set("update.base_url", serverBaseUrl());
+  const std::pair<_e_gameLanguageType, int> cases[] = {
+      {GAME_LANGUAGE_TYPE_ENGLISH, 0}, {GAME_LANGUAGE_TYPE_KOREAN, 1}, {GAME_LANGUAGE_TYPE_JAPANESE, 0}};
+  for (const auto& [language, notices] : cases) {
+    SettingData::getInstance()->setLanguageType(language);
+    fw::Director::getInstance()->purge();
+    pxl::GScene* scene = pxl::GScene::create();
+    fw::RefPtr<CountingSplash> counting(CountingSplash::create());
+    ASSERT_NE(counting.get(), nullptr);
+    scene->addChild(counting.get());
+    fw::Director::getInstance()->runWithScene(scene);
+    // Refused at once or given up after 10 s: either way the screen leaves for home.
+    ASSERT_GT(timeHomeAppears(12, false), 0) << language;
+    EXPECT_EQ(counting->startNotices, notices) << language;
+  }
 }
 
 }  // namespace

@@ -12,8 +12,9 @@ class Scale9Sprite : public Node {
  public:
   FW_TYPE_NAME(Scale9Sprite)
   // The image through the texture cache; null when it cannot be loaded. capInsets is the
-  // stretchable centre in image pixels (x right, y down from the top-left); an empty rectangle
-  // takes the middle third each way. The preferred size starts as the image's size.
+  // stretchable centre in image pixels (x right, y down from the top-left), kept at whole pixels;
+  // an empty rectangle takes the middle third each way (the caps rounded down to whole pixels).
+  // The preferred size starts as the image's size.
   static Scale9Sprite* create(const std::string& file, const Rect& capInsets = Rect());
   static Scale9Sprite* createWithTexture(Texture* texture, const Rect& capInsets = Rect());
   bool initWithTexture(Texture* texture, const Rect& capInsets);

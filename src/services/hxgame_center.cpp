@@ -1,6 +1,7 @@
 // The game-services bridge.
 #include "services/hxgame_center.h"
 
+#include "framework/core/recent_log.h"
 #include "framework/platform/config.h"
 #include "services/local_game_services.h"
 
@@ -18,7 +19,7 @@ hxgame_center::hxgame_center(std::unique_ptr<GameServices> services) : services_
 
 void hxgame_center::signInIfNeeded() {
   if (services_->isSignedIn()) return;
-  calls_.push_back("sign_in");
+  fw::appendRecent(calls_, "sign_in");
   services_->requestSignIn();
 }
 
@@ -26,7 +27,7 @@ void hxgame_center::report_score(long long score, int cellType) {
   if (!ready_) return;
   signInIfNeeded();
   const std::string name = leaderboard_name(cellType);
-  calls_.push_back("report_score " + name + " " + std::to_string(score));
+  fw::appendRecent(calls_, "report_score " + name + " " + std::to_string(score));
   services_->submitScore(leaderboard_id(name), score);
 }
 
@@ -35,32 +36,32 @@ void hxgame_center::show_leaderboard(int cellType) {
   signInIfNeeded();
   const bool oneSize = cellType == 5 || cellType == 10 || cellType == 15 || cellType == 20;
   if (!oneSize) {
-    calls_.push_back("show_leaderboard all");
+    fw::appendRecent(calls_, "show_leaderboard all");
     services_->showLeaderboard({});
     return;
   }
   const std::string name = leaderboard_name(cellType);
-  calls_.push_back("show_leaderboard " + name);
+  fw::appendRecent(calls_, "show_leaderboard " + name);
   services_->showLeaderboard(leaderboard_id(name));
 }
 
 void hxgame_center::unlock_achievement(const char* id) {
   if (!ready_ || id == nullptr) return;
   signInIfNeeded();
-  calls_.push_back(std::string("unlock_achievement ") + id);
+  fw::appendRecent(calls_, std::string("unlock_achievement ") + id);
   services_->unlockAchievement(id);
 }
 
 void hxgame_center::increment_achievement(const char* id, int steps, int, int) {
   if (!ready_ || id == nullptr) return;
-  calls_.push_back(std::string("increment_achievement ") + id + " " + std::to_string(steps));
+  fw::appendRecent(calls_, std::string("increment_achievement ") + id + " " + std::to_string(steps));
   services_->incrementAchievement(id, steps);
 }
 
 void hxgame_center::show_achievement() {
   if (!ready_) return;
   signInIfNeeded();
-  calls_.push_back("show_achievement");
+  fw::appendRecent(calls_, "show_achievement");
   services_->showAchievements();
 }
 

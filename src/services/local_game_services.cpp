@@ -4,6 +4,7 @@
 #include <charconv>
 #include <climits>
 
+#include "framework/core/recent_log.h"
 #include "framework/platform/config.h"
 #include "framework/platform/settings_store.h"
 
@@ -121,7 +122,7 @@ int LocalGameServices::achievementSteps(const std::string& achievementId) const 
 }
 
 void LocalGameServices::requestShow(GameServicesShowRequest request) {
-  showRequests_.push_back(request);
+  fw::appendRecent(showRequests_, request);
   if (showHandler_) showHandler_(request);
 }
 

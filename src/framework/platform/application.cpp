@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "framework/platform/settings_store.h"
+#include "framework/core/recent_log.h"
 
 extern char** environ;
 
@@ -84,7 +85,7 @@ void Application::setLanguageOverride(const std::string& code) {
 bool Application::openURL(const std::string& url) {
   if (!isOpenableURL(url)) return false;
   if (!headless_ && !spawnXdgOpen(url)) return false;
-  openedUrls_.push_back(url);
+  appendRecent(openedUrls_, url);
   return true;
 }
 

@@ -10,11 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "framework/core/recent_log.h"
+
 namespace fw {
 
 class AudioLog {
  public:
-  void add(std::string line) { lines_.push_back(std::move(line)); }
+  void add(std::string line) { appendRecent(lines_, std::move(line)); }
   void musicPlay(const std::string& file, bool loop);
   void effectPlay(const std::string& file, bool loop, float pitch, float pan, float gain);
   void volume(const char* what, float value);

@@ -2,7 +2,7 @@
 #include "framework/widgets/menu.h"
 
 #include "framework/core/design_size.h"
-#include "framework/input/event_dispatcher.h"
+#include "framework/widgets/widget_touch_listener.h"
 
 namespace fw {
 
@@ -36,13 +36,7 @@ bool Menu::initWithArray(const std::vector<MenuItem*>& items) {
   for (MenuItem* item : items)
     if (item) addChild(item);
 
-  listener_ = EventListenerTouchOneByOne::create();
-  listener_->setSwallowTouches(true);
-  listener_->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-  listener_->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-  listener_->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-  listener_->onTouchCancelled = [this](Touch* t, Event* e) { onTouchCancelled(t, e); };
-  EventDispatcher::getInstance()->addEventListenerWithSceneGraphPriority(listener_, this);
+  listener_ = addWidgetTouchListener(this, {.swallowTouches = true});
   return true;
 }
 

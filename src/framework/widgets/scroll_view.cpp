@@ -6,7 +6,7 @@
 #include "framework/core/actions.h"
 #include "framework/core/design_size.h"
 #include "framework/core/render_target.h"
-#include "framework/input/event_dispatcher.h"
+#include "framework/widgets/widget_touch_listener.h"
 
 namespace fw {
 namespace {
@@ -42,13 +42,8 @@ bool ScrollView::initWithViewSize(const Size& viewSize, Node* container) {
   container->setPosition(Vec2(0, 0));
   setViewSize(viewSize);
 
-  listener_ = EventListenerTouchOneByOne::create();
-  listener_->setAskedBeforeDescendants(true);
-  listener_->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-  listener_->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-  listener_->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-  listener_->onTouchCancelled = [this](Touch* t, Event* e) { onTouchCancelled(t, e); };
-  EventDispatcher::getInstance()->addEventListenerWithSceneGraphPriority(listener_, this);
+  // Asked before its content, so drags that begin on an item still scroll.
+  listener_ = addWidgetTouchListener(this, {.askedBeforeDescendants = true});
   return true;
 }
 

@@ -97,8 +97,9 @@ fw::Vec2 QzPageView::getContainLayerPos() const {
   return container_ ? container_->getPosition() : fw::Vec2();
 }
 
+// Visibility is not checked: a view hidden while a finger is on it must still let that finger go
+// (a kept touch makes the scroll view refuse every later one) and settle on a page.
 void QzPageView::onTouchEnded(fw::Touch* touch, fw::Event*) {
-  if (!isVisible()) return;
   if (!hasTouch(touch)) {
     if (getTouches().empty()) {
       setDragging(false);

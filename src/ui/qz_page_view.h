@@ -27,7 +27,8 @@ class QzPageView : public fw::ScrollView {
   fw::Vec2 getContainLayerPos() const;
   float getTargetOffset() const { return targetOffset_; }
 
-  // Chooses the page after the last finger lifts and starts the glide.
+  // Chooses the page after the last finger lifts and starts the glide, also when the view was
+  // hidden meanwhile.
   void onTouchEnded(fw::Touch* touch, fw::Event* event) override;
   // A cancelled touch (the system took the finger away) settles on a page the same way, so the
   // view never rests between two pages.

@@ -134,6 +134,28 @@ TEST_F(PageViewTest, NewTouchStopsTheGlideWhereItIs) {
   EXPECT_FLOAT_EQ(x(), 0);
 }
 
+TEST_F(PageViewTest, ViewHiddenDuringADragLetsTheFingerGoAndStillPages) {
+  driver().touchDown(fw::Vec2(400, kRow));
+  step();
+  for (float px : {390.0f, 370.0f, 360.0f}) {
+    driver().touchMove(fw::Vec2(px, kRow));
+    step();
+  }
+  view_->setVisible(false);  // e.g. the screen switches lists while the finger is down
+  driver().touchUp(fw::Vec2(360, kRow));
+  step();
+  EXPECT_TRUE(view_->getTouches().empty()) << "a kept touch would refuse every later one";
+  EXPECT_FALSE(view_->isDragging());
+  wait(1.0f);
+  EXPECT_EQ(view_->getCurPage(), 2) << "settles on a page, not between two";
+  EXPECT_FLOAT_EQ(x(), -kViewW);
+
+  view_->setVisible(true);
+  dragX({400, 390, 370, 360});
+  wait(1.0f);
+  EXPECT_EQ(view_->getCurPage(), 3) << "the view takes touches again once shown";
+}
+
 TEST_F(PageViewTest, DefaultPageJumpsAndIsClamped) {
   view_->setDefaultPage(2);
   EXPECT_EQ(view_->getCurPage(), 3);

@@ -100,7 +100,14 @@ TEST_F(SplashOfflineTest, LeavingLoadsTheCatalogueAndTheProgress) {
 
 TEST_F(SplashOfflineTest, AnUpdaterThatNeverReportsIsGivenUpAfterTenSeconds) {
   launch();
-  ASSERT_TRUE(stepUntil([] { return screens::existingAssetsUpdater() != nullptr; }, 1));
+  // The updater outlives a test, so it exists before this splash asks it: wait for the logo's
+  // check to make the splash its delegate. Its reports reach the delegate only at a later frame.
+  ASSERT_TRUE(stepUntil(
+      [this] {
+        fw::AssetsUpdater* updater = screens::existingAssetsUpdater();
+        return updater && splash() && updater->getDelegate() == splash();
+      },
+      1));
   // The updater stays silent for this screen from now on.
   screens::existingAssetsUpdater()->setDelegate(nullptr);
   wait(9);

@@ -23,7 +23,7 @@ constexpr const char* kClickEffect = "sounds/FX/Button_02.mp3";
 constexpr ui::LocalText kEffectText{"EFFECT", "효과음", "効果音"};
 constexpr ui::LocalText kMusicText{"BGM", "음악", "BGM"};
 constexpr ui::LocalText kGamepadText{"Game\nPad", "게임\n패드", "ゲーム\nパッド"};
-constexpr ui::LocalText kRateText{"Rate this App", "별점 주기", "アプリを評価"};
+constexpr ui::LocalText kRateText{"Rate this App", "별점주기", "アプリを評価"};
 constexpr ui::LocalText kSocialText{"Facebook", "Facebook", "Facebook"};
 
 void addRowLabel(PopupBox* box, const ui::LocalText& text, const fw::Vec2& position) {

@@ -197,7 +197,7 @@ TEST_F(SettingBoxTest, LabelsInKoreanAndJapanese) {
   SettingData::getInstance()->setLanguageType(GAME_LANGUAGE_TYPE_KOREAN);
   open();
   EXPECT_EQ(captionOf(button(0)), "확인");
-  EXPECT_EQ(captionOf(button(4)), "별점 주기");
+  EXPECT_EQ(captionOf(button(4)), "별점주기");
   box_->hide();
   SettingData::getInstance()->setLanguageType(GAME_LANGUAGE_TYPE_JAPANESE);
   open();

@@ -15,8 +15,7 @@ namespace {
 const fw::Size kBoxSize(470, 338);
 constexpr const char* kClickEffect = "sounds/FX/Button_01.mp3";
 
-// 閉じる is how Japanese close buttons read; the loanword クローズ sounds foreign on a button.
-constexpr ui::LocalText kCloseText{"CLOSE", "닫기", "閉じる"};
+constexpr ui::LocalText kCloseText{"CLOSE", "닫기", "クローズ"};
 // 実績 is the Japanese name of game achievements (業績 would be business results).
 constexpr ui::LocalText kAchievementsText{"Achievements", "업적", "実績"};
 constexpr ui::LocalText kLeaderboardsText{"Leaderboards", "순위표", "リーダーボード"};

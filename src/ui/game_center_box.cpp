@@ -16,8 +16,7 @@ const fw::Size kBoxSize(470, 338);
 constexpr const char* kClickEffect = "sounds/FX/Button_01.mp3";
 
 constexpr ui::LocalText kCloseText{"CLOSE", "닫기", "クローズ"};
-// 実績 is the Japanese name of game achievements (業績 would be business results).
-constexpr ui::LocalText kAchievementsText{"Achievements", "업적", "実績"};
+constexpr ui::LocalText kAchievementsText{"Achievements", "업적", "業績"};
 constexpr ui::LocalText kLeaderboardsText{"Leaderboards", "순위표", "リーダーボード"};
 
 void addPicture(PopupBox* box, const char* file, const fw::Vec2& position) {

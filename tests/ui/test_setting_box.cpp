@@ -240,7 +240,7 @@ TEST_F(GameCenterBoxTest, JapaneseLabels) {
   SettingData::getInstance()->setLanguageType(GAME_LANGUAGE_TYPE_JAPANESE);
   fw::RefPtr<GameCenterBox> box(GameCenterBox::create());
   EXPECT_EQ(captionOf(box->getMenuItems()[0].get()), "クローズ");
-  EXPECT_EQ(captionOf(box->getMenuItems()[1].get()), "実績");
+  EXPECT_EQ(captionOf(box->getMenuItems()[1].get()), "業績");
   EXPECT_EQ(captionOf(box->getMenuItems()[2].get()), "リーダーボード");
 }
 

@@ -10,8 +10,7 @@
 namespace ui {
 
 inline constexpr LocalText kOkText{"OK", "확인", "OK"};
-// "아니요" is the Korean answer word; "아니오" is a sentence ending and reads as a misspelling here.
-inline constexpr LocalText kNoText{"NO", "아니요", "いいえ"};
+inline constexpr LocalText kNoText{"NO", "아니오", "いいえ"};
 inline constexpr LocalText kYesText{"YES", "예", "はい"};
 
 // The outline colour of popup messages and titles.

@@ -316,7 +316,7 @@ TEST_F(PopupTest, ButtonLabelsFollowTheGameLanguage) {
     const char* yes;
   };
   for (const Case& c :
-       {Case{GAME_LANGUAGE_TYPE_ENGLISH, "NO", "YES"}, Case{GAME_LANGUAGE_TYPE_KOREAN, "아니요", "예"},
+       {Case{GAME_LANGUAGE_TYPE_ENGLISH, "NO", "YES"}, Case{GAME_LANGUAGE_TYPE_KOREAN, "아니오", "예"},
         Case{GAME_LANGUAGE_TYPE_JAPANESE, "いいえ", "はい"}}) {
     SettingData::getInstance()->setLanguageType(c.language);
     fw::RefPtr<QuestionPopupBox> popup(QuestionPopupBox::create("?"));

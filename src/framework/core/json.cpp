@@ -82,18 +82,20 @@ std::string jsonQuote(const std::string& s) {
 std::string jsonNumber(double v) {
   if (!std::isfinite(v)) return "null";
   char buf[64];
-  if (v == std::floor(v) && std::fabs(v) < 1e15) {
+  bool whole = v == std::floor(v) && std::fabs(v) < 1e15;
+  if (whole) {
     std::snprintf(buf, sizeof buf, "%.0f", v);
   } else {
     std::snprintf(buf, sizeof buf, "%.4f", v);
-    std::string s(buf);
-    while (s.back() == '0') s.pop_back();
-    if (s.back() == '.') s.pop_back();
-    if (s == "-0") s = "0";
-    return s;
   }
   std::string s(buf);
-  return s == "-0" ? "0" : s;
+  if (!whole) {
+    while (s.back() == '0') s.pop_back();
+    if (s.back() == '.') s.pop_back();
+  }
+  // A tiny negative value prints as "-0"; JSON readers and the tree's users expect 0.
+  if (s == "-0") return std::string("0");
+  return s;
 }
 
 void JsonValue::write(std::string& out, int indent, int depth) const {

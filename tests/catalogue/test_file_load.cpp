@@ -9,6 +9,7 @@
 #include "catalogue/file_data.h"
 #include "catalogue/grd_cipher.h"
 #include "catalogue/grd_file.h"
+#include "catalogue/grd_read.h"
 #include "catalogue/grd_writer.h"
 #include "catalogue/quilt_data.h"
 #include "sample_files.h"
@@ -192,6 +193,15 @@ INSTANTIATE_TEST_SUITE_P(
       return name;
     });
 
+TEST_F(FileLoad, BlocksMayFillTheirCapacity) {
+  RawFile file = samples::smallCatalogue();
+  first(file).cells.resize(412, 0);                      // 4 + 412: the cells block's 416 bytes
+  file.worlds[0].names = {{std::string(1080, 'x')}, 0};  // 4 + 4 + 1080: the names block's 1088
+  ASSERT_TRUE(load(file)) << failure.reason;
+  EXPECT_EQ(stage(0, 0).getTotalEnabledCellCount(), 16) << "bytes after the grid are not cells";
+  EXPECT_STREQ(data->getWorld(0)->getName(LANG_TYPE_ENGLISH), L"") << "name count 0 reads no name";
+}
+
 TEST_F(FileLoad, EveryTruncationFails) {
   const std::vector<uint8_t> whole = samples::encode(samples::smallCatalogue());
   ASSERT_TRUE(load(whole));
@@ -248,6 +258,58 @@ TEST(FileWriter, RefusesRecordsTheReaderWouldRefuse) {
   data->getWorld(0)->setName(LANG_TYPE_KOREAN, std::wstring(86, L'가').c_str());
   EXPECT_FALSE(grd::writeCatalogue(*data, &out, &error));
   EXPECT_NE(error.find("256"), std::string::npos);
+}
+
+TEST(FileReader, FieldsFailOnlyWhenNoByteIsLeft) {
+  grd::GrdWriter writer;
+  writer.putField(0x04030201, 4);
+  const std::vector<unsigned char>& whole = writer.bytes();
+  // A field cut short deciphers the bytes it has; the missing high bytes read as zero.
+  const uint32_t expected[] = {0, 0x01, 0x0201, 0x030201, 0x04030201};
+  for (size_t kept = 0; kept <= 4; ++kept) {
+    FileData file;
+    file.setData(whole.data(), kept);
+    uint32_t value = 0xDEADBEEF;
+    EXPECT_EQ(grd::readField(&file, 4, &value), kept > 0) << kept;
+    if (kept > 0) {
+      EXPECT_EQ(value, expected[kept]) << kept;
+    }
+  }
+  // So a file that ends inside its last field, a big world count of 0, still loads.
+  const std::vector<uint8_t> empty = samples::encode(RawFile());
+  auto data = std::make_unique<QuiltData>();
+  EXPECT_TRUE(grd::loadCatalogue(data.get(), empty.data(), empty.size() - 3));
+  EXPECT_FALSE(grd::loadCatalogue(data.get(), empty.data(), empty.size() - 4));
+}
+
+TEST(FileReader, ReadingAStageAgainReplacesItsGrid) {
+  QuiltStage full;
+  full.setCellType(CELL_TYPE_10);
+  for (int r = 0; r < 10; ++r)
+    for (int c = 0; c < 10; ++c) full.setCellEnabled(r, c, true);
+  QuiltStage dot;
+  dot.setCellType(CELL_TYPE_5);
+  dot.setCellEnabled(2, 2, true);
+  grd::GrdWriter writer;
+  std::vector<unsigned char> payload;
+  std::string error;
+  for (const QuiltStage* record : {&full, &dot}) {
+    ASSERT_TRUE(grd::namesPayload(*record, &payload, &error));
+    writer.putBlock(payload);
+    ASSERT_TRUE(grd::cellsPayload(*record, &payload, &error));
+    writer.putBlock(payload);
+  }
+  FileData file;
+  file.setData(writer.bytes().data(), writer.bytes().size());
+  QuiltStage stage;
+  ASSERT_TRUE(stage.loadFromData(&file));
+  ASSERT_EQ(stage.getTotalEnabledCellCount(), 100);
+  ASSERT_TRUE(stage.loadFromData(&file));
+  EXPECT_EQ(stage.getCellType(), 5);
+  EXPECT_EQ(stage.getTotalEnabledCellCount(), 1);
+  EXPECT_FALSE(stage.getCellEnabled(0, 0));
+  stage.setCellType(CELL_TYPE_10);
+  EXPECT_FALSE(stage.getCellEnabled(7, 7)) << "no cell of the first grid is left outside the second";
 }
 
 TEST(FileReader, ReadNextDataCopiesWhatIsLeft) {

@@ -76,6 +76,8 @@ TEST(WorldRecord, ShrinkingDropsOrdersAndASelectionBeyondTheCount) {
   world.selectStageForOrder(true, 2);
   world.setStageCount(2);
   EXPECT_EQ(world.getSelectedStage(), nullptr);
+  EXPECT_EQ(world.getSelectedStageIndex(), -1);
+  EXPECT_EQ(world.getSelectedStageOrder(), -1);
   world.setStageCount(3);
   EXPECT_EQ(world.getStageIndexFromOrder(2), -1) << "a regrown slot has no order";
   EXPECT_FALSE(world.setStageCount(201));
@@ -84,6 +86,11 @@ TEST(WorldRecord, ShrinkingDropsOrdersAndASelectionBeyondTheCount) {
 
 TEST(BigWorldRecord, InitHoldsTwentyFiveStagesOfTwenty) {
   QuiltBigWorld big;
+  big.setStageCount(3);
+  big.selectStage(true, 2);
+  big.init();
+  EXPECT_EQ(big.getSelectedStage(), nullptr);
+  EXPECT_EQ(big.getSelectedStageIndex(), -1);
   ASSERT_EQ(big.getStageCount(), 25u);
   for (unsigned i = 0; i < 25; ++i) EXPECT_EQ(big.getStage(i)->getCellType(), 20);
   EXPECT_EQ(big.getStage(25), nullptr);

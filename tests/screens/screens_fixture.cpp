@@ -1,7 +1,6 @@
 // Screens test support.
 #include "screens_fixture.h"
 
-#include <SDL.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,14 +12,11 @@
 
 #include "catalogue/grd_writer.h"
 #include "catalogue/quilt_data.h"
-#include "framework/input/input_feed.h"
 #include "framework/platform/application.h"
 #include "framework/platform/audio_engine.h"
 #include "framework/platform/audio_setup.h"
-#include "framework/platform/director.h"
 #include "framework/platform/file_utils.h"
-#include "framework/render/image_io.h"
-#include "framework/render/texture_cache.h"
+#include "framework/testing/stand_in_images.h"
 #include "records/game_data.h"
 #include "records/setting_data.h"
 
@@ -29,57 +25,34 @@ namespace screenstest {
 namespace fs = std::filesystem;
 
 namespace {
-struct Picture {
-  const char* name;
-  int w, h;
-  uint8_t r, g, b;
-};
 // The pictures the screens and the UI kit load, at the sizes the asset generator draws them.
-constexpr Picture kPictures[] = {
-    {"bg_01.jpg", 960, 1280, 120, 170, 220},       {"bg_02.jpg", 960, 1280, 150, 200, 140},
-    {"bg_03.jpg", 960, 1280, 240, 200, 150},       {"bg_04.jpg", 960, 1280, 200, 160, 200},
-    {"top_info_bg.png", 720, 118, 90, 60, 110},    {"top_info.png", 400, 96, 250, 240, 230},
-    {"btn_back.png", 92, 92, 60, 140, 220},        {"btn_option.png", 92, 92, 60, 200, 140},
-    {"btn_google.png", 92, 92, 220, 90, 80},       {"btn_bg.png", 200, 84, 80, 90, 220},
-    {"title_k_e.png", 660, 420, 250, 120, 160},    {"title_j.png", 660, 420, 160, 120, 250},
-    {"brightmoor_logo.jpg", 480, 360, 30, 60, 90}, {"pop-up_bg.png", 120, 120, 245, 235, 250},
-    {"pop-up_bg_r.png", 120, 120, 245, 235, 250},  {"item_shop_bg.png", 86, 86, 200, 200, 200},
-    {"opt_btn_a.png", 220, 74, 180, 180, 200},     {"opt_btn_b.png", 220, 74, 120, 200, 120},
-    {"page_a.png", 20, 20, 200, 200, 200},         {"page_b.png", 20, 20, 90, 90, 90},
-    {"pad_option.png", 72, 72, 150, 150, 150},     {"opt_star.png", 80, 80, 250, 220, 60},
-    {"opt_face.png", 80, 80, 60, 90, 200},         {"google_achievement.png", 80, 80, 90, 200, 90},
-    {"google_leader.png", 80, 80, 200, 90, 90},
+constexpr fw::StandInImage kPictures[] = {
+    {"bg_01.jpg", 960, 1280, {120, 170, 220}},       {"bg_02.jpg", 960, 1280, {150, 200, 140}},
+    {"bg_03.jpg", 960, 1280, {240, 200, 150}},       {"bg_04.jpg", 960, 1280, {200, 160, 200}},
+    {"top_info_bg.png", 720, 118, {90, 60, 110}},    {"top_info.png", 400, 96, {250, 240, 230}},
+    {"btn_back.png", 92, 92, {60, 140, 220}},        {"btn_option.png", 92, 92, {60, 200, 140}},
+    {"btn_google.png", 92, 92, {220, 90, 80}},       {"btn_bg.png", 200, 84, {80, 90, 220}},
+    {"title_k_e.png", 660, 420, {250, 120, 160}},    {"title_j.png", 660, 420, {160, 120, 250}},
+    {"brightmoor_logo.jpg", 480, 360, {30, 60, 90}}, {"pop-up_bg.png", 120, 120, {245, 235, 250}},
+    {"pop-up_bg_r.png", 120, 120, {245, 235, 250}},  {"item_shop_bg.png", 86, 86, {200, 200, 200}},
+    {"opt_btn_a.png", 220, 74, {180, 180, 200}},     {"opt_btn_b.png", 220, 74, {120, 200, 120}},
+    {"page_a.png", 20, 20, {200, 200, 200}},         {"page_b.png", 20, 20, {90, 90, 90}},
+    {"pad_option.png", 72, 72, {150, 150, 150}},     {"opt_star.png", 80, 80, {250, 220, 60}},
+    {"opt_face.png", 80, 80, {60, 90, 200}},         {"google_achievement.png", 80, 80, {90, 200, 90}},
+    {"google_leader.png", 80, 80, {200, 90, 90}},
 };
-constexpr const char* kFontCandidates[] = {
+// The game font of the build first, else a font of the machine with the same scripts.
+const std::vector<std::string> kFontCandidates = {
+    std::string(QUILTOPIA_ASSET_DIR) + "/fonts/GodoB.ttf",
     "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc",
     "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
 };
-
-void writePicture(const std::string& path, const Picture& picture) {
-  SDL_Surface* surface = fw::createImageSurface(picture.w, picture.h);
-  ASSERT_NE(surface, nullptr);
-  SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, picture.r, picture.g, picture.b, 255));
-  ASSERT_TRUE(fw::saveSurfacePng(surface, path)) << path;
-  SDL_FreeSurface(surface);
-}
-
-void linkFont(const std::string& root) {
-  const std::string built = std::string(QUILTOPIA_ASSET_DIR) + "/fonts/GodoB.ttf";
-  std::vector<std::string> candidates = {built};
-  candidates.insert(candidates.end(), std::begin(kFontCandidates), std::end(kFontCandidates));
-  for (const std::string& font : candidates) {
-    if (!fs::exists(font)) continue;
-    fs::create_directories(root + "/fonts");
-    fs::create_symlink(font, root + "/fonts/GodoB.ttf");
-    return;
-  }
-}
 }  // namespace
 
 void writeScreenAssets(const std::string& root) {
-  fs::create_directories(root + "/images");
-  for (const Picture& picture : kPictures) writePicture(root + "/images/" + picture.name, picture);
-  linkFont(root);
+  std::string failed;
+  ASSERT_TRUE(fw::writeStandInImages(root + "/images", kPictures, &failed)) << failed;
+  fw::linkFirstExisting(kFontCandidates, root + "/fonts/GodoB.ttf");
 }
 
 std::string catalogueBytes(unsigned worlds) {
@@ -124,10 +97,7 @@ void ScreensTest::SetUp() {
   files->setAssetRoot(assetDir_);
   files->setSearchPaths({"images/"});
 
-  fw::Director* director = fw::Director::getInstance();
-  director->purge();
-  director->setRenderTarget(&target_);
-  director->setDesignResolution(720, 1280);
+  setUpFramework(&target_);
 
   // The process-wide records start every test as on a fresh installation.
   SettingData* settings = SettingData::getInstance();
@@ -141,11 +111,7 @@ void ScreensTest::SetUp() {
 }
 
 void ScreensTest::TearDown() {
-  fw::InputFeed::reset();
-  fw::Director* director = fw::Director::getInstance();
-  director->purge();
-  director->setRenderTarget(nullptr);
-  fw::TextureCache::getInstance()->removeAllTextures();
+  tearDownFramework();
   sandbox_.reset();
   std::error_code ec;
   fs::remove_all(assetDir_, ec);

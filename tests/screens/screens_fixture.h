@@ -14,6 +14,7 @@
 #include "framework/core/node.h"
 #include "framework/core/render_target.h"
 #include "framework/testing/headless_driver.h"
+#include "framework/testing/scene_test_fixture.h"
 #include "services/store_sandbox.h"
 
 namespace screenstest {
@@ -33,7 +34,7 @@ class NullRenderTarget : public fw::RenderTarget {
   void popClip() override {}
 };
 
-class ScreensTest : public ::testing::Test {
+class ScreensTest : public ::testing::Test, protected fw::SceneTestFixture {
  protected:
   void SetUp() override;
   void TearDown() override;
@@ -66,7 +67,6 @@ class ScreensTest : public ::testing::Test {
 
   static fw::Vec2 worldCentre(const fw::Node* node);
 
-  fw::HeadlessDriver driver_;
   std::unique_ptr<StoreSandbox> sandbox_;
   std::string assetDir_;
   NullRenderTarget target_;

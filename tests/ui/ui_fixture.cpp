@@ -1,20 +1,16 @@
 // UI-kit test support.
 #include "ui_fixture.h"
 
-#include <SDL.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
-#include "framework/input/input_feed.h"
 #include "framework/platform/audio_engine.h"
 #include "framework/platform/audio_setup.h"
-#include "framework/platform/director.h"
 #include "framework/platform/file_utils.h"
-#include "framework/render/image_io.h"
-#include "framework/render/texture_cache.h"
+#include "framework/testing/stand_in_images.h"
 #include "records/game_data.h"
 #include "records/setting_data.h"
 
@@ -23,28 +19,23 @@ namespace uitest {
 namespace fs = std::filesystem;
 
 namespace {
-struct KitImage {
-  const char* name;
-  int w, h;
-};
-// The images the kit loads, at the sizes the asset generator draws them.
-constexpr KitImage kKitImages[] = {
-    {"btn_bg.png", 200, 84},       {"pop-up_bg.png", 120, 120}, {"pop-up_bg_r.png", 120, 120},
-    {"item_shop_bg.png", 86, 86},  {"opt_btn_a.png", 220, 74},  {"opt_btn_b.png", 220, 74},
-    {"page_a.png", 20, 20},        {"page_b.png", 20, 20},      {"pad_option.png", 72, 72},
-    {"opt_star.png", 80, 80},      {"opt_face.png", 80, 80},    {"google_achievement.png", 80, 80},
-    {"google_leader.png", 80, 80}, {"icon_test.png", 60, 60},   {"item_time_01.png", 72, 72},
+// The images the kit loads, at the sizes the asset generator draws them, in distinct colours so a
+// screenshot shows each picture against the box behind it.
+constexpr fw::StandInImage kKitImages[] = {
+    {"btn_bg.png", 200, 84, {97, 143, 191}},        {"pop-up_bg.png", 120, 120, {134, 196, 142}},
+    {"pop-up_bg_r.png", 120, 120, {171, 109, 213}}, {"item_shop_bg.png", 86, 86, {208, 162, 164}},
+    {"opt_btn_a.png", 220, 74, {85, 215, 235}},     {"opt_btn_b.png", 220, 74, {122, 128, 186}},
+    {"page_a.png", 20, 20, {159, 181, 137}},        {"page_b.png", 20, 20, {196, 94, 208}},
+    {"pad_option.png", 72, 72, {73, 147, 159}},     {"opt_star.png", 80, 80, {110, 200, 230}},
+    {"opt_face.png", 80, 80, {147, 113, 181}},      {"google_achievement.png", 80, 80, {184, 166, 132}},
+    {"google_leader.png", 80, 80, {61, 219, 203}},  {"icon_test.png", 60, 60, {98, 132, 154}},
+    {"item_time_01.png", 72, 72, {135, 185, 225}},
 };
 constexpr const char* kCjkFont = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
 }  // namespace
 
 void writeImage(const std::string& path, int w, int h, uint8_t r, uint8_t g, uint8_t b) {
-  SDL_Surface* surface = fw::createImageSurface(w, h);
-  ASSERT_NE(surface, nullptr);
-  SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, r, g, b, 255));
-  fs::create_directories(fs::path(path).parent_path());
-  ASSERT_TRUE(fw::saveSurfacePng(surface, path)) << path;
-  SDL_FreeSurface(surface);
+  ASSERT_TRUE(fw::writeStandInImage(path, w, h, fw::Color3B(r, g, b))) << path;
 }
 
 void UiTest::SetUp() {
@@ -62,36 +53,23 @@ void UiTest::SetUp() {
   writeKitImages();
 
   resetRecords();
-  fw::Director::getInstance()->setDesignResolution(720, 1280);
+  setUpFramework();
   screen_ = pxl::GScene::create();
-  fw::Director::getInstance()->runWithScene(screen_.get());
-  step();
+  runScene(screen_.get());
   fw::AudioEngine::getInstance()->clearLog();
 }
 
 void UiTest::TearDown() {
-  fw::InputFeed::reset();
-  fw::Director::getInstance()->purge();
   screen_ = nullptr;
-  fw::AutoreleasePool::getInstance()->drain();
-  fw::TextureCache::getInstance()->removeAllTextures();
+  tearDownFramework();
   resetRecords();
   fs::remove_all(assetDir_);
 }
 
 void UiTest::writeKitImages() {
-  // Distinct colours, so a screenshot shows each picture against the box behind it.
-  int index = 0;
-  for (const KitImage& image : kKitImages) {
-    ++index;
-    writeImage(assetDir_ + "/images/" + image.name, image.w, image.h,
-               static_cast<uint8_t>(60 + 37 * index % 160), static_cast<uint8_t>(90 + 53 * index % 140),
-               static_cast<uint8_t>(120 + 71 * index % 120));
-  }
-  if (fs::exists(kCjkFont)) {
-    fs::create_directories(assetDir_ + "/fonts");
-    fs::create_symlink(kCjkFont, assetDir_ + "/fonts/GodoB.ttf");
-  }
+  std::string failed;
+  ASSERT_TRUE(fw::writeStandInImages(assetDir_ + "/images", kKitImages, &failed)) << failed;
+  fw::linkFirstExisting({kCjkFont}, assetDir_ + "/fonts/GodoB.ttf");
 }
 
 void UiTest::resetRecords() {

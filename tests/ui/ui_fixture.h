@@ -12,6 +12,7 @@
 #include "framework/core/node.h"
 #include "framework/core/ref.h"
 #include "framework/testing/headless_driver.h"
+#include "framework/testing/scene_test_fixture.h"
 #include "ui/pxl_layers.h"
 
 namespace uitest {
@@ -21,7 +22,7 @@ inline constexpr float kFrame = 1.0f / 60.0f;
 // Writes an opaque PNG of w x h in one colour (parent folders are made).
 void writeImage(const std::string& path, int w, int h, uint8_t r = 200, uint8_t g = 180, uint8_t b = 220);
 
-class UiTest : public ::testing::Test {
+class UiTest : public ::testing::Test, protected fw::SceneTestFixture {
  protected:
   void SetUp() override;
   void TearDown() override;
@@ -52,7 +53,6 @@ class UiTest : public ::testing::Test {
   void resetRecords();
 
   fw::RefPtr<pxl::GScene> screen_;
-  fw::HeadlessDriver driver_;
 };
 
 }  // namespace uitest

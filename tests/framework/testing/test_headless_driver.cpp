@@ -6,6 +6,7 @@
 #include "framework/platform/application.h"
 #include "framework/platform/director.h"
 #include "framework/testing/headless_driver.h"
+#include "framework/testing/scene_test_fixture.h"
 #include "framework/widgets/menu.h"
 
 namespace fw {
@@ -25,17 +26,13 @@ class RecordingApp : public Application {
   int backgrounds = 0, foregrounds = 0;
 };
 
-class DriverTest : public ::testing::Test {
+class DriverTest : public ::testing::Test, protected SceneTestFixture {
  protected:
   void SetUp() override {
-    Director::getInstance()->setDesignResolution(720, 1280);
-    scene_ = Scene::create();
-    Director::getInstance()->runWithScene(scene_);
-    driver_.step(1);
+    setUpFramework();
+    runScene();
   }
-  void TearDown() override { Director::getInstance()->purge(); }
-  Scene* scene_ = nullptr;
-  HeadlessDriver driver_;
+  void TearDown() override { tearDownFramework(); }
 };
 
 TEST_F(DriverTest, AdvanceRunsWholeFramesOfASixtiethOfASecond) {

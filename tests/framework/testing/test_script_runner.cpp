@@ -10,27 +10,24 @@
 #include "framework/platform/director.h"
 #include "framework/platform/settings_store.h"
 #include "framework/testing/headless_driver.h"
+#include "framework/testing/scene_test_fixture.h"
 #include "framework/testing/script_runner.h"
 #include "framework/widgets/menu.h"
 
 namespace fw {
 namespace {
 
-class ScriptTest : public ::testing::Test {
+class ScriptTest : public ::testing::Test, protected SceneTestFixture {
  protected:
   void SetUp() override {
-    Director::getInstance()->setDesignResolution(720, 1280);
-    scene_ = Scene::create();
-    Director::getInstance()->runWithScene(scene_);
-    driver_.step(1);
+    setUpFramework();
+    runScene();
   }
-  void TearDown() override { Director::getInstance()->purge(); }
+  void TearDown() override { tearDownFramework(); }
   int run(const std::string& script) {
     std::istringstream in(script);
     return runner_.run(in);
   }
-  Scene* scene_ = nullptr;
-  HeadlessDriver driver_;
   std::ostringstream out_;
   ScriptRunner runner_{driver_, out_};
 };

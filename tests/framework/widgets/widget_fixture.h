@@ -5,22 +5,17 @@
 
 #include "framework/core/scene.h"
 #include "framework/platform/director.h"
-#include "framework/testing/headless_driver.h"
+#include "framework/testing/scene_test_fixture.h"
 
 namespace fw::test {
 
-class WidgetTest : public ::testing::Test {
+class WidgetTest : public ::testing::Test, protected SceneTestFixture {
  protected:
   void SetUp() override {
-    Director::getInstance()->setDesignResolution(720, 1280);
-    scene_ = Scene::create();
-    Director::getInstance()->runWithScene(scene_);
-    driver_.step(1);
+    setUpFramework();
+    runScene();
   }
-  void TearDown() override { Director::getInstance()->purge(); }
-
-  Scene* scene_ = nullptr;
-  HeadlessDriver driver_;
+  void TearDown() override { tearDownFramework(); }
 };
 
 }  // namespace fw::test

@@ -7,7 +7,6 @@
 
 #include "framework/platform/config.h"
 #include "framework/platform/director.h"
-#include "framework/platform/transition.h"
 #include "records/setting_data.h"
 #include "screens/app_delegate.h"
 #include "screens/home_scene.h"
@@ -29,17 +28,14 @@ class SplashTest : public ScreensTest {
   }
 
   SplashScene* splash() const { return find<SplashScene>("SplashScene"); }
-  HomeScene* home() const { return find<HomeScene>("HomeScene"); }
-
-  // The home screen has entered: it runs, or the fade to it has begun.
-  bool homeEntered() const {
-    if (home()) return true;
-    auto* fade = dynamic_cast<fw::TransitionFade*>(fw::Director::getInstance()->getRunningScene());
-    if (!fade || !fade->getInScene()) return false;
-    for (fw::Node* child : fade->getInScene()->getChildren())
-      if (dynamic_cast<HomeScene*>(child)) return true;
-    return false;
+  // The home screen once it runs on its own (the fade to it is over).
+  HomeScene* home() const {
+    return fw::Director::getInstance()->isTransitionRunning() ? nullptr : find<HomeScene>("HomeScene");
   }
+
+  // The home screen has entered: it runs, or the fade to it has begun (lookups see the scenes a
+  // transition shows; the splash tests see no other transition).
+  bool homeEntered() const { return find<HomeScene>("HomeScene") != nullptr; }
 
   // Runs frames until the home screen enters; its game time, or -1 after `limit` seconds.
   double timeHomeAppears(double limit, bool paced) {

@@ -8,8 +8,36 @@
 #include "framework/input/input_feed.h"
 #include "framework/platform/application.h"
 #include "framework/platform/director.h"
+#include "framework/platform/transition.h"
 
 namespace fw {
+namespace {
+
+// The scenes a running transition shows, which are not its children: the old one, then the new
+// one (the order they are drawn in).
+std::vector<Node*> transitionScenes(const Node* node) {
+  std::vector<Node*> scenes;
+  if (const auto* transition = dynamic_cast<const TransitionScene*>(node)) {
+    if (Scene* out = transition->getOutScene()) scenes.push_back(out);
+    if (Scene* in = transition->getInScene()) scenes.push_back(in);
+  }
+  return scenes;
+}
+
+// A node's tree; a transition lists its old and new scene before its own children.
+JsonValue treeOf(const Node* node) {
+  JsonValue tree = node->toJson();
+  const std::vector<Node*> scenes = transitionScenes(node);
+  if (scenes.empty()) return tree;
+  JsonValue children = JsonValue::array();
+  for (const Node* scene : scenes) children.push(treeOf(scene));
+  const JsonValue& own = *tree.find("children");
+  for (std::size_t i = 0; i < own.size(); ++i) children.push(own.at(i));
+  tree.set("children", std::move(children));
+  return tree;
+}
+
+}  // namespace
 
 void HeadlessDriver::setFrameHooks(std::function<void()> before, std::function<void()> after) {
   beforeFrame_ = std::move(before);
@@ -79,6 +107,8 @@ std::vector<Node*> HeadlessDriver::collect(const std::function<bool(const Node*)
       found.push_back(node);
       if (firstOnly) return true;
     }
+    for (Node* scene : transitionScenes(node))
+      if (walk(scene)) return true;
     for (Node* child : node->getChildren())
       if (walk(child)) return true;
     return false;
@@ -107,7 +137,7 @@ std::vector<Node*> HeadlessDriver::findAllByType(const std::string& typeName) co
 
 JsonValue HeadlessDriver::tree() const {
   Scene* scene = runningScene();
-  return scene ? scene->toJson() : JsonValue();
+  return scene ? treeOf(scene) : JsonValue();
 }
 
 std::string HeadlessDriver::treeJson(int indent) const {

@@ -1,6 +1,7 @@
 // HeadlessDriver: runs the director without a window in fixed frames of 1/60 s, injects touches
 // and keys at design points, sends the application to the background and back, finds nodes of
-// the running scene by tag or type, and dumps the running scene as JSON.
+// the running scene by tag or type, and dumps the running scene as JSON; during a transition both
+// scenes it shows count as part of the running scene.
 #pragma once
 
 #include <functional>
@@ -44,13 +45,15 @@ class HeadlessDriver {
   bool isInBackground() const { return background_; }
 
   Scene* runningScene() const;
-  // Depth first, in draw order, the running scene itself included. Null / empty when none.
+  // Depth first, in draw order, the running scene itself included; while a transition runs, its
+  // old and then its new scene come before its own children. Null / empty when none.
   Node* findByTag(int tag) const;
   std::vector<Node*> findAllByTag(int tag) const;
   Node* findByType(const std::string& typeName) const;
   std::vector<Node*> findAllByType(const std::string& typeName) const;
 
-  // The running scene's tree (null when no scene runs yet).
+  // The running scene's tree (null when no scene runs yet). A transition's children are its old
+  // scene, its new scene, then its own children (a fade's curtain).
   JsonValue tree() const;
   std::string treeJson(int indent = 2) const;
 

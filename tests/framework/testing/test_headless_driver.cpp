@@ -1,10 +1,11 @@
 // The headless driver: fixed frames, taps at design points, background and foreground, node
-// lookup, and the tree JSON with every field the scripts read.
+// lookup, and the tree JSON with every field the scripts read, during transitions too.
 #include <gtest/gtest.h>
 
 #include "framework/core/layer.h"
 #include "framework/platform/application.h"
 #include "framework/platform/director.h"
+#include "framework/platform/transition.h"
 #include "framework/testing/headless_driver.h"
 #include "framework/testing/scene_test_fixture.h"
 #include "framework/widgets/menu.h"
@@ -117,6 +118,53 @@ TEST_F(DriverTest, TreeCarriesEveryFieldOfEachNode) {
   const JsonValue& itemJson = children.at(0).find("children")->at(0);
   EXPECT_EQ(itemJson.find("type")->asString(), "MenuItem");
   EXPECT_FALSE(itemJson.find("enabled")->asBool());
+}
+
+TEST_F(DriverTest, DuringATransitionLookupsAndTheTreeSeeTheOldAndTheNewScene) {
+  Node* leaving = Node::create();
+  leaving->setTag(1);
+  scene_->addChild(leaving);
+  Scene* next = Scene::create();
+  Node* coming = Node::create();
+  coming->setTag(2);
+  next->addChild(coming);
+  Director::getInstance()->replaceScene(TransitionFade::create(0.8f, next));
+  driver_.step(1);
+  ASSERT_NE(dynamic_cast<TransitionFade*>(driver_.runningScene()), nullptr);
+
+  EXPECT_EQ(driver_.findByTag(1), leaving);
+  EXPECT_EQ(driver_.findByTag(2), coming);
+  EXPECT_EQ(driver_.findAllByType("Scene"), (std::vector<Node*>{scene_, next}));  // old first
+  EXPECT_EQ(driver_.findByType("TransitionFade"), driver_.runningScene());
+
+  JsonValue tree = driver_.tree();
+  EXPECT_EQ(tree.find("type")->asString(), "TransitionFade");
+  const JsonValue& children = *tree.find("children");
+  ASSERT_EQ(children.size(), 3u);  // the old scene, the new one, the fade's curtain
+  EXPECT_EQ(children.at(0).find("type")->asString(), "Scene");
+  EXPECT_EQ(children.at(0).find("children")->at(0).find("tag")->asNumber(), 1);
+  EXPECT_EQ(children.at(1).find("type")->asString(), "Scene");
+  EXPECT_EQ(children.at(1).find("children")->at(0).find("tag")->asNumber(), 2);
+  EXPECT_EQ(children.at(2).find("type")->asString(), "LayerColor");
+  EXPECT_NE(children.at(2).find("box"), nullptr);  // every child has the full set of fields
+
+  driver_.advance(0.8);
+  EXPECT_EQ(driver_.runningScene(), next);
+  EXPECT_EQ(driver_.findByTag(1), nullptr);
+  EXPECT_EQ(driver_.findByTag(2), coming);
+  EXPECT_EQ(driver_.tree().find("children")->size(), 1u);
+}
+
+TEST_F(DriverTest, ATransitionToTheFirstSceneShowsOnlyTheNewOne) {
+  Director::getInstance()->purge();
+  Scene* first = Scene::create();
+  Director::getInstance()->runWithScene(TransitionSlideInR::create(0.5f, first));
+  driver_.step(1);
+  EXPECT_EQ(driver_.findAllByType("Scene"), std::vector<Node*>{first});
+  const JsonValue tree = driver_.tree();
+  const JsonValue& children = *tree.find("children");
+  ASSERT_EQ(children.size(), 1u);  // a slide has no children of its own
+  EXPECT_EQ(children.at(0).find("type")->asString(), "Scene");
 }
 
 TEST(DriverWithoutScene, TreeIsNullAndLookupsFindNothing) {

@@ -1,35 +1,17 @@
-// Hand-written JSON output: the structure is fixed, and only names need escaping.
+// Hand-laid JSON output: the structure is fixed, so the layout is written here (one line per
+// stage, one per row of cells); strings go through fw_core's JSON quoting.
 #include "json_dump.h"
 
-#include <cstdio>
-
 #include "catalogue/quilt_data.h"
+#include "framework/core/json.h"
 
 namespace quiltc {
 namespace {
 
-std::string quoted(const char* text) {
-  std::string out = "\"";
-  for (const char* p = text; *p; ++p) {
-    const unsigned char c = static_cast<unsigned char>(*p);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += static_cast<char>(c);
-    } else if (c < 0x20) {
-      char escape[8];
-      std::snprintf(escape, sizeof escape, "\\u%04x", c);
-      out += escape;
-    } else {
-      out += static_cast<char>(c);
-    }
-  }
-  return out + "\"";
-}
-
 std::string names(const QuiltBase& record) {
-  return "{\"en\": " + quoted(record.getNameUtf8(LANG_TYPE_ENGLISH)) +
-         ", \"ko\": " + quoted(record.getNameUtf8(LANG_TYPE_KOREAN)) +
-         ", \"ja\": " + quoted(record.getNameUtf8(LANG_TYPE_JAPANESE)) + "}";
+  return "{\"en\": " + fw::jsonQuote(record.getNameUtf8(LANG_TYPE_ENGLISH)) +
+         ", \"ko\": " + fw::jsonQuote(record.getNameUtf8(LANG_TYPE_KOREAN)) +
+         ", \"ja\": " + fw::jsonQuote(record.getNameUtf8(LANG_TYPE_JAPANESE)) + "}";
 }
 
 std::string cells(const QuiltStage& stage, const std::string& indent) {
@@ -37,7 +19,7 @@ std::string cells(const QuiltStage& stage, const std::string& indent) {
   for (int r = 0; r < stage.getCellType(); ++r) {
     std::string row;
     for (int c = 0; c < stage.getCellType(); ++c) row += stage.getCellEnabled(r, c) ? '#' : '.';
-    out += (r ? ",\n" : "\n") + indent + "  " + quoted(row.c_str());
+    out += (r ? ",\n" : "\n") + indent + "  " + fw::jsonQuote(row);
   }
   return out + "\n" + indent + "]";
 }

@@ -9,25 +9,28 @@ namespace fs = std::filesystem;
 
 namespace assetgen {
 
+int utf8SequenceAt(const std::string& s, size_t i, char32_t* cp) {
+  unsigned char b = static_cast<unsigned char>(s[i]);
+  int len = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xe ? 3 : (b >> 3) == 0x1e ? 4 : 0;
+  if (len == 0 || i + len > s.size()) return 0;
+  char32_t value = len == 1 ? b : b & (0x7f >> len);
+  for (int k = 1; k < len; ++k) {
+    unsigned char c = static_cast<unsigned char>(s[i + k]);
+    if ((c & 0xc0) != 0x80) return 0;
+    value = (value << 6) | (c & 0x3f);
+  }
+  *cp = value;
+  return len;
+}
+
 std::set<char32_t> nonAsciiCodePoints(const std::string& s) {
   std::set<char32_t> out;
   size_t i = 0;
   while (i < s.size()) {
-    unsigned char b = static_cast<unsigned char>(s[i]);
-    int len = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xe ? 3 : (b >> 3) == 0x1e ? 4 : 0;
-    if (len == 0 || i + len > s.size()) {
-      ++i;  // a stray continuation or truncated sequence
-      continue;
-    }
-    char32_t cp = len == 1 ? b : b & (0x7f >> len);
-    bool valid = true;
-    for (int k = 1; k < len; ++k) {
-      unsigned char c = static_cast<unsigned char>(s[i + k]);
-      if ((c & 0xc0) != 0x80) valid = false;
-      cp = (cp << 6) | (c & 0x3f);
-    }
-    if (!valid) {
-      ++i;
+    char32_t cp = 0;
+    int len = utf8SequenceAt(s, i, &cp);
+    if (len == 0) {
+      ++i;  // a stray continuation, truncated or broken sequence: skip one byte
       continue;
     }
     if (cp > 0x7f && cp <= 0x10ffff) out.insert(cp);

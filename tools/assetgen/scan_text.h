@@ -8,6 +8,10 @@
 
 namespace assetgen {
 
+// The well-formed UTF-8 sequence starting at s[i] (i < s.size()): its length in bytes, with its code point in
+// *cp; 0 when the bytes there are a stray continuation, a truncated or a broken sequence.
+int utf8SequenceAt(const std::string& s, size_t i, char32_t* cp);
+
 // Code points above U+007F in UTF-8 text; malformed bytes are skipped.
 std::set<char32_t> nonAsciiCodePoints(const std::string& utf8);
 

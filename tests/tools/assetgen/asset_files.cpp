@@ -2,6 +2,9 @@
 #include "asset_files.h"
 
 #include <fstream>
+#include <set>
+
+#include "scan_text.h"
 
 namespace assetgen_test {
 
@@ -39,15 +42,9 @@ std::vector<std::string> readStrings(const std::string& path) {
 bool decodeUtf8(const std::string& s, std::u32string* out) {
   out->clear();
   for (size_t i = 0; i < s.size();) {
-    unsigned char b = static_cast<unsigned char>(s[i]);
-    int len = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xe ? 3 : (b >> 3) == 0x1e ? 4 : 0;
-    if (len == 0 || i + len > s.size()) return false;
-    char32_t cp = len == 1 ? b : b & (0x7f >> len);
-    for (int k = 1; k < len; ++k) {
-      unsigned char c = static_cast<unsigned char>(s[i + k]);
-      if ((c & 0xc0) != 0x80) return false;
-      cp = (cp << 6) | (c & 0x3f);
-    }
+    char32_t cp = 0;
+    int len = assetgen::utf8SequenceAt(s, i, &cp);
+    if (len == 0) return false;
     out->push_back(cp);
     i += len;
   }
@@ -66,23 +63,7 @@ std::u32string missingGlyphs(TTF_Font* font, const std::string& text) {
 }
 
 std::string toUtf8(char32_t c) {
-  std::string out;
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xc0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3f));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xe0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3f));
-    out += static_cast<char>(0x80 | (c & 0x3f));
-  } else {
-    out += static_cast<char>(0xf0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3f));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3f));
-    out += static_cast<char>(0x80 | (c & 0x3f));
-  }
-  return out;
+  return assetgen::toUtf8(std::set<char32_t>{c});
 }
 
 }  // namespace assetgen_test

@@ -83,6 +83,14 @@ void paintCornerPatch(cairo_t* cr) {
   softShadow(cr, Box{14, 843 - 594 - 112, 112, 112}, 2, 6, 2, 0.5);
 }
 
+// The two diagonals of the square from (lo, lo) to (hi, hi): the X of the cross and wrong marks.
+void diagonalsPath(cairo_t* cr, double lo, double hi) {
+  cairo_move_to(cr, lo, lo);
+  cairo_line_to(cr, hi, hi);
+  cairo_move_to(cr, hi, lo);
+  cairo_line_to(cr, lo, hi);
+}
+
 }  // namespace
 
 GlyphSize digitGlyphSize(int n) {
@@ -132,10 +140,7 @@ void paintCrossMark(cairo_t* cr, double size) {
   double k = size / 105.0, a = 28 * k, b = 77 * k;
   cairo_save(cr);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_move_to(cr, a, a);
-  cairo_line_to(cr, b, b);
-  cairo_move_to(cr, b, a);
-  cairo_line_to(cr, a, b);
+  diagonalsPath(cr, a, b);
   cairo_set_line_width(cr, 13 * k);
   setColor(cr, rgb8(255, 255, 255), 0.8);
   cairo_stroke_preserve(cr);
@@ -152,10 +157,7 @@ void paintWrongMark(cairo_t* cr, double size) {
   cairo_rectangle(cr, 0, 0, size, size);
   cairo_fill(cr);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_move_to(cr, a, a);
-  cairo_line_to(cr, b, b);
-  cairo_move_to(cr, b, a);
-  cairo_line_to(cr, a, b);
+  diagonalsPath(cr, a, b);
   cairo_set_line_width(cr, 15 * k);
   setColor(cr, rgb8(226, 40, 44));
   cairo_stroke(cr);

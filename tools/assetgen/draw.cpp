@@ -25,10 +25,15 @@ void circlePath(cairo_t* cr, double cx, double cy, double r) {
 }
 
 void starPath(cairo_t* cr, double cx, double cy, double outer, double inner, int points) {
+  radialPolygonPath(cr, cx, cy, points * 2, -M_PI / 2, [&](int i) { return i % 2 == 0 ? outer : inner; });
+}
+
+void radialPolygonPath(cairo_t* cr, double cx, double cy, int corners, double start,
+                       const std::function<double(int)>& radiusAt) {
   cairo_new_sub_path(cr);
-  for (int i = 0; i < points * 2; ++i) {
-    double r = (i % 2 == 0) ? outer : inner;
-    double a = -M_PI / 2 + i * M_PI / points;
+  for (int i = 0; i < corners; ++i) {
+    double r = radiusAt(i);
+    double a = start + i * 2 * M_PI / corners;
     double x = cx + r * std::cos(a), y = cy + r * std::sin(a);
     if (i == 0)
       cairo_move_to(cr, x, y);

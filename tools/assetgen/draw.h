@@ -4,6 +4,8 @@
 
 #include <cairo.h>
 
+#include <functional>
+
 #include "palette.h"
 
 namespace assetgen {
@@ -19,6 +21,10 @@ struct Box {
 void roundedRectPath(cairo_t* cr, Box b, double radius);
 void circlePath(cairo_t* cr, double cx, double cy, double r);
 void starPath(cairo_t* cr, double cx, double cy, double outer, double inner, int points = 5);
+// A closed polygon of `corners` points evenly spread round (cx, cy) from angle `start` (radians,
+// clockwise on the picture); corner i lies radiusAt(i) from the centre. Stars and gear wheels.
+void radialPolygonPath(cairo_t* cr, double cx, double cy, int corners, double start,
+                       const std::function<double(int)>& radiusAt);
 void heartPath(cairo_t* cr, double cx, double cy, double size);
 
 // Fills the current path with a vertical gradient from top to bottom colour (path is consumed).

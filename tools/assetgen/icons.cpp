@@ -26,6 +26,16 @@ void fillOutline(cairo_t* cr, Rgb fill, double w) {
   outline(cr, w);
 }
 
+// Fills the current path grown by half of w all round, with rounded corners: a stroke and a fill
+// in one colour (path is consumed).
+void fillRounded(cairo_t* cr, Rgb colour, double w) {
+  setColor(cr, colour);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_set_line_width(cr, w);
+  cairo_stroke_preserve(cr);
+  cairo_fill(cr);
+}
+
 }  // namespace
 
 void iconClock(cairo_t* cr, double cx, double cy, double s, Rgb face, Rgb rim) {
@@ -122,11 +132,7 @@ void iconArrow(cairo_t* cr, double cx, double cy, double s, double angle, Rgb co
   cairo_line_to(cr, -s * 0.1, s * 0.16);
   cairo_line_to(cr, -s * 0.1, s * 0.4);
   cairo_close_path(cr);
-  setColor(cr, colour);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_set_line_width(cr, s * 0.08);
-  cairo_stroke_preserve(cr);
-  cairo_fill(cr);
+  fillRounded(cr, colour, s * 0.08);
   cairo_restore(cr);
 }
 
@@ -138,11 +144,7 @@ void iconArrowHead(cairo_t* cr, double cx, double cy, double angle, Rgb colour, 
   cairo_line_to(cr, -s * 0.24, -s * 0.36);
   cairo_line_to(cr, -s * 0.24, s * 0.36);
   cairo_close_path(cr);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_set_line_width(cr, s * 0.18);
-  setColor(cr, colour);
-  cairo_stroke_preserve(cr);
-  cairo_fill(cr);
+  fillRounded(cr, colour, s * 0.18);
   cairo_restore(cr);
 }
 
@@ -185,26 +187,13 @@ void iconPencil(cairo_t* cr, double cx, double cy, double s) {
 }
 
 void iconGear(cairo_t* cr, double cx, double cy, double s, Rgb colour) {
-  int teeth = 8;
+  // Eight teeth, each two corners out at ro and two in at ri.
+  const int teeth = 8;
   double ro = s * 0.46, ri = s * 0.36;
-  cairo_new_sub_path(cr);
-  for (int i = 0; i < teeth * 4; ++i) {
-    double a = i * 2 * M_PI / (teeth * 4);
-    double r = (i % 4 == 0 || i % 4 == 1) ? ro : ri;
-    double x = cx + r * std::cos(a), y = cy + r * std::sin(a);
-    if (i == 0)
-      cairo_move_to(cr, x, y);
-    else
-      cairo_line_to(cr, x, y);
-  }
-  cairo_close_path(cr);
+  radialPolygonPath(cr, cx, cy, teeth * 4, 0, [&](int i) { return i % 4 < 2 ? ro : ri; });
   circlePath(cr, cx, cy, s * 0.15);
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-  setColor(cr, colour);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_set_line_width(cr, s * 0.05);
-  cairo_stroke_preserve(cr);
-  cairo_fill(cr);
+  fillRounded(cr, colour, s * 0.05);
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
 }
 
@@ -273,10 +262,7 @@ void iconRetry(cairo_t* cr, double cx, double cy, double s, Rgb colour) {
   cairo_line_to(cr, ex - s * 0.06, ey - s * 0.2);
   cairo_line_to(cr, ex - s * 0.04, ey + s * 0.14);
   cairo_close_path(cr);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_set_line_width(cr, s * 0.05);
-  cairo_stroke_preserve(cr);
-  cairo_fill(cr);
+  fillRounded(cr, colour, s * 0.05);
 }
 
 void iconShare(cairo_t* cr, double cx, double cy, double s, Rgb colour) {
@@ -350,9 +336,7 @@ void iconUndo(cairo_t* cr, double cx, double cy, double s, Rgb colour) {
   cairo_line_to(cr, ox - s * 0.08, cy - r - s * 0.2);
   cairo_line_to(cr, ox - s * 0.08, cy - r + s * 0.2);
   cairo_close_path(cr);
-  cairo_set_line_width(cr, s * 0.06);
-  cairo_stroke_preserve(cr);
-  cairo_fill(cr);
+  fillRounded(cr, colour, s * 0.06);
 }
 
 void iconSmile(cairo_t* cr, double cx, double cy, double s) {

@@ -3,6 +3,7 @@
 // tabs and the page dots.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <initializer_list>
 #include <string>
 
@@ -46,29 +47,37 @@ void well(cairo_t* cr, Box b) {
   strokeSolid(cr, rgb8(200, 190, 200), 1.5);
 }
 
+// A card of cloth lifted off the page: its soft shadow, then drawInside() clipped to the rounded
+// body, then a seam of 3 just inside the edge.
+void clothCard(cairo_t* cr, Box body, double radius, Rgb seam, const std::function<void()>& drawInside) {
+  softShadow(cr, body.inset(1), radius, 3, 3, 0.4);
+  cairo_save(cr);
+  roundedRectPath(cr, body, radius);
+  cairo_clip(cr);
+  drawInside();
+  cairo_restore(cr);
+  roundedRectPath(cr, body.inset(1.5), radius - 1.5);
+  strokeSolid(cr, seam, 3);
+}
+
 // World card: body 172 x 214 with its shadow to the right and below; a 120 x 120 well at (26, 24).
 void paintWorldCard(cairo_t* cr, int w, int h, int t) {
   Box body{0, 0, w - 4.0, h - 4.0};
   Rgb cloth = lighter(kTheme[t], 0.55), band = bandColour(kTheme[t]);
-  softShadow(cr, body.inset(1), 16, 3, 3, 0.4);
-  cairo_save(cr);
-  roundedRectPath(cr, body, 16);
-  cairo_clip(cr);
-  fillFabric(cr, cloth, kThemePrint[t], 14);
-  // Name band and count strip.
-  cairo_rectangle(cr, 0, 146, w, 36);
-  fillVertical(cr, 146, 182, lighter(band, 0.12), band);
-  cairo_rectangle(cr, 0, 182, w, 40);
-  setColor(cr, pal::cream);
-  cairo_fill(cr);
-  cairo_move_to(cr, 0, 149.5);
-  cairo_line_to(cr, w, 149.5);
-  cairo_move_to(cr, 0, 178.5);
-  cairo_line_to(cr, w, 178.5);
-  strokeStitches(cr, lighter(band, 0.6), 1.5, 4, 3, 0.9);
-  cairo_restore(cr);
-  roundedRectPath(cr, body.inset(1.5), 14.5);
-  strokeSolid(cr, darker(kTheme[t], 0.25), 3);
+  clothCard(cr, body, 16, darker(kTheme[t], 0.25), [&] {
+    fillFabric(cr, cloth, kThemePrint[t], 14);
+    // Name band and count strip.
+    cairo_rectangle(cr, 0, 146, w, 36);
+    fillVertical(cr, 146, 182, lighter(band, 0.12), band);
+    cairo_rectangle(cr, 0, 182, w, 40);
+    setColor(cr, pal::cream);
+    cairo_fill(cr);
+    cairo_move_to(cr, 0, 149.5);
+    cairo_line_to(cr, w, 149.5);
+    cairo_move_to(cr, 0, 178.5);
+    cairo_line_to(cr, w, 178.5);
+    strokeStitches(cr, lighter(band, 0.6), 1.5, 4, 3, 0.9);
+  });
   roundedRectPath(cr, Box{body.x + 6, body.y + 6, body.w - 12, 136}, 10);
   strokeStitches(cr, pal::white, 1.8, 4.5, 3.5, 0.9);
   well(cr, Box{26, 24, 120, 120});
@@ -98,19 +107,14 @@ void paintBigPlaceholder(cairo_t* cr, int w, int h, int t) {
 // Stage button: body 136 x 198 plus shadow; a 112 x 112 well at (12, 25); a label strip below.
 void paintStageButton(cairo_t* cr, int w, int h) {
   Box body{0, 0, w - 4.0, h - 4.0};
-  softShadow(cr, body.inset(1), 14, 3, 3, 0.4);
-  cairo_save(cr);
-  roundedRectPath(cr, body, 14);
-  cairo_clip(cr);
-  fillFabric(cr, rgb8(196, 226, 206), Print::Gingham, 12);
-  cairo_rectangle(cr, 0, 150, w, 60);
-  fillVertical(cr, 150, 198, pal::cream, pal::linen);
-  cairo_move_to(cr, 0, 152.5);
-  cairo_line_to(cr, w, 152.5);
-  strokeStitches(cr, rgb8(120, 170, 140), 1.5, 4, 3);
-  cairo_restore(cr);
-  roundedRectPath(cr, body.inset(1.5), 12.5);
-  strokeSolid(cr, rgb8(96, 150, 120), 3);
+  clothCard(cr, body, 14, rgb8(96, 150, 120), [&] {
+    fillFabric(cr, rgb8(196, 226, 206), Print::Gingham, 12);
+    cairo_rectangle(cr, 0, 150, w, 60);
+    fillVertical(cr, 150, 198, pal::cream, pal::linen);
+    cairo_move_to(cr, 0, 152.5);
+    cairo_line_to(cr, w, 152.5);
+    strokeStitches(cr, rgb8(120, 170, 140), 1.5, 4, 3);
+  });
   well(cr, Box{12, 25, 112, 112});
   // The dark disc behind the grid-size number (white text at (23, 32) from the bottom).
   circlePath(cr, 23, h - 32.0, 16);

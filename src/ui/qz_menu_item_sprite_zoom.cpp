@@ -1,19 +1,12 @@
 // Picture, enable state and colours of the sprite zoom button.
 #include "ui/qz_menu_item_sprite_zoom.h"
 
-#include <new>
-
 QzMenuItemSpriteZoom* QzMenuItemSpriteZoom::create(fw::Node* image, ui::SenderCallback callback) {
-  auto* item = new (std::nothrow) QzMenuItemSpriteZoom();
-  if (item && item->initWithImage(image, std::move(callback)))
-    return static_cast<QzMenuItemSpriteZoom*>(item->autorelease());
-  delete item;
-  return nullptr;
+  return createItem(&QzMenuItemSpriteZoom::initWithImage, image, std::move(callback));
 }
 
 bool QzMenuItemSpriteZoom::initWithImage(fw::Node* image, ui::SenderCallback callback) {
-  if (!fw::MenuItem::init()) return false;
-  setCallback(std::move(callback));
+  if (!initWithCallback(std::move(callback))) return false;
   savedColor_ = fw::Color3B(255, 255, 255);
   disabledColor_ = fw::Color3B(126, 126, 126);
   setNormalImage(image);
@@ -35,12 +28,5 @@ void QzMenuItemSpriteZoom::setEnabled(bool enabled) {
 }
 
 void QzMenuItemSpriteZoom::setNormalImage(fw::Node* image) {
-  if (image == image_.get()) return;
-  if (image) {
-    image->setAnchorPoint(fw::Vec2(0, 0));
-    addChild(image);
-  }
-  if (image_) image_->removeFromParentAndCleanup(true);
-  image_ = image;
-  setContentSize(image ? image->getContentSize() : fw::Size());
+  replaceImage(image_, image);
 }

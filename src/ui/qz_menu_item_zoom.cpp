@@ -13,6 +13,12 @@ float meanScale(const fw::Node* node) {
 }
 }  // namespace
 
+bool QzMenuItemZoom::initWithCallback(ui::SenderCallback callback) {
+  if (!fw::MenuItem::init()) return false;
+  setCallback(std::move(callback));
+  return true;
+}
+
 void QzMenuItemZoom::selected() {
   if (!isEnabled()) return;
   fw::MenuItem::selected();

@@ -3,7 +3,12 @@
 // "jelly" wobble can follow each scale animation.
 #pragma once
 
+#include <new>
+#include <utility>
+
+#include "framework/core/ref.h"
 #include "framework/widgets/menu_item.h"
+#include "ui/sender_callback.h"
 
 class QzMenuItemZoom : public fw::MenuItem {
  public:
@@ -25,6 +30,32 @@ class QzMenuItemZoom : public fw::MenuItem {
   float getRestScale() const { return restScale_; }
 
  protected:
+  // Makes an autoreleased item of type Item through one of its init functions; null when init fails.
+  template <class Item, class Image>
+  static Item* createItem(bool (Item::*init)(Image*, ui::SenderCallback), Image* image,
+                          ui::SenderCallback callback) {
+    auto* item = new (std::nothrow) Item();
+    if (item && (item->*init)(image, std::move(callback))) return static_cast<Item*>(item->autorelease());
+    delete item;
+    return nullptr;
+  }
+  // The start every subclass's init shares: the menu item itself and its callback.
+  bool initWithCallback(ui::SenderCallback callback);
+  // Puts image (anchor (0, 0), as a child) in place of the picture held in slot, and the item takes
+  // its size (none without one). False, with nothing changed, when image already is the picture.
+  template <class Image>
+  bool replaceImage(fw::RefPtr<Image>& slot, Image* image) {
+    if (image == slot.get()) return false;
+    if (image) {
+      image->setAnchorPoint(fw::Vec2(0, 0));
+      addChild(image);
+    }
+    if (slot) slot->removeFromParentAndCleanup(true);
+    slot = image;
+    setContentSize(image ? image->getContentSize() : fw::Size());
+    return true;
+  }
+
   void runScaleAnimation(float scale);
   void startJelly();
 

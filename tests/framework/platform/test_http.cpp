@@ -7,6 +7,7 @@
 #include <map>
 #include <thread>
 
+#include "fixtures/https_server_test.h"
 #include "fixtures/platform_test_support.h"
 #include "framework/platform/config.h"
 #include "framework/platform/http_client.h"
@@ -28,19 +29,8 @@ struct Reply {
   std::thread::id thread;
 };
 
-class HttpTest : public ::testing::Test {
+class HttpTest : public fwtest::HttpsServerTest {
  protected:
-  static void SetUpTestSuite() { server_ = new fwtest::HttpsTestServer(); }
-  static void TearDownTestSuite() {
-    delete server_;
-    server_ = nullptr;
-  }
-  void SetUp() override {
-    ASSERT_TRUE(server_->ok()) << server_->error();
-    fw::Config::getInstance()->reset();
-    fw::Config::getInstance()->set("http.ca_file", server_->caFile());
-  }
-
   // Sends a request and fills reply when its callback runs.
   static void send(HttpRequest* request, Reply& reply) {
     request->setCallback([&reply](HttpClient*, HttpResponse* r) {
@@ -73,11 +63,7 @@ class HttpTest : public ::testing::Test {
   static double secondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   }
-
-  static fwtest::HttpsTestServer* server_;
 };
-
-fwtest::HttpsTestServer* HttpTest::server_ = nullptr;
 
 TEST_F(HttpTest, GetDeliversBodyTagAndUserDataOnMainThreadOnlyAtDrain) {
   server_->putFile("hello.txt", "hello, quilt");

@@ -8,6 +8,7 @@
 #include <map>
 #include <thread>
 
+#include "fixtures/https_server_test.h"
 #include "fixtures/platform_test_support.h"
 #include "framework/platform/asset_updater.h"
 #include "framework/platform/config.h"
@@ -56,18 +57,11 @@ std::map<std::string, std::string> snapshot(const std::string& root) {
   return files;
 }
 
-class UpdaterTest : public ::testing::Test {
+class UpdaterTest : public fwtest::HttpsServerTest {
  protected:
-  static void SetUpTestSuite() { server_ = new fwtest::HttpsTestServer(); }
-  static void TearDownTestSuite() {
-    delete server_;
-    server_ = nullptr;
-  }
-
   void SetUp() override {
-    ASSERT_TRUE(server_->ok()) << server_->error();
-    fw::Config::getInstance()->reset();
-    fw::Config::getInstance()->set("http.ca_file", server_->caFile());
+    HttpsServerTest::SetUp();
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(fw::SettingsStore::getInstance()->open(data_.path()));
     storage_ = data_.path() + "/tmpdir/";
   }
@@ -105,12 +99,9 @@ class UpdaterTest : public ::testing::Test {
     EXPECT_FALSE(fs::exists(data_.path() + "/tmpdir.download"));
   }
 
-  static fwtest::HttpsTestServer* server_;
   fwtest::TempDir data_;
   std::string storage_;
 };
-
-fwtest::HttpsTestServer* UpdaterTest::server_ = nullptr;
 
 TEST_F(UpdaterTest, NewVersionInstallsRecordsAndSucceedsOnce) {
   installPreviousVersion();

@@ -102,7 +102,14 @@ void SdlRenderTarget::appendQuad(const Vertex* vertices, const int corners[4], b
   int order[4];
   int base = static_cast<int>(vertices_.size());
   if (plainRectangleOrder(refs, textured, order)) {
-    for (int slot : order) vertices_.push_back(pixels[slot]);
+    // SDL copies a flat rectangle with its position and width truncated separately, which can
+    // leave a one-pixel gap between rectangles that touch (nine-slice pieces, tiled patches).
+    // Whole-pixel corners make touching rectangles share their edges exactly at any scale.
+    for (int slot : order) {
+      SDL_Vertex corner = pixels[slot];
+      corner.position = SDL_FPoint{std::round(corner.position.x), std::round(corner.position.y)};
+      vertices_.push_back(corner);
+    }
     indices_.insert(indices_.end(), {base, base + 1, base + 2, base + 2, base + 3, base});
     return;
   }

@@ -20,7 +20,7 @@ struct GenerateOptions {
 };
 
 // Draws one image of the manifest; nullptr (with a reason) when it has no painter.
-cairo_surface_t* renderImage(const AssetSpec& spec, std::string* error);
+cairo_surface_t* renderImage(const AssetEntry& entry, std::string* error);
 
 // Writes every image and sound; returns false when anything failed (reasons go to log).
 bool generateAssets(const GenerateOptions& options, std::ostream& log);

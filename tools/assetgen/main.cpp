@@ -86,7 +86,7 @@ int scanText(const Args& a) {
 }
 
 int listManifest() {
-  for (const assetgen::AssetSpec& s : assetgen::manifest())
+  for (const assetgen::AssetEntry& s : assetgen::manifest())
     std::cout << s.name << "\t" << s.width << "x" << s.height << "\t" << s.geometry << "\n";
   return 0;
 }

@@ -9,7 +9,7 @@ namespace {
 
 using K = AssetKind;
 
-const std::vector<AssetSpec> kManifest = {
+const std::vector<AssetEntry> kManifest = {
     // Play screen: the board and its clue digits.
     {"Puzzle/5_size.png", K::Png, 720, 843,
      "board of 5x5: grid x 128..720, y 0..592; row clues left of x 123; column clues from y 597 up; "
@@ -215,23 +215,23 @@ const std::vector<AssetSpec> kManifest = {
 
 }  // namespace
 
-const std::vector<AssetSpec>& manifest() {
+const std::vector<AssetEntry>& manifest() {
   return kManifest;
 }
 
-const AssetSpec* findAsset(std::string_view name) {
+const AssetEntry* findAsset(std::string_view name) {
   auto it =
-      std::find_if(kManifest.begin(), kManifest.end(), [&](const AssetSpec& s) { return s.name == name; });
+      std::find_if(kManifest.begin(), kManifest.end(), [&](const AssetEntry& s) { return s.name == name; });
   return it == kManifest.end() ? nullptr : &*it;
 }
 
-bool isImage(const AssetSpec& spec) {
-  return spec.kind == AssetKind::Png || spec.kind == AssetKind::Jpeg;
+bool isImage(const AssetEntry& entry) {
+  return entry.kind == AssetKind::Png || entry.kind == AssetKind::Jpeg;
 }
 
-std::string outputPath(const AssetSpec& spec) {
-  std::string name(spec.name);
-  bool underImages = isImage(spec) && name.rfind("tutorial/", 0) != 0;
+std::string outputPath(const AssetEntry& entry) {
+  std::string name(entry.name);
+  bool underImages = isImage(entry) && name.rfind("tutorial/", 0) != 0;
   return underImages ? "images/" + name : name;
 }
 

@@ -20,7 +20,7 @@ enum class AssetKind {
 
 enum class Stretch { None, Horizontal, Both };
 
-struct AssetSpec {
+struct AssetEntry {
   std::string_view name;  // the name the game loads
   AssetKind kind;
   int width = 0;  // pixels, images only
@@ -32,11 +32,11 @@ struct AssetSpec {
   Stretch stretch = Stretch::None;
 };
 
-const std::vector<AssetSpec>& manifest();
-const AssetSpec* findAsset(std::string_view name);
+const std::vector<AssetEntry>& manifest();
+const AssetEntry* findAsset(std::string_view name);
 // Where the file is written, relative to the asset folder: images under "images/" (found along the
 // search paths), everything else at the path the game names ("tutorial/", "sounds/", "fonts/").
-std::string outputPath(const AssetSpec& spec);
-bool isImage(const AssetSpec& spec);
+std::string outputPath(const AssetEntry& entry);
+bool isImage(const AssetEntry& entry);
 
 }  // namespace assetgen

@@ -27,11 +27,11 @@ void checkerboard(cairo_t* cr, Box b) {
   cairo_restore(cr);
 }
 
-void drawCell(cairo_t* cr, const AssetSpec& spec, cairo_surface_t* img, Box cell) {
+void drawCell(cairo_t* cr, const AssetEntry& entry, cairo_surface_t* img, Box cell) {
   Box area{cell.x + 6, cell.y + 6, cell.w - 12, cell.h - 46};
   checkerboard(cr, area);
-  double k = std::min({area.w / spec.width, area.h / spec.height, 1.0});
-  double w = spec.width * k, h = spec.height * k;
+  double k = std::min({area.w / entry.width, area.h / entry.height, 1.0});
+  double w = entry.width * k, h = entry.height * k;
   cairo_save(cr);
   cairo_translate(cr, area.cx() - w / 2, area.cy() - h / 2);
   cairo_scale(cr, k, k);
@@ -42,12 +42,12 @@ void drawCell(cairo_t* cr, const AssetSpec& spec, cairo_surface_t* img, Box cell
   TextStyle st;
   st.size = 13;
   st.fill = pal::ink;
-  std::string name(spec.name);
+  std::string name(entry.name);
   st.size = fitTextSize(cr, name, st, cell.w - 8);
   drawText(cr, name, cell.cx(), cell.y + cell.h - 30, st);
   st.size = 13;
   st.fill = pal::plum;
-  drawText(cr, std::to_string(spec.width) + " x " + std::to_string(spec.height), cell.cx(),
+  drawText(cr, std::to_string(entry.width) + " x " + std::to_string(entry.height), cell.cx(),
            cell.y + cell.h - 12, st);
 }
 
@@ -55,25 +55,25 @@ void drawCell(cairo_t* cr, const AssetSpec& spec, cairo_surface_t* img, Box cell
 
 bool writeContactSheet(const std::string& path, const std::vector<std::string>& only, int cellSize,
                        std::string* error) {
-  std::vector<const AssetSpec*> specs;
-  for (const AssetSpec& s : manifest())
+  std::vector<const AssetEntry*> entries;
+  for (const AssetEntry& s : manifest())
     if (isImage(s) && (only.empty() || std::find(only.begin(), only.end(), s.name) != only.end()))
-      specs.push_back(&s);
-  int cols = std::max(1, std::min(8, static_cast<int>(std::ceil(std::sqrt(specs.size() * 1.6)))));
-  int rows = static_cast<int>((specs.size() + cols - 1) / cols);
+      entries.push_back(&s);
+  int cols = std::max(1, std::min(8, static_cast<int>(std::ceil(std::sqrt(entries.size() * 1.6)))));
+  int rows = static_cast<int>((entries.size() + cols - 1) / cols);
   double cw = cellSize, ch = cellSize + 40;
   cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(cw * cols), int(ch * rows));
   cairo_t* cr = cairo_create(sheet);
   setColor(cr, pal::white);
   cairo_paint(cr);
   bool ok = true;
-  for (size_t i = 0; i < specs.size(); ++i) {
-    cairo_surface_t* img = renderImage(*specs[i], error);
+  for (size_t i = 0; i < entries.size(); ++i) {
+    cairo_surface_t* img = renderImage(*entries[i], error);
     if (!img) {
       ok = false;
       continue;
     }
-    drawCell(cr, *specs[i], img, Box{cw * (i % cols), ch * (i / cols), cw, ch});
+    drawCell(cr, *entries[i], img, Box{cw * (i % cols), ch * (i / cols), cw, ch});
     cairo_surface_destroy(img);
   }
   cairo_destroy(cr);

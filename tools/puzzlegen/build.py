@@ -46,8 +46,8 @@ def parse_source(path):
             cur = {"type": "hand", "names": names, "rows": []}
             entries.append(cur)
         elif s.startswith("@"):
-            spec, *names = [x.strip() for x in s[1:].split("|")]
-            parts = spec.split()
+            layout, *names = [x.strip() for x in s[1:].split("|")]
+            parts = layout.split()
             cur = {"type": "glyph", "cp": int(parts[0], 16), "n": int(parts[1]),
                    "mode": parts[2], "threshold": float(parts[3]),
                    "bold": int(parts[4]) if len(parts) > 4 else 0,

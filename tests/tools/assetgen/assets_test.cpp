@@ -19,14 +19,14 @@
 
 namespace fs = std::filesystem;
 using assetgen::AssetKind;
-using assetgen::AssetSpec;
+using assetgen::AssetEntry;
 
 namespace {
 
 const std::string kAssetDir = QUILTOPIA_ASSET_DIR;
 const std::string kListFile = ASSETGEN_LIST_FILE;
 
-std::string builtPath(const AssetSpec& s) {
+std::string builtPath(const AssetEntry& s) {
   return kAssetDir + "/" + assetgen::outputPath(s);
 }
 
@@ -75,7 +75,7 @@ TEST(AssetManifest, ListsExactlyTheNamesOfTheAssetList) {
   ASSERT_FALSE(list.empty()) << kListFile;
   std::set<std::string> fromList(list.begin(), list.end()), fromManifest;
   EXPECT_EQ(fromList.size(), list.size()) << "the asset list repeats a name";
-  for (const AssetSpec& s : assetgen::manifest()) {
+  for (const AssetEntry& s : assetgen::manifest()) {
     EXPECT_TRUE(fromManifest.insert(std::string(s.name)).second) << "manifest repeats " << s.name;
     if (assetgen::isImage(s)) {
       EXPECT_TRUE(s.width > 0 && s.height > 0) << s.name;
@@ -100,7 +100,7 @@ TEST(AssetManifest, FileKindsAndFoldersFollowTheNames) {
       {"fonts/GodoB.ttf", AssetKind::Font, "fonts/GodoB.ttf"},
   };
   for (const Case& c : cases) {
-    const AssetSpec* s = assetgen::findAsset(c.name);
+    const AssetEntry* s = assetgen::findAsset(c.name);
     ASSERT_NE(s, nullptr) << c.name;
     EXPECT_EQ(s->kind, c.kind) << c.name;
     EXPECT_EQ(assetgen::outputPath(*s), c.path);
@@ -127,15 +127,15 @@ TEST(AssetManifest, SizesFixedByTheScreensGeometry) {
                         {"clear_bg.png", 540, 690},
                         {"bg_04.jpg", 960, 1280}};
   for (const Case& c : cases) {
-    const AssetSpec* s = assetgen::findAsset(c.name);
+    const AssetEntry* s = assetgen::findAsset(c.name);
     ASSERT_NE(s, nullptr) << c.name;
     EXPECT_EQ(s->width, c.w) << c.name;
     EXPECT_EQ(s->height, c.h) << c.name;
   }
   // The eye pictures sit on the body's centre and must not be larger than it.
-  const AssetSpec* body = assetgen::findAsset("cat_body.png");
+  const AssetEntry* body = assetgen::findAsset("cat_body.png");
   for (int k = 1; k <= 6; ++k) {
-    const AssetSpec* eye = assetgen::findAsset("cat_eye_0" + std::to_string(k) + ".png");
+    const AssetEntry* eye = assetgen::findAsset("cat_eye_0" + std::to_string(k) + ".png");
     ASSERT_NE(eye, nullptr);
     EXPECT_LE(eye->width, body->width);
     EXPECT_LE(eye->height, body->height);
@@ -143,7 +143,7 @@ TEST(AssetManifest, SizesFixedByTheScreensGeometry) {
 }
 
 TEST(AssetFolder, HoldsEveryGeneratedFile) {
-  for (const AssetSpec& s : assetgen::manifest()) {
+  for (const AssetEntry& s : assetgen::manifest()) {
     if (s.kind == AssetKind::Catalogue) continue;  // compiled by quiltc, checked by its own tests
     std::error_code ec;
     EXPECT_TRUE(fs::is_regular_file(builtPath(s), ec)) << builtPath(s);
@@ -152,7 +152,7 @@ TEST(AssetFolder, HoldsEveryGeneratedFile) {
 }
 
 TEST_F(ImageTest, EveryImageDecodesAtItsManifestSize) {
-  for (const AssetSpec& s : assetgen::manifest()) {
+  for (const AssetEntry& s : assetgen::manifest()) {
     if (!assetgen::isImage(s)) continue;
     SDL_Surface* img = IMG_Load(builtPath(s).c_str());
     ASSERT_NE(img, nullptr) << s.name << ": " << IMG_GetError();
@@ -163,7 +163,7 @@ TEST_F(ImageTest, EveryImageDecodesAtItsManifestSize) {
 }
 
 TEST_F(ImageTest, PicturesAreNotBlank) {
-  for (const AssetSpec& s : assetgen::manifest()) {
+  for (const AssetEntry& s : assetgen::manifest()) {
     if (s.kind != AssetKind::Png) continue;
     SDL_Surface* img = loadRgba(builtPath(s));
     ASSERT_NE(img, nullptr) << s.name;
@@ -178,7 +178,7 @@ TEST_F(ImageTest, PicturesAreNotBlank) {
 
 TEST_F(ImageTest, NineSliceMiddleBandsStretchCleanly) {
   int checked = 0;
-  for (const AssetSpec& s : assetgen::manifest()) {
+  for (const AssetEntry& s : assetgen::manifest()) {
     if (s.stretch == assetgen::Stretch::None) continue;
     SDL_Surface* img = loadRgba(builtPath(s));
     ASSERT_NE(img, nullptr) << s.name;
@@ -196,7 +196,7 @@ TEST_F(ImageTest, DigitAtlasesHoldTenSeparateGlyphs) {
   // Each glyph cell has ink, and no ink crosses from one cell into the next.
   for (const char* name : {"number/number_5_size_a.png", "number/number_10_size_red.png",
                            "number/number_15_size_b.png", "number/number_20_size_a.png"}) {
-    const AssetSpec* s = assetgen::findAsset(name);
+    const AssetEntry* s = assetgen::findAsset(name);
     SDL_Surface* img = loadRgba(builtPath(*s));
     ASSERT_NE(img, nullptr) << name;
     int cell = img->w / 10;
@@ -231,7 +231,7 @@ TEST(AssetGeneration, IsRepeatableAcrossProcesses) {
   std::stringstream errors;
   ASSERT_TRUE(assetgen::generateAssets(o, errors)) << errors.str();
   for (const std::string& name : o.only) {
-    const AssetSpec* s = assetgen::findAsset(name);
+    const AssetEntry* s = assetgen::findAsset(name);
     std::string fresh = readFile((tmp / "out" / assetgen::outputPath(*s)).string());
     EXPECT_FALSE(fresh.empty()) << name;
     EXPECT_TRUE(fresh == readFile(builtPath(*s))) << name << " differs from the build's file";

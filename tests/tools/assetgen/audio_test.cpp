@@ -47,7 +47,7 @@ double seconds(const std::vector<Sint16>& s) {
 }  // namespace
 
 TEST_F(AudioTest, EverySoundDecodesWithSensibleLength) {
-  for (const assetgen::AssetSpec& s : assetgen::manifest()) {
+  for (const assetgen::AssetEntry& s : assetgen::manifest()) {
     if (s.kind != assetgen::AssetKind::Mp3) continue;
     std::string name(s.name);
     std::vector<Sint16> pcm = decode(name);

@@ -56,8 +56,8 @@ TEST_F(AppRun, FreshStartReachesHomeWithTheGiftAndTheFirstRunQuestion) {
   ASSERT_EQ(r.exitCode, 0) << r.output << r.errors;
   EXPECT_NE(r.output.find("\"type\": \"HomeScene\""), std::string::npos) << r.output << r.errors;
   EXPECT_NE(r.output.find("\"type\": \"QuestionPopupBox\""), std::string::npos);
-  for (const char* entry : {"\"_gg\": 100", "\"_set_item0\": 0", "\"_set_giveDefault\": true",
-                            "\"dBgmVolume\": 0.5"})
+  for (const char* entry :
+       {"\"_gg\": 100", "\"_set_item0\": 0", "\"_set_giveDefault\": true", "\"dBgmVolume\": 0.5"})
     EXPECT_NE(r.output.find(entry), std::string::npos) << entry << "\n" << r.output << r.errors;
 }
 

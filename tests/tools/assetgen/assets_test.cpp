@@ -18,8 +18,8 @@
 #include "text.h"
 
 namespace fs = std::filesystem;
-using assetgen::AssetKind;
 using assetgen::AssetEntry;
+using assetgen::AssetKind;
 
 namespace {
 

@@ -1,12 +1,17 @@
-// Staged-tree install: plan every move, check the destinations, then rename.
+// Staged-tree install: plan every move, check the destinations, then rename beneath folder
+// descriptors that never follow a link.
 #include "framework/platform/asset_updater_install.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <set>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 namespace fw {
@@ -15,6 +20,7 @@ namespace {
 
 struct Move {
   fs::path from, to;
+  fs::path rel;  // to, relative to the storage folder
   bool folder;
 };
 
@@ -29,7 +35,8 @@ bool planMoves(const fs::path& staging, const fs::path& storage, std::vector<Mov
       error = "unexpected file type in staging: " + it->path().string();
       return false;
     }
-    moves.push_back({it->path(), storage / fs::relative(it->path(), staging), fs::is_directory(status)});
+    fs::path rel = fs::relative(it->path(), staging);
+    moves.push_back({it->path(), storage / rel, rel, fs::is_directory(status)});
   }
   if (ec) error = "cannot read staging folder: " + ec.message();
   return !ec;
@@ -52,37 +59,76 @@ bool checkDestination(const Move& move, std::string& error) {
   return true;
 }
 
-void syncFolder(const fs::path& folder) {
-  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
+// An open file descriptor, closed with its owner.
+class Fd {
+ public:
+  explicit Fd(int fd) : fd_(fd) {}
+  ~Fd() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Fd(Fd&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+  Fd& operator=(Fd&& other) noexcept {
+    std::swap(fd_, other.fd_);
+    return *this;
+  }
+  int get() const { return fd_; }
+  bool ok() const { return fd_ >= 0; }
+
+ private:
+  int fd_;
+};
+
+// The folder rel under root, opened one component at a time without following links: a folder
+// replaced by a link (even after the checks) makes this fail rather than lead elsewhere.
+Fd openFolderBeneath(const Fd& root, const fs::path& rel) {
+  Fd folder(::fcntl(root.get(), F_DUPFD_CLOEXEC, 0));
+  for (const fs::path& part : rel) {
+    if (!folder.ok()) break;
+    folder = Fd(::openat(folder.get(), part.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  }
+  return folder;
+}
+
+// Creates the folder or moves the file to rel under root; errno is set on failure.
+bool moveBeneath(const Fd& root, const Move& move) {
+  Fd parent = openFolderBeneath(root, move.rel.parent_path());
+  if (!parent.ok()) return false;
+  const std::string leaf = move.rel.filename().string();
+  if (!move.folder) return ::renameat(AT_FDCWD, move.from.c_str(), parent.get(), leaf.c_str()) == 0;
+  if (::mkdirat(parent.get(), leaf.c_str(), 0755) == 0) return true;
+  // An existing folder is fine; a link in its place is not.
+  if (errno != EEXIST) return false;
+  return Fd(::openat(parent.get(), leaf.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)).ok();
 }
 
 }  // namespace
 
-bool installStagedTree(const std::string& staging, const std::string& storage, std::string& error) {
+bool installStagedTree(const std::string& staging, const std::string& storage, std::string& error,
+                       const std::function<void()>& afterChecks) {
   std::vector<Move> moves;
   if (!planMoves(staging, storage, moves, error)) return false;
   for (const Move& move : moves) {
     if (!checkDestination(move, error)) return false;
   }
-  std::set<fs::path> touched{storage};
-  std::error_code ec;
+  if (afterChecks) afterChecks();
+  Fd root(::open(storage.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!root.ok()) {
+    error = "cannot open " + storage + ": " + std::strerror(errno);
+    return false;
+  }
+  std::set<fs::path> touched{fs::path()};
   for (const Move& move : moves) {
-    if (move.folder) {
-      fs::create_directory(move.to, ec);
-    } else {
-      fs::rename(move.from, move.to, ec);
-      touched.insert(move.to.parent_path());
-    }
-    if (ec) {
-      error = "cannot move " + move.to.string() + " into place: " + ec.message();
+    if (!moveBeneath(root, move)) {
+      error = "cannot move " + move.to.string() + " into place: " + std::strerror(errno);
       return false;
     }
+    if (!move.folder) touched.insert(move.rel.parent_path());
   }
   // The renames reach the disk with their folders.
-  for (const auto& folder : touched) syncFolder(folder);
+  for (const auto& rel : touched) {
+    Fd folder = openFolderBeneath(root, rel);
+    if (folder.ok()) ::fsync(folder.get());
+  }
   return true;
 }
 

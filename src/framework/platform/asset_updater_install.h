@@ -2,13 +2,18 @@
 // rename() (each file is replaced whole, never half-written).
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace fw {
 
 // Moves every file of staging to the same relative place under storage, creating folders.
 // Refuses (before moving anything) when a destination folder is a link or a destination clashes
-// with a folder/file of the other kind. False with a reason on failure.
-bool installStagedTree(const std::string& staging, const std::string& storage, std::string& error);
+// with a folder/file of the other kind. The moves themselves go through folder descriptors opened
+// without following links, so a folder swapped for a link after the checks stops the install
+// instead of leading it outside storage. False with a reason on failure.
+// afterChecks runs between the checks and the first move (tests swap folders there).
+bool installStagedTree(const std::string& staging, const std::string& storage, std::string& error,
+                       const std::function<void()>& afterChecks = {});
 
 }  // namespace fw

@@ -79,8 +79,12 @@ void Menu::onTouchMoved(Touch* touch, Event*) {
   if (item) item->selected();
 }
 
-void Menu::onTouchEnded(Touch* touch, Event*) {
-  if (touch == trackedTouch_.get()) endPress(true);
+void Menu::onTouchEnded(Touch* touch, Event* event) {
+  if (touch != trackedTouch_.get()) return;
+  RefPtr<Menu> keep(this);
+  // The lift may land elsewhere than the last move: only the item under it is activated.
+  onTouchMoved(touch, event);
+  endPress(true);
 }
 
 void Menu::onTouchCancelled(Touch* touch, Event*) {

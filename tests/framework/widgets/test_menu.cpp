@@ -81,6 +81,19 @@ TEST_F(MenuTest, SlidingOffAndLiftingDoesNotActivate) {
   EXPECT_EQ(log_, (Log{"a:selected", "a:unselected"}));
 }
 
+TEST_F(MenuTest, LiftingAwayFromThePressedItemWithoutAMoveDoesNotActivate) {
+  // The release is judged where the finger lifts, not where it last moved.
+  driver_.touchDown(Vec2(100, 100));
+  driver_.touchUp(Vec2(100, 400));
+  driver_.step(1);
+  EXPECT_EQ(log_, (Log{"a:selected", "a:unselected"}));
+  driver_.touchDown(Vec2(100, 100));
+  driver_.touchUp(Vec2(300, 100));  // lifted over the other item: that one is released
+  driver_.step(1);
+  EXPECT_EQ(log_, (Log{"a:selected", "a:unselected", "a:selected", "a:unselected", "b:selected",
+                       "b:unselected", "b:activate"}));
+}
+
 TEST_F(MenuTest, SlidingOntoAnotherItemPressesThatOne) {
   driver_.touchDown(Vec2(100, 100));
   driver_.touchMove(Vec2(300, 100));

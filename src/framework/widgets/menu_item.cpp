@@ -162,7 +162,8 @@ void MenuItemLabel::selected() {
 }
 
 void MenuItemLabel::unselected() {
-  if (!isEnabled()) return;
+  // An item disabled while pressed still lets go and shrinks back.
+  if (!isSelected()) return;
   MenuItem::unselected();
   zoomTo(restScale_);
 }

@@ -177,6 +177,21 @@ TEST_F(MenuTest, MenuItemSpriteShowsThePictureOfItsState) {
   EXPECT_FALSE(json.find("enabled")->asBool());
 }
 
+TEST_F(MenuTest, LabelItemDisabledWhilePressedLetsGoAndShrinksBack) {
+  auto* item = MenuItemLabel::create(LayerColor::create(Color4B(9, 9, 9, 255), 100, 50));
+  item->setPosition(500, 500);
+  menu_->addChild(item);
+  driver_.touchDown(Vec2(500, 500));
+  driver_.advance(0.5);
+  EXPECT_FLOAT_EQ(item->getScale(), 1.2f);
+  item->setEnabled(false);
+  driver_.touchMove(Vec2(500, 700));
+  driver_.touchUp(Vec2(500, 700));
+  driver_.advance(0.5);
+  EXPECT_FALSE(item->isSelected());
+  EXPECT_FLOAT_EQ(item->getScale(), 1.0f);
+}
+
 TEST_F(MenuTest, AlignItemsVerticallyStacksThemAroundTheOrigin) {
   menu_->alignItemsVerticallyWithPadding(10);  // two items 50 high: total 110
   EXPECT_EQ(a_->getPosition(), Vec2(0, 30));

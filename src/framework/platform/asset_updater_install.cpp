@@ -1,11 +1,12 @@
 // Staged-tree install: plan every move, check the destinations, then rename beneath folder
-// descriptors that never follow a link.
+// descriptors that never follow a link, keeping each replaced file until every move succeeded.
 #include "framework/platform/asset_updater_install.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -24,7 +25,7 @@ struct Move {
   bool folder;
 };
 
-// Every entry under staging, folders before their contents (the iterator walks pre-order).
+// Every entry under staging.
 bool planMoves(const fs::path& staging, const fs::path& storage, std::vector<Move>& moves,
                std::string& error) {
   std::error_code ec;
@@ -89,44 +90,132 @@ Fd openFolderBeneath(const Fd& root, const fs::path& rel) {
   return folder;
 }
 
-// Creates the folder or moves the file to rel under root; errno is set on failure.
-bool moveBeneath(const Fd& root, const Move& move) {
-  Fd parent = openFolderBeneath(root, move.rel.parent_path());
-  if (!parent.ok()) return false;
-  const std::string leaf = move.rel.filename().string();
-  if (!move.folder) return ::renameat(AT_FDCWD, move.from.c_str(), parent.get(), leaf.c_str()) == 0;
-  if (::mkdirat(parent.get(), leaf.c_str(), 0755) == 0) return true;
-  // An existing folder is fine; a link in its place is not.
-  if (errno != EEXIST) return false;
-  return Fd(::openat(parent.get(), leaf.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)).ok();
+// Applies the moves one at a time and remembers each, so a failed move can put back the files
+// and folders as they were before the first one.
+class Installer {
+ public:
+  Installer(Fd root, Fd backup) : root_(std::move(root)), backup_(std::move(backup)) {}
+
+  // Creates the folder or moves the file to its place; errno is set on failure.
+  bool apply(const Move& move) {
+    Fd parent = openFolderBeneath(root_, move.rel.parent_path());
+    if (!parent.ok()) return false;
+    const std::string leaf = move.rel.filename().string();
+    return move.folder ? makeFolder(move, parent, leaf) : moveFile(move, parent, leaf);
+  }
+
+  // Undoes every applied move, newest first: replaced files come back, added ones go.
+  void undo() {
+    for (auto it = done_.rbegin(); it != done_.rend(); ++it) {
+      Fd parent = openFolderBeneath(root_, it->rel.parent_path());
+      const std::string leaf = it->rel.filename().string();
+      if (it->folder)
+        ::unlinkat(parent.get(), leaf.c_str(), AT_REMOVEDIR);
+      else if (!it->backup.empty())
+        ::renameat(backup_.get(), it->backup.c_str(), parent.get(), leaf.c_str());
+      else
+        ::unlinkat(parent.get(), leaf.c_str(), 0);
+    }
+    done_.clear();
+  }
+
+ private:
+  struct Done {
+    fs::path rel;
+    bool folder;
+    std::string backup;  // the replaced file's name in the backup folder; empty when none
+  };
+
+  bool makeFolder(const Move& move, const Fd& parent, const std::string& leaf) {
+    if (::mkdirat(parent.get(), leaf.c_str(), 0755) == 0) {
+      done_.push_back({move.rel, true, {}});
+      return true;
+    }
+    // An existing folder is fine; a link in its place is not.
+    if (errno != EEXIST) return false;
+    return Fd(::openat(parent.get(), leaf.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)).ok();
+  }
+
+  // The file in the way is kept in the backup folder (a hard link, so the place is never empty;
+  // moved there where links are not supported) until the install has succeeded.
+  bool moveFile(const Move& move, const Fd& parent, const std::string& leaf) {
+    std::string backup;
+    struct stat st;
+    if (::fstatat(parent.get(), leaf.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+      backup = std::to_string(done_.size());
+      if (::linkat(parent.get(), leaf.c_str(), backup_.get(), backup.c_str(), 0) != 0 &&
+          ::renameat(parent.get(), leaf.c_str(), backup_.get(), backup.c_str()) != 0)
+        return false;
+    } else if (errno != ENOENT) {
+      return false;
+    }
+    if (::renameat(AT_FDCWD, move.from.c_str(), parent.get(), leaf.c_str()) != 0) {
+      int saved = errno;
+      if (!backup.empty()) ::renameat(backup_.get(), backup.c_str(), parent.get(), leaf.c_str());
+      errno = saved;
+      return false;
+    }
+    done_.push_back({move.rel, false, backup});
+    return true;
+  }
+
+  Fd root_, backup_;
+  std::vector<Done> done_;
+};
+
+// A fresh, empty folder for the files an install replaces.
+Fd makeBackupFolder(const fs::path& path) {
+  std::error_code ec;
+  fs::remove_all(path, ec);
+  if (::mkdir(path.c_str(), 0700) != 0) return Fd(-1);
+  return Fd(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+}
+
+bool moveAll(const std::vector<Move>& moves, Installer& installer, std::set<fs::path>& touched,
+             std::string& error) {
+  for (const Move& move : moves) {
+    if (!installer.apply(move)) {
+      error = "cannot move " + move.to.string() + " into place: " + std::strerror(errno);
+      installer.undo();
+      return false;
+    }
+    if (!move.folder) touched.insert(move.rel.parent_path());
+  }
+  return true;
 }
 
 }  // namespace
+
+std::string installBackupPath(const std::string& staging) {
+  return staging + ".previous";
+}
 
 bool installStagedTree(const std::string& staging, const std::string& storage, std::string& error,
                        const std::function<void()>& afterChecks) {
   std::vector<Move> moves;
   if (!planMoves(staging, storage, moves, error)) return false;
+  // Sorted, so folders still come before their contents and the order does not depend on the disk.
+  std::sort(moves.begin(), moves.end(), [](const Move& a, const Move& b) { return a.rel < b.rel; });
   for (const Move& move : moves) {
     if (!checkDestination(move, error)) return false;
   }
   if (afterChecks) afterChecks();
   Fd root(::open(storage.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (!root.ok()) {
-    error = "cannot open " + storage + ": " + std::strerror(errno);
+  Fd backup = makeBackupFolder(installBackupPath(staging));
+  if (!root.ok() || !backup.ok()) {
+    error = "cannot prepare the install into " + storage + ": " + std::strerror(errno);
     return false;
   }
+  Installer installer(std::move(root), std::move(backup));
   std::set<fs::path> touched{fs::path()};
-  for (const Move& move : moves) {
-    if (!moveBeneath(root, move)) {
-      error = "cannot move " + move.to.string() + " into place: " + std::strerror(errno);
-      return false;
-    }
-    if (!move.folder) touched.insert(move.rel.parent_path());
-  }
+  bool moved = moveAll(moves, installer, touched, error);
+  std::error_code ec;
+  fs::remove_all(installBackupPath(staging), ec);
+  if (!moved) return false;
   // The renames reach the disk with their folders.
+  Fd storageFolder(::open(storage.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   for (const auto& rel : touched) {
-    Fd folder = openFolderBeneath(root, rel);
+    Fd folder = openFolderBeneath(storageFolder, rel);
     if (folder.ok()) ::fsync(folder.get());
   }
   return true;

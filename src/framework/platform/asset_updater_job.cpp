@@ -45,6 +45,7 @@ void removeLeftovers(const UpdatePaths& paths) {
   std::error_code ec;
   fs::remove_all(paths.download, ec);
   fs::remove_all(paths.staging, ec);
+  fs::remove_all(installBackupPath(paths.staging.string()), ec);
 }
 
 HttpTransferSpec baseSpec(const UpdateJob& job, const std::string& url) {

@@ -97,6 +97,7 @@ class UpdaterTest : public fwtest::HttpsServerTest {
   void expectNoLeftovers() {
     EXPECT_FALSE(fs::exists(data_.path() + "/tmpdir.staging"));
     EXPECT_FALSE(fs::exists(data_.path() + "/tmpdir.download"));
+    EXPECT_FALSE(fs::exists(data_.path() + "/tmpdir.staging.previous"));
   }
 
   fwtest::TempDir data_;

@@ -88,8 +88,13 @@ Vec2 ScrollView::minContainerOffset() const {
 
 void ScrollView::updateInset() {
   Vec2 bounce(viewSize_.width * kBounceFraction, viewSize_.height * kBounceFraction);
-  maxInset_ = maxContainerOffset() + bounce;
-  minInset_ = minContainerOffset() - bounce;
+  // Content smaller than the view rests at the maximum (as clampToLimits has it), so the bounce
+  // area spreads around the maximum instead of collapsing onto its far edge.
+  Vec2 lo = minContainerOffset(), hi = maxContainerOffset();
+  lo.x = std::min(lo.x, hi.x);
+  lo.y = std::min(lo.y, hi.y);
+  maxInset_ = hi + bounce;
+  minInset_ = lo - bounce;
 }
 
 Vec2 ScrollView::clampToLimits(Vec2 offset) const {

@@ -85,6 +85,19 @@ TEST_F(ScrollTest, ReleasedPastTheEndSettlesBackInsideWithEveryStepReported) {
   EXPECT_FALSE(view_->isDragging());
 }
 
+TEST_F(ScrollTest, ContentNarrowerThanTheViewFollowsTheFingerAndSettlesAtZero) {
+  // 300 wide in a 400 wide vertical view: the crossing x limits must not pull the content sideways.
+  auto* narrow = ScrollView::create(Size(400, 300), LayerColor::create(Color4B(0, 0, 0, 0), 300, 1000));
+  narrow->setPosition(100, 500);
+  narrow->setDirection(ScrollView::Direction::VERTICAL);
+  scene_->addChild(narrow);
+  drag(300, 300, 30, 600);  // straight up 1 point a frame: the threshold step does not move
+  EXPECT_EQ(narrow->getContentOffset(), Vec2(0, 630 - 607));
+  driver_.touchUp(Vec2(300, 630));
+  driver_.advance(1.0);
+  EXPECT_EQ(narrow->getContentOffset(), Vec2(0, 0));
+}
+
 TEST_F(ScrollTest, AnimatedOffsetEndsExactlyAtTheTargetAndReportsEveryFrame) {
   view_->setContentOffset(Vec2(-333.3f, 0), true);
   driver_.advance(0.5);

@@ -81,6 +81,8 @@ class ScrollView : public Layer {
   virtual void onTouchCancelled(Touch* touch, Event* event);
 
   void visit(RenderTarget* target, const AffineTransform& parentToWorld) override;
+  // A drag in progress is dropped when the view leaves the stage.
+  void onExit() override;
 
  protected:
   void setDragging(bool dragging) { dragging_ = dragging; }

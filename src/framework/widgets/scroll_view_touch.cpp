@@ -64,13 +64,23 @@ void ScrollView::onTouchMoved(Touch* touch, Event*) {
 }
 
 void ScrollView::onTouchEnded(Touch* touch, Event*) {
-  if (!isShownOnScreen()) return;
   if (hasTouch(touch)) {
-    if (touches_.size() == 1 && touchMoved_)
+    // A view hidden during the drag still lets go of the touch (or it would refuse every later
+    // one); it just does not glide.
+    if (touches_.size() == 1 && touchMoved_ && isShownOnScreen())
       schedule([this](float dt) { deaccelerateScrolling(dt); }, 0, kDeaccelerateKey);
     removeTouch(touch);
   }
   if (touches_.empty()) dragging_ = touchMoved_ = false;
+}
+
+void ScrollView::onExit() {
+  // The dispatcher tells a view off the stage nothing more about its touches: forget them, or
+  // it would refuse every touch once it is back.
+  touches_.clear();
+  dragging_ = touchMoved_ = false;
+  unschedule(kDeaccelerateKey);
+  Layer::onExit();
 }
 
 void ScrollView::onTouchCancelled(Touch* touch, Event*) {

@@ -2,6 +2,7 @@
 // animated offsets, a delegate told of every change, replaceable touch-end handling, clipping.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "framework/core/layer.h"
@@ -104,6 +105,25 @@ TEST_F(ScrollTest, AnimatedOffsetEndsExactlyAtTheTargetAndReportsEveryFrame) {
   EXPECT_EQ(view_->getContentOffset(), Vec2(-333.3f, 0));
   EXPECT_GE(delegate_.offsets.size(), 9u);  // 0.15 s of frames, and the end
   EXPECT_EQ(delegate_.offsets.back(), Vec2(-333.3f, 0));
+}
+
+TEST_F(ScrollTest, ADragCutShortByLeavingTheStageOrHidingDoesNotBlockTheNextOne) {
+  RefPtr<ScrollView> keep(view_);
+  auto interrupt = [&](const std::function<void()>& away, const std::function<void()>& back) {
+    drag(400, 340, 3);
+    away();
+    driver_.touchUp(Vec2(340, 253));
+    driver_.step(1);
+    back();
+    view_->setContentOffset(Vec2(-100, 0));
+    drag(400, 300, 4);  // a new drag must move the content again
+    driver_.touchUp(Vec2(300, 254));
+    driver_.step(1);
+    EXPECT_LT(view_->getContentOffset().x, -100);
+    EXPECT_TRUE(view_->getTouches().empty());
+  };
+  interrupt([&] { view_->removeFromParentAndCleanup(false); }, [&] { scene_->addChild(view_); });
+  interrupt([&] { view_->setVisible(false); }, [&] { view_->setVisible(true); });
 }
 
 TEST_F(ScrollTest, TouchesOutsideTheViewAreNotClaimed) {

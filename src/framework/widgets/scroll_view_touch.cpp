@@ -45,6 +45,8 @@ bool ScrollView::onTouchBegan(Touch* touch, Event*) {
   dragging_ = true;
   scrollDistance_ = Vec2();
   unschedule(kDeaccelerateKey);
+  // The finger takes over from a glide or settle in progress; the animation would undo the drag.
+  stopAnimatedScroll();
   return true;
 }
 

@@ -126,6 +126,17 @@ TEST_F(ScrollTest, ADragCutShortByLeavingTheStageOrHidingDoesNotBlockTheNextOne)
   interrupt([&] { view_->setVisible(false); }, [&] { view_->setVisible(true); });
 }
 
+TEST_F(ScrollTest, AFingerDownDuringAnAnimatedScrollTakesOverFromIt) {
+  view_->setContentOffset(Vec2(-500, 0), true);
+  driver_.step(2);
+  drag(300, 250, 2);
+  Vec2 held = view_->getContentOffset();
+  EXPECT_GT(held.x, -500);
+  driver_.step(20);  // the finger stays still: so does the content
+  EXPECT_EQ(view_->getContentOffset(), held);
+  EXPECT_EQ(delegate_.offsets.back(), held);
+}
+
 TEST_F(ScrollTest, TouchesOutsideTheViewAreNotClaimed) {
   drag(50, 20, 3);
   EXPECT_FALSE(view_->isDragging());

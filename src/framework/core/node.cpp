@@ -249,8 +249,11 @@ void Node::enterTree() {
   scheduler_->resumeTarget(this);
   actionManager_->resumeTarget(this);
   onEnter();
-  for (const RefPtr<Node>& child : childrenSnapshot())
+  for (const RefPtr<Node>& child : childrenSnapshot()) {
+    // A callback on the way may take this node off the stage: the rest stays out with it.
+    if (!running_) break;
     if (child->parent_ == this) child->enterTree();
+  }
 }
 
 void Node::exitTree() {
@@ -268,8 +271,10 @@ void Node::enterTransitionDidFinishTree() {
   if (transitionFinished_ || !running_) return;
   transitionFinished_ = true;
   onEnterTransitionDidFinish();
-  for (const RefPtr<Node>& child : childrenSnapshot())
+  for (const RefPtr<Node>& child : childrenSnapshot()) {
+    if (!transitionFinished_) break;  // left the stage meanwhile
     if (child->parent_ == this) child->enterTransitionDidFinishTree();
+  }
 }
 
 void Node::exitTransitionDidStartTree() {

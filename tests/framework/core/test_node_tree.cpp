@@ -120,6 +120,25 @@ TEST_F(SceneTest, ChildAddedDuringOnEnterEntersOnce) {
   scene_->removeAllChildren();
 }
 
+TEST_F(SceneTest, ChildWhoseOnEnterTakesItsParentOffTheStageStopsTheEnterWalk) {
+  // A screen that leaves at once (it finds it has nothing to show): its later children must not
+  // run, or their callbacks would fire while the screen is off the stage.
+  class LeavesOnEnter : public Node {
+   public:
+    void onEnter() override { getParent()->removeFromParentAndCleanup(false); }
+  };
+  RefPtr<Node> screen(Node::create());
+  auto* first = new LeavesOnEnter();
+  first->autorelease();
+  Node* later = Node::create();
+  screen->addChild(first);
+  screen->addChild(later);
+  scene_->addChild(screen);
+  EXPECT_FALSE(screen->isRunning());
+  EXPECT_FALSE(first->isRunning());
+  EXPECT_FALSE(later->isRunning());
+}
+
 TEST(NodeTree, ChildrenDrawInZOrderAndKeepInsertionOrderAmongEquals) {
   RefPtr<Node> parent(Node::create());
   std::vector<Node*> made;

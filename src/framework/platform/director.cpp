@@ -34,7 +34,9 @@ void Director::runWithScene(Scene* scene) {
 }
 
 void Director::replaceScene(Scene* scene) {
-  if (scene && scene != running_.get()) next_ = scene;
+  if (!scene) return;
+  // The last call wins: asking for the scene that already runs drops a change still pending.
+  next_ = scene == running_.get() ? nullptr : scene;
 }
 
 bool Director::isTransitionRunning() const {

@@ -78,6 +78,17 @@ TEST_F(DirectorTest, ReplacementTakesEffectAtTheNextFrame) {
   EXPECT_EQ(ticks, 1);
 }
 
+TEST_F(DirectorTest, TheLastReplacementAskedForBeforeTheFrameWins) {
+  director()->runWithScene(LoggedScene::make(&log_, "a"));
+  frames(1);
+  Scene* a = director()->getRunningScene();
+  director()->replaceScene(LoggedScene::make(&log_, "b"));
+  director()->replaceScene(a);  // changed its mind: stay
+  frames(1);
+  EXPECT_EQ(director()->getRunningScene(), a);
+  EXPECT_EQ(log_, (Log{"a:enter", "a:enterDone", "b:freed"}));
+}
+
 TEST_F(DirectorTest, FrameDeliversInputAndQueuedWorkBeforeCallbacksAndDrainsThePoolAfter) {
   auto* scene = Scene::create();
   director()->runWithScene(scene);

@@ -24,7 +24,8 @@ bool TransitionScene::initWithDuration(float duration, Scene* inScene) {
 void TransitionScene::begin(Scene* outScene) {
   outScene_ = outScene;
   enterTree();
-  if (outScene_) outScene_->exitTransitionDidStartTree();
+  // A transition onto the scene that already runs (a fade to hide a rebuild) keeps it running.
+  if (outScene_ && outScene_ != inScene_) outScene_->exitTransitionDidStartTree();
   inScene_->enterTree();
   apply(0);
   scheduleUpdate();
@@ -47,7 +48,7 @@ void TransitionScene::finish() {
   apply(1);
   inScene_->setPosition(Vec2());
   inScene_->setVisible(true);
-  if (RefPtr<Scene> old = std::move(outScene_)) {
+  if (RefPtr<Scene> old = std::move(outScene_); old && old != inScene_) {
     old->exitTree();
     old->cleanup();
     old->setPosition(Vec2());

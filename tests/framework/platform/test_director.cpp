@@ -225,6 +225,23 @@ TEST_F(DirectorTest, ReplacingDuringATransitionFinishesItFirst) {
   EXPECT_FALSE(director()->isTransitionRunning());
 }
 
+TEST_F(DirectorTest, ATransitionOntoTheRunningSceneLeavesItRunning) {
+  director()->runWithScene(LoggedScene::make(&log_, "a"));
+  frames(1);
+  Scene* a = director()->getRunningScene();
+  int ticks = 0;
+  a->schedule([&](float) { ++ticks; }, 0, "tick");
+  director()->replaceScene(TransitionFade::create(0.8f, a));
+  frames(60);
+  EXPECT_FALSE(director()->isTransitionRunning());
+  EXPECT_EQ(director()->getRunningScene(), a);
+  EXPECT_TRUE(a->isRunning());
+  EXPECT_EQ(log_, (Log{"a:enter", "a:enterDone"}));  // it never left
+  int before = ticks;
+  frames(3);
+  EXPECT_EQ(ticks, before + 3);
+}
+
 TEST_F(DirectorTest, PurgeDuringATransitionTearsDownBothScenes) {
   director()->runWithScene(LoggedScene::make(&log_, "a"));
   frames(1);

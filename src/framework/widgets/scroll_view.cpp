@@ -2,6 +2,7 @@
 #include "framework/widgets/scroll_view.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "framework/core/actions.h"
 #include "framework/core/design_size.h"
@@ -12,8 +13,26 @@ namespace fw {
 namespace {
 
 constexpr int kAnimatedScrollTag = static_cast<int>(0x5C011001u);
-const char* const kAnimatedScrollKey = "scrollView.animated";
 constexpr float kBounceFraction = 0.2f;
+
+// Calls back with the normalised time of every step (exactly 1 at the end). The scroll view runs
+// it on itself to glide, so the delegate hears of each offset in the frame it is set.
+class ProgressAction : public ActionInterval {
+ public:
+  static ProgressAction* create(float duration, std::function<void(float)> fn) {
+    auto* action = new ProgressAction(duration, std::move(fn));
+    action->autorelease();
+    return action;
+  }
+  void update(float t) override {
+    if (target_) fn_(t);
+  }
+
+ private:
+  ProgressAction(float duration, std::function<void(float)> fn)
+      : ActionInterval(duration), fn_(std::move(fn)) {}
+  std::function<void(float)> fn_;
+};
 
 }  // namespace
 
@@ -125,18 +144,17 @@ void ScrollView::setContentOffset(Vec2 offset, bool animated) {
 void ScrollView::setContentOffsetInDuration(Vec2 offset, float duration) {
   if (!container_) return;
   stopAnimatedScroll();
-  Action* move = Sequence::create(MoveTo::create(duration, offset), CallFunc::create([this] {
-                                    unschedule(kAnimatedScrollKey);
-                                    notifyScrolled();
-                                  }));
-  move->setTag(kAnimatedScrollTag);
-  container_->runAction(move);
-  schedule([this](float) { notifyScrolled(); }, 0, kAnimatedScrollKey);
+  Vec2 from = getContentOffset();
+  Action* glide = ProgressAction::create(duration, [this, from, offset](float t) {
+    container_->setPosition(t >= 1 ? offset : from + (offset - from) * t);
+    notifyScrolled();
+  });
+  glide->setTag(kAnimatedScrollTag);
+  runAction(glide);
 }
 
 void ScrollView::stopAnimatedScroll() {
-  if (container_) container_->stopActionByTag(kAnimatedScrollTag);
-  unschedule(kAnimatedScrollKey);
+  stopActionByTag(kAnimatedScrollTag);
 }
 
 void ScrollView::relocateContainer(bool animated) {

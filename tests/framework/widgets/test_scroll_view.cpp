@@ -101,7 +101,12 @@ TEST_F(ScrollTest, ContentNarrowerThanTheViewFollowsTheFingerAndSettlesAtZero) {
 
 TEST_F(ScrollTest, AnimatedOffsetEndsExactlyAtTheTargetAndReportsEveryFrame) {
   view_->setContentOffset(Vec2(-333.3f, 0), true);
-  driver_.advance(0.5);
+  for (int frame = 0; frame < 30; ++frame) {
+    driver_.step(1);
+    // Reported in the frame it is set, not a frame later.
+    ASSERT_FALSE(delegate_.offsets.empty());
+    EXPECT_EQ(delegate_.offsets.back(), view_->getContentOffset()) << "frame " << frame;
+  }
   EXPECT_EQ(view_->getContentOffset(), Vec2(-333.3f, 0));
   EXPECT_GE(delegate_.offsets.size(), 9u);  // 0.15 s of frames, and the end
   EXPECT_EQ(delegate_.offsets.back(), Vec2(-333.3f, 0));

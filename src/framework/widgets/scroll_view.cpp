@@ -82,6 +82,8 @@ void ScrollView::setViewSize(const Size& size) {
 
 void ScrollView::setContainer(Node* container) {
   if (!container || container == container_.get()) return;
+  // A glide toward an offset of the old content must not carry the new content along.
+  stopAnimatedScroll();
   if (container_) removeChild(container_, true);
   container_ = container;
   container->setIgnoreAnchorPointForPosition(false);

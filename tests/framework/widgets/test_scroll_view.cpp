@@ -142,6 +142,15 @@ TEST_F(ScrollTest, AFingerDownDuringAnAnimatedScrollTakesOverFromIt) {
   EXPECT_EQ(delegate_.offsets.back(), held);
 }
 
+TEST_F(ScrollTest, NewContainerIsNotCarriedOffByTheGlideOfTheOldOne) {
+  view_->setContentOffset(Vec2(-300, 0), true);
+  driver_.step(2);
+  auto* fresh = LayerColor::create(Color4B(0, 0, 0, 0), 1000, 300);
+  view_->setContainer(fresh);
+  driver_.advance(0.5);
+  EXPECT_EQ(fresh->getPosition(), Vec2(0, 0));
+}
+
 TEST_F(ScrollTest, TouchesOutsideTheViewAreNotClaimed) {
   drag(50, 20, 3);
   EXPECT_FALSE(view_->isDragging());

@@ -243,4 +243,40 @@ TEST_F(HttpTest, NonWebSchemesAreRefused) {
   }
 }
 
+TEST_F(HttpTest, RedirectsStayOnHttpsAndEndAfterAFew) {
+  server_->putFile("redirect-target.txt", "arrived");
+  const std::string target = "/files/redirect-target.txt";
+  const std::string plain = "http://127.0.0.1:" + std::to_string(server_->port()) + target;
+  // libcurl's codes: 1 a scheme refused, 47 too many redirects.
+  struct Case {
+    std::string path;
+    int transportCode;
+  } cases[] = {
+      {"/redirect?to=" + server_->url(target), 0},
+      {"/redirect?to=/redirect?to=/redirect?to=" + target, 0},  // three hops are allowed
+      {"/redirect?to=" + plain, 1},                             // down to plain http
+      {"/redirect?to=file:///etc/passwd", 1},
+      {"/redirect?to=/redirect?to=/redirect?to=/redirect?to=" + target, 47},
+  };
+  for (const auto& c : cases) {
+    Reply reply = fetch(server_->url(c.path));
+    EXPECT_EQ(reply.transportCode, c.transportCode) << c.path << " " << reply.error;
+    EXPECT_EQ(reply.succeeded, c.transportCode == 0) << c.path;
+    EXPECT_EQ(reply.body == "arrived", c.transportCode == 0) << c.path;
+  }
+}
+
+TEST_F(HttpTest, CompressedReplyIsCappedAfterDecoding) {
+  auto* request = new HttpRequest();
+  request->setUrl(server_->url("/gzip?bytes=50000000"));  // 50 MB of zeros in about 50 KB
+  request->setMaxBodyBytes(10000);
+  Reply reply;
+  send(request, reply);
+  request->release();
+  ASSERT_TRUE(fwtest::pumpUntil([&] { return reply.delivered; }));
+  EXPECT_FALSE(reply.succeeded);
+  EXPECT_TRUE(reply.truncated);
+  EXPECT_EQ(reply.body.size(), 10000u);
+}
+
 }  // namespace

@@ -117,7 +117,10 @@ void HttpClient::finishDone(std::vector<std::unique_ptr<Job>>& active) {
 void HttpClient::deliver(HttpRequest* request, HttpResponse::Result result) {
   MainThreadQueue::getInstance()->post([this, request, result = std::move(result)]() mutable {
     auto* response = new HttpResponse(request, std::move(result));
-    if (request->getCallback()) request->getCallback()(this, response);
+    // A copy runs, so a callback that replaces or clears the request's callback keeps its own
+    // captures alive until it returns.
+    HttpRequest::Callback callback = request->getCallback();
+    if (callback) callback(this, response);
     response->release();
     request->release();
     --pending_;

@@ -21,7 +21,9 @@ class HttpClient {
   static HttpClient* getInstance();
 
   // Main thread. Retains request until its callback has run; the request's fields are read now,
-  // so later changes to it do not affect this send.
+  // so later changes to them do not affect this send. The callback alone is read at delivery:
+  // an object that goes away before its reply (a closed screen) clears it with
+  // setCallback(nullptr), and nothing then reaches the object or its user data.
   void send(HttpRequest* request);
 
   // Requests sent whose replies have not been delivered yet.

@@ -279,4 +279,36 @@ TEST_F(HttpTest, CompressedReplyIsCappedAfterDecoding) {
   EXPECT_EQ(reply.body.size(), 10000u);
 }
 
+TEST_F(HttpTest, CallbackClearedBeforeTheReplyIsNeverCalled) {
+  // The owner of the callback goes away while its request is in flight.
+  auto* request = new HttpRequest();
+  request->setUrl(server_->url("/slow?delay=0.3"));
+  bool called = false;
+  request->setCallback([&called](HttpClient*, HttpResponse*) { called = true; });
+  int pendingBefore = HttpClient::getInstance()->pendingCount();
+  HttpClient::getInstance()->send(request);
+  request->setCallback(nullptr);
+  request->release();
+  ASSERT_TRUE(fwtest::pumpUntil([&] { return HttpClient::getInstance()->pendingCount() == pendingBefore; }));
+  EXPECT_FALSE(called);
+}
+
+TEST_F(HttpTest, CallbackMayReplaceItselfWhileRunning) {
+  // A retry hands the request a new callback from inside the old one; the old one's captures
+  // must stay alive until it returns.
+  auto* request = new HttpRequest();
+  request->setUrl(server_->url("/status/200"));
+  std::string seen;
+  auto capture = std::make_shared<std::string>("first callback");
+  request->setCallback([capture, &seen](HttpClient*, HttpResponse* response) {
+    response->getRequest()->setCallback(nullptr);
+    seen = *capture;
+  });
+  HttpClient::getInstance()->send(request);
+  capture.reset();
+  request->release();
+  ASSERT_TRUE(fwtest::pumpUntil([&] { return !seen.empty(); }));
+  EXPECT_EQ(seen, "first callback");
+}
+
 }  // namespace

@@ -12,8 +12,8 @@
 #include <thread>
 #include <utility>
 
-#include "framework/platform/settings_store.h"
 #include "framework/core/recent_log.h"
+#include "framework/platform/settings_store.h"
 
 extern char** environ;
 

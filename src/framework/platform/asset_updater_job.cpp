@@ -48,13 +48,13 @@ void removeLeftovers(const UpdatePaths& paths) {
   fs::remove_all(installBackupPath(paths.staging.string()), ec);
 }
 
-HttpTransferSpec baseSpec(const UpdateJob& job, const std::string& url) {
-  HttpTransferSpec spec;
-  spec.url = url;
-  spec.connectTimeout = job.connectTimeout;
-  spec.stallSeconds = job.connectTimeout;
-  spec.caFile = job.caFile;
-  return spec;
+HttpTransferOptions baseSpec(const UpdateJob& job, const std::string& url) {
+  HttpTransferOptions options;
+  options.url = url;
+  options.connectTimeout = job.connectTimeout;
+  options.stallSeconds = job.connectTimeout;
+  options.caFile = job.caFile;
+  return options;
 }
 
 Failure transferFailure(const HttpResponse::Result& r, const std::string& what) {
@@ -63,10 +63,10 @@ Failure transferFailure(const HttpResponse::Result& r, const std::string& what) 
 }
 
 Failure fetchVersion(const UpdateJob& job, const std::atomic<bool>& cancel, std::string& version) {
-  HttpTransferSpec spec = baseSpec(job, job.versionUrl);
-  spec.totalTimeout = kVersionTotalTimeout;
-  spec.maxBodyBytes = kMaxVersionReplyBytes;
-  HttpTransfer transfer(spec);
+  HttpTransferOptions options = baseSpec(job, job.versionUrl);
+  options.totalTimeout = kVersionTotalTimeout;
+  options.maxBodyBytes = kMaxVersionReplyBytes;
+  HttpTransfer transfer(options);
   transfer.setProgress([&](std::int64_t, std::int64_t) {
     if (cancel) transfer.cancel();
   });
@@ -96,10 +96,11 @@ Failure downloadArchive(const UpdateJob& job, const fs::path& file, const Update
   int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0)
     return {AssetsUpdater::kStorage, "cannot create " + file.string() + ": " + std::strerror(errno)};
-  HttpTransferSpec spec = baseSpec(job, job.archiveUrl);
-  spec.totalTimeout = kArchiveTotalTimeout;
-  spec.maxBodyBytes = job.maxArchiveBytes;
-  HttpTransfer transfer(spec, [fd](const char* data, std::size_t size) { return writeAll(fd, data, size); });
+  HttpTransferOptions options = baseSpec(job, job.archiveUrl);
+  options.totalTimeout = kArchiveTotalTimeout;
+  options.maxBodyBytes = job.maxArchiveBytes;
+  HttpTransfer transfer(options,
+                        [fd](const char* data, std::size_t size) { return writeAll(fd, data, size); });
   int lastPercent = -1;
   transfer.setProgress([&](std::int64_t received, std::int64_t total) {
     if (cancel) transfer.cancel();

@@ -20,17 +20,17 @@ struct HttpClient::Job {
 
 namespace {
 
-HttpTransferSpec specFor(const HttpRequest& request) {
-  HttpTransferSpec spec;
-  spec.url = request.getUrl();
-  spec.post = request.getMethod() == HttpRequest::Method::Post;
-  spec.body = request.getBody();
-  spec.headers = request.getHeaders();
-  spec.connectTimeout = request.getConnectTimeout();
-  spec.totalTimeout = request.getTotalTimeout();
-  spec.maxBodyBytes = request.getMaxBodyBytes();
-  spec.caFile = Config::getInstance()->get("http.ca_file");
-  return spec;
+HttpTransferOptions specFor(const HttpRequest& request) {
+  HttpTransferOptions options;
+  options.url = request.getUrl();
+  options.post = request.getMethod() == HttpRequest::Method::Post;
+  options.body = request.getBody();
+  options.headers = request.getHeaders();
+  options.connectTimeout = request.getConnectTimeout();
+  options.totalTimeout = request.getTotalTimeout();
+  options.maxBodyBytes = request.getMaxBodyBytes();
+  options.caFile = Config::getInstance()->get("http.ca_file");
+  return options;
 }
 
 }  // namespace

@@ -33,7 +33,13 @@ class HttpRequest : public Ref {
   void setBody(const std::string& body) { body_ = body; }
   const std::string& getBody() const { return body_; }
   // Whole header lines, e.g. "Content-Type: application/x-www-form-urlencoded".
-  void addHeader(const std::string& line) { headers_.push_back(line); }
+  // A line holding CR, LF or NUL would smuggle further header lines into the request, so it is
+  // refused (false) and not sent.
+  bool addHeader(const std::string& line) {
+    if (line.find_first_of(std::string("\r\n\0", 3)) != std::string::npos) return false;
+    headers_.push_back(line);
+    return true;
+  }
   const std::vector<std::string>& getHeaders() const { return headers_; }
 
   // Carried unchanged to the reply, so one callback can tell requests apart.

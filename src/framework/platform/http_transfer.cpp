@@ -21,8 +21,8 @@ bool isHttps(const std::string& url) {
 
 }  // namespace
 
-HttpTransfer::HttpTransfer(HttpTransferSpec spec, Sink sink)
-    : spec_(std::move(spec)), sink_(std::move(sink)) {
+HttpTransfer::HttpTransfer(HttpTransferOptions options, Sink sink)
+    : options_(std::move(options)), sink_(std::move(sink)) {
   curl_ = curl_easy_init();
   if (curl_) configure();
 }
@@ -33,33 +33,33 @@ HttpTransfer::~HttpTransfer() {
 }
 
 void HttpTransfer::configure() {
-  curl_easy_setopt(curl_, CURLOPT_URL, spec_.url.c_str());
+  curl_easy_setopt(curl_, CURLOPT_URL, options_.url.c_str());
   curl_easy_setopt(curl_, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(curl_, CURLOPT_ERRORBUFFER, errorBuffer_);
   curl_easy_setopt(curl_, CURLOPT_USERAGENT, "Quiltopia/1");
   // Only web protocols, and never a redirect from https down to plain http.
   curl_easy_setopt(curl_, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(curl_, CURLOPT_REDIR_PROTOCOLS_STR, isHttps(spec_.url) ? "https" : "http,https");
+  curl_easy_setopt(curl_, CURLOPT_REDIR_PROTOCOLS_STR, isHttps(options_.url) ? "https" : "http,https");
   curl_easy_setopt(curl_, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(curl_, CURLOPT_MAXREDIRS, 3L);
   // Verification is libcurl's default; it is set here so no caller can lose it.
   curl_easy_setopt(curl_, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(curl_, CURLOPT_SSL_VERIFYHOST, 2L);
-  if (!spec_.caFile.empty()) curl_easy_setopt(curl_, CURLOPT_CAINFO, spec_.caFile.c_str());
-  curl_easy_setopt(curl_, CURLOPT_CONNECTTIMEOUT_MS, toMillis(spec_.connectTimeout));
-  curl_easy_setopt(curl_, CURLOPT_TIMEOUT_MS, toMillis(spec_.totalTimeout));
-  if (spec_.stallSeconds > 0) {
+  if (!options_.caFile.empty()) curl_easy_setopt(curl_, CURLOPT_CAINFO, options_.caFile.c_str());
+  curl_easy_setopt(curl_, CURLOPT_CONNECTTIMEOUT_MS, toMillis(options_.connectTimeout));
+  curl_easy_setopt(curl_, CURLOPT_TIMEOUT_MS, toMillis(options_.totalTimeout));
+  if (options_.stallSeconds > 0) {
     curl_easy_setopt(curl_, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(curl_, CURLOPT_LOW_SPEED_TIME, spec_.stallSeconds);
+    curl_easy_setopt(curl_, CURLOPT_LOW_SPEED_TIME, options_.stallSeconds);
   }
   // Compressed replies are decoded before the cap is applied, so the cap bounds what we hold.
   curl_easy_setopt(curl_, CURLOPT_ACCEPT_ENCODING, "");
-  if (spec_.post) {
+  if (options_.post) {
     curl_easy_setopt(curl_, CURLOPT_POST, 1L);
-    curl_easy_setopt(curl_, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(spec_.body.size()));
-    curl_easy_setopt(curl_, CURLOPT_POSTFIELDS, spec_.body.c_str());
+    curl_easy_setopt(curl_, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(options_.body.size()));
+    curl_easy_setopt(curl_, CURLOPT_POSTFIELDS, options_.body.c_str());
   }
-  for (const auto& line : spec_.headers) headerList_ = curl_slist_append(headerList_, line.c_str());
+  for (const auto& line : options_.headers) headerList_ = curl_slist_append(headerList_, line.c_str());
   if (headerList_) curl_easy_setopt(curl_, CURLOPT_HTTPHEADER, headerList_);
   curl_easy_setopt(curl_, CURLOPT_WRITEFUNCTION, &HttpTransfer::onWrite);
   curl_easy_setopt(curl_, CURLOPT_WRITEDATA, this);
@@ -74,7 +74,7 @@ void HttpTransfer::configure() {
 std::size_t HttpTransfer::onWrite(char* data, std::size_t size, std::size_t count, void* self) {
   auto* t = static_cast<HttpTransfer*>(self);
   std::size_t n = size * count;
-  std::size_t room = t->spec_.maxBodyBytes - t->received_;
+  std::size_t room = t->options_.maxBodyBytes - t->received_;
   std::size_t take = n <= room ? n : room;
   bool accepted = t->sink_ ? t->sink_(data, take) : (t->body_.append(data, take), true);
   t->received_ += take;
@@ -102,7 +102,7 @@ HttpResponse::Result HttpTransfer::finish(int curlCode) {
   result.truncated = overCap_;
   result.body = std::move(body_);
   if (overCap_) {
-    result.errorText = "reply body larger than " + std::to_string(spec_.maxBodyBytes) + " bytes";
+    result.errorText = "reply body larger than " + std::to_string(options_.maxBodyBytes) + " bytes";
   } else if (sinkFailed_) {
     result.errorText = "could not store the reply body";
   } else if (curlCode != CURLE_OK) {

@@ -18,7 +18,7 @@ struct curl_slist;
 
 namespace fw {
 
-struct HttpTransferSpec {
+struct HttpTransferOptions {
   std::string url;
   bool post = false;
   std::string body;
@@ -38,7 +38,7 @@ class HttpTransfer {
   using Progress = std::function<void(std::int64_t received, std::int64_t total)>;
 
   // Without a sink the body is collected in memory.
-  explicit HttpTransfer(HttpTransferSpec spec, Sink sink = {});
+  explicit HttpTransfer(HttpTransferOptions options, Sink sink = {});
   ~HttpTransfer();
   HttpTransfer(const HttpTransfer&) = delete;
   HttpTransfer& operator=(const HttpTransfer&) = delete;
@@ -61,7 +61,7 @@ class HttpTransfer {
   static std::size_t onWrite(char* data, std::size_t size, std::size_t count, void* self);
   static int onProgress(void* self, std::int64_t dlTotal, std::int64_t dlNow, std::int64_t, std::int64_t);
 
-  HttpTransferSpec spec_;
+  HttpTransferOptions options_;
   Sink sink_;
   Progress progress_;
   CURL* curl_ = nullptr;

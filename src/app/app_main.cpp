@@ -20,6 +20,7 @@
 #include "framework/testing/script_runner.h"
 #include "screens/app_delegate.h"
 #include "screens/entry_hook.h"
+#include "screens/register_screens.h"
 
 #ifndef QUILTOPIA_ASSET_DIR
 #define QUILTOPIA_ASSET_DIR "assets"
@@ -165,6 +166,7 @@ int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
 
   // The host shell's entry hook: its log line, then the game's application object, which seeds
   // the random generator at launch.
+  screens::registerScreens();
   AppDelegate* application = screens::enterNativePart();
   application->setRandomSeed(seed);
   application->setHeadless(options.headless);

@@ -60,6 +60,7 @@ bool StageScene::init() {
   if (!CommonUIScene::init()) return false;
   addBackground(BACKGROUND_TYPE_STAGE);
   addTitle();
+  addItemInfoBox(true);
   initUI(this);
   addPageView();
   addStageBox();

@@ -109,6 +109,29 @@ TEST_F(StageSelectTest, TheStageBoxShowsBlanksForAnUnclearedStageAndTheBestsOnce
   EXPECT_EQ(countImages(screen->getStageButton(1), "world_q.png"), 0);
 }
 
+TEST_F(StageSelectTest, ALongNameShrinksUntilItFitsTheBox) {
+  QuiltWorld* world = addWorld(0, 1);
+  world->getStage(0)->setName(LANG_TYPE_ENGLISH,
+                              L"A remarkably long stage name that would never fit on two lines");
+  clear(worldRecord(0, 0));
+  data()->selectWorld(SELECT_TYPE_WORLD, 0);
+  StageScene* screen = open<StageScene>("StageScene");
+  ASSERT_NE(screen, nullptr);
+  screen->setStageBoxInfo(0);
+  QzLabelTTFStroke* name = nullptr;
+  for (fw::Node* child : screen->getStageInfoLayer()->getChildren())
+    if (auto* label = dynamic_cast<QzLabelTTFStroke*>(child)) name = label;
+  ASSERT_NE(name, nullptr);
+  const fw::Label* text = name->getTextLabel();
+  if (!text->getTexture()) GTEST_SKIP() << "no font on this machine";
+  EXPECT_LT(text->getSystemFontSize(), 30);
+  EXPECT_EQ(text->getDimensions(), fw::Size(208, 76));
+  // Measured wrapped to the box's width, the text is no taller than the box.
+  fw::Label* measure = fw::Label::createWithSystemFont(text->getString(), text->getSystemFontName(),
+                                                       text->getSystemFontSize(), fw::Size(208, 0));
+  EXPECT_LE(measure->getContentSize().height, 76);
+}
+
 TEST_F(StageSelectTest, TheBestRankPicksTheStars) {
   const struct {
     int rank;

@@ -3,8 +3,8 @@
 
 #include <new>
 
+#include "framework/audio/audio_engine.h"
 #include "framework/core/actions.h"
-#include "framework/platform/audio_engine.h"
 #include "records/game_data.h"
 #include "records/pxl_sound.h"
 #include "records/setting_data.h"

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "catalogue/tool_manager.h"
-#include "framework/platform/director.h"
+#include "framework/runtime/director.h"
 #include "framework/testing/script_runner.h"
 #include "records/setting_data.h"
 #include "screens/home_scene.h"

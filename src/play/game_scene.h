@@ -56,6 +56,10 @@ class GameScene : public CommonUIScene, public PlayScreenLink {
   static constexpr int kItemSlotCount = 4;
   static constexpr int kPadDirections = 4;
   static constexpr int kClueSlots = play::kClueSlotCount;
+  // Names of the mark nodes by kind.
+  static constexpr const char* kFillName = "fill";
+  static constexpr const char* kCrossName = "cross";
+  static constexpr const char* kWrongName = "wrong";
 
   // Where the play stands. Only Running accepts strokes and ticks; Over is final: nothing
   // restarts the clock or ends the play a second time once the result is decided.
@@ -194,7 +198,12 @@ class GameScene : public CommonUIScene, public PlayScreenLink {
   fw::Node* makeMarkNode(_e_cellStatus status) const;
   void drawThumbnailCell(int index);
   void recordMark(int index, _e_cellStatus status);
+  // Saves the play record (never in the tutorial). While a stroke is applied the save waits for
+  // its end, so the store holds whole strokes only.
+  void savePlayRecord();
+  void flushStrokeSave();
   // game_scene_marking.cpp
+  void applyStrokeCells();
   void beginStroke(const fw::Vec2& boardPoint);
   void moveStroke(const fw::Vec2& boardPoint);
   void endStroke(bool apply);
@@ -282,5 +291,7 @@ class GameScene : public CommonUIScene, public PlayScreenLink {
   // own; the play screen gates the key here).
   Phase _phase = Phase::Starting;
   bool _backKeyEnabled = false;
+  bool _applyingStroke = false;
+  bool _strokeSavePending = false;
   play::BoardGeometry _geometry;
 };

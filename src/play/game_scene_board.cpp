@@ -185,14 +185,18 @@ void GameScene::addColumnClues() {
 
 fw::Node* GameScene::makeMarkNode(_e_cellStatus status) const {
   const float size = _geometry.cellSize() + _geometry.lineThickness();
+  // Named by kind, so tree dumps and tests read the board without comparing images.
   if (status == CELL_STATUS_FILLED) {
     fw::LayerColor* fill =
         makeAnchoredLayer(fw::Color4B(kFillColor.r, kFillColor.g, kFillColor.b, 255), size, size);
+    fill->setName(kFillName);
     return fill;
   }
-  fw::Sprite* cross = fw::Sprite::create(status == CELL_STATUS_WRONG ? kWrongImage : kCrossImage);
+  const bool wrong = status == CELL_STATUS_WRONG;
+  fw::Sprite* cross = fw::Sprite::create(wrong ? kWrongImage : kCrossImage);
   fw::Node* node = cross ? static_cast<fw::Node*>(cross) : fw::Node::create();
   node->setScale(size / kCrossImageCell);
+  node->setName(wrong ? kWrongName : kCrossName);
   return node;
 }
 
@@ -222,7 +226,23 @@ void GameScene::recordMark(int index, _e_cellStatus status) {
   data->getCurrentPlayUserData()->cellStatus[index] = status;
   if (_tutorial) return;
   data->getCurrentPlayUserData()->inProgress = true;
-  data->saveCurrentPlayUserData();
+  savePlayRecord();
+}
+
+void GameScene::savePlayRecord() {
+  if (_tutorial) return;
+  if (_applyingStroke) {
+    _strokeSavePending = true;
+    return;
+  }
+  GameData::getInstance()->saveCurrentPlayUserData();
+}
+
+void GameScene::flushStrokeSave() {
+  _applyingStroke = false;
+  if (!_strokeSavePending) return;
+  _strokeSavePending = false;
+  savePlayRecord();
 }
 
 void GameScene::restorePlay() {

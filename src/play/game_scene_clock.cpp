@@ -90,7 +90,7 @@ void GameScene::showRemainingTime() {
 void GameScene::saveElapsedTime() {
   GameData* data = GameData::getInstance();
   data->getCurrentPlayUserData()->stage.time = play::elapsedSeconds(_remainingSeconds);
-  if (!_tutorial) data->saveCurrentPlayUserData();
+  savePlayRecord();
 }
 
 void GameScene::applyPenalty(int minutes) {
@@ -159,6 +159,8 @@ void GameScene::calcGameResult(bool cleared) {
   // The play ends once: nothing after this restarts the clock, pays or submits again.
   if (_phase == Phase::Over) return;
   _phase = Phase::Over;
+  // What the stroke changed so far is saved before the play is scored and closed.
+  flushStrokeSave();
   if (_padEnabled) resetPadHolds();
   _backKeyEnabled = false;
   stopTimer();

@@ -173,6 +173,12 @@ void GameScene::showTouchMark(int index, int, int, bool) {
 
 void GameScene::processCellMark() {
   if (_touchPath.empty() || !_stage || _phase != Phase::Running) return;
+  _applyingStroke = true;
+  applyStrokeCells();
+  flushStrokeSave();
+}
+
+void GameScene::applyStrokeCells() {
   GameData* data = GameData::getInstance();
   play::StrokeMarker marker({_geometry.side(), data->getCurrentPlayUserData()->cellStatus, _stage}, _drawMode,
                             _filledCount, data->getWrongCount());
@@ -215,6 +221,6 @@ void GameScene::removeCross(int index) {
   if (_board) _board->removeChildByTag(kMarkTagBase + index, true);
   GameData* data = GameData::getInstance();
   data->getCurrentPlayUserData()->cellStatus[index] = CELL_STATUS_EMPTY;
-  if (!_tutorial) data->saveCurrentPlayUserData();
+  savePlayRecord();
   checkComplete(index);
 }

@@ -1,10 +1,14 @@
 #include "screens/register_screens.h"
 
 #include "screens/home_scene.h"
+#include "screens/shop_scene.h"
 #include "ui/screen_router.h"
 
 namespace screens {
 
-void registerScreens() { ui::registerScreen(ScreenId::Home, &HomeScene::scene); }
+void registerScreens() {
+  ui::registerScreen(ScreenId::Home, &HomeScene::scene);
+  ui::registerScreen(ScreenId::Shop, &ShopScene::scene);
+}
 
 }  // namespace screens

@@ -7,6 +7,7 @@
 #include "records/game_item_data.h"
 #include "records/setting_data.h"
 #include "records/user_data.h"
+#include "screens/japanese_breaks.h"
 #include "screens/screen_widgets.h"
 #include "screens/shop_goods_rules.h"
 #include "screens/shop_scene.h"
@@ -31,8 +32,9 @@ const fw::Vec2 kIconPosition(74, 77);
 const fw::Vec2 kDescriptionPosition(220, 60);
 constexpr float kDescriptionWidth = 180;
 constexpr float kDescriptionFontSize = 20;
-// Between the card's bottom edge and the price panel: a longer description is scaled down to fit.
-constexpr float kDescriptionMaxHeight = 84;
+// The description is centred 36 under the price panel's lower edge (y 96): a taller one is scaled
+// down so it stays clear of the panel.
+constexpr float kDescriptionMaxHeight = 72;
 const fw::Vec2 kPricePanelPosition(164, 113);
 constexpr float kPriceX = 138;
 constexpr float kPriceFontSize = 26;
@@ -52,6 +54,15 @@ fw::Label* makeWrappedLabel(const char* text, float fontSize) {
   label->setAnchorPoint(fw::Vec2(0.5f, 0.5f));
   label->setColor(fw::Color3B(255, 255, 255));
   return label;
+}
+
+// Japanese descriptions get their line breaks at word boundaries; the others wrap at spaces.
+std::string cardText(const char* description) {
+  if (SettingData::getInstance()->getLanguageType() != GAME_LANGUAGE_TYPE_JAPANESE) return description;
+  auto widthOf = [](const std::string& line) {
+    return UIHelper::makeLabel(line.c_str(), kDescriptionFontSize)->getContentSize().width;
+  };
+  return screens::breakJapaneseLines(description, widthOf, kDescriptionWidth);
 }
 
 fw::Node* makePricePanel(int price) {
@@ -128,7 +139,7 @@ QzMenuItemSpriteZoom* ShopScene::makeShopItemButton(_e_gameItemType, const char*
   fw::Node* face = screens::makePanel(kCardImage, kCardSize);
   addCentred(face, screens::makePicture(kIconPlateImage), kIconPosition);
   addCentred(face, screens::makePicture(image), kIconPosition);
-  fw::Label* text = makeWrappedLabel(description, kDescriptionFontSize);
+  fw::Label* text = makeWrappedLabel(cardText(description).c_str(), kDescriptionFontSize);
   const float height = text->getContentSize().height;
   if (height > kDescriptionMaxHeight) text->setScale(kDescriptionMaxHeight / height);
   addCentred(face, text, kDescriptionPosition);

@@ -1,5 +1,6 @@
 // The shop's shelf: the page view of goods cards with its dots, the cards themselves, the
 // free-gold button, the colour-set exclusion and the tap suppression of a swipe.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -32,9 +33,12 @@ const fw::Vec2 kIconPosition(74, 77);
 const fw::Vec2 kDescriptionPosition(220, 60);
 constexpr float kDescriptionWidth = 180;
 constexpr float kDescriptionFontSize = 20;
-// The description is centred 36 under the price panel's lower edge (y 96): a taller one is scaled
-// down so it stays clear of the panel.
-constexpr float kDescriptionMaxHeight = 72;
+// The description is centred at kDescriptionPosition. A taller one moves down so its top stays
+// under the price panel (whose lower edge is at 96); one taller than the room between the panel and
+// the card's lower edge is set in a smaller size, down to the smallest, and scaled below that.
+constexpr float kDescriptionTop = 94;
+constexpr float kDescriptionMaxHeight = 86;
+constexpr float kDescriptionSmallestFontSize = 16;
 const fw::Vec2 kPricePanelPosition(164, 113);
 constexpr float kPriceX = 138;
 constexpr float kPriceFontSize = 26;
@@ -57,12 +61,22 @@ fw::Label* makeWrappedLabel(const char* text, float fontSize) {
 }
 
 // Japanese descriptions get their line breaks at word boundaries; the others wrap at spaces.
-std::string cardText(const char* description) {
+std::string cardText(const char* description, float fontSize) {
   if (SettingData::getInstance()->getLanguageType() != GAME_LANGUAGE_TYPE_JAPANESE) return description;
-  auto widthOf = [](const std::string& line) {
-    return UIHelper::makeLabel(line.c_str(), kDescriptionFontSize)->getContentSize().width;
+  auto widthOf = [fontSize](const std::string& line) {
+    return UIHelper::makeLabel(line.c_str(), fontSize)->getContentSize().width;
   };
   return screens::breakJapaneseLines(description, widthOf, kDescriptionWidth);
+}
+
+fw::Label* makeDescription(const char* description) {
+  fw::Label* label = nullptr;
+  for (float size = kDescriptionFontSize; size >= kDescriptionSmallestFontSize; --size) {
+    label = makeWrappedLabel(cardText(description, size).c_str(), size);
+    if (label->getContentSize().height <= kDescriptionMaxHeight) return label;
+  }
+  label->setScale(kDescriptionMaxHeight / label->getContentSize().height);
+  return label;
 }
 
 fw::Node* makePricePanel(int price) {
@@ -139,10 +153,10 @@ QzMenuItemSpriteZoom* ShopScene::makeShopItemButton(_e_gameItemType, const char*
   fw::Node* face = screens::makePanel(kCardImage, kCardSize);
   addCentred(face, screens::makePicture(kIconPlateImage), kIconPosition);
   addCentred(face, screens::makePicture(image), kIconPosition);
-  fw::Label* text = makeWrappedLabel(cardText(description).c_str(), kDescriptionFontSize);
-  const float height = text->getContentSize().height;
-  if (height > kDescriptionMaxHeight) text->setScale(kDescriptionMaxHeight / height);
-  addCentred(face, text, kDescriptionPosition);
+  fw::Label* text = makeDescription(description);
+  const float height = text->getContentSize().height * text->getScaleY();
+  const float y = std::min(kDescriptionPosition.y, kDescriptionTop - height / 2);
+  addCentred(face, text, fw::Vec2(kDescriptionPosition.x, y));
   addCentred(face, makePricePanel(price), kPricePanelPosition);
   QzMenuItemSpriteZoom* card = QzMenuItemSpriteZoom::create(face, this, &ShopScene::menuCallbackBuyItem);
   card->setZoomScale(kCardZoom);

@@ -7,6 +7,7 @@
 #include "framework/platform/director.h"
 #include "framework/render/label.h"
 #include "records/game_data.h"
+#include "records/game_item_data.h"
 #include "records/setting_data.h"
 #include "records/user_data.h"
 #include "screens/shop_goods_rules.h"
@@ -143,6 +144,33 @@ TEST_F(ShopSceneTest, ElevenGoodsMakeTwoPagesOfCardsInCatalogueOrder) {
   EXPECT_TRUE(shop->getBuyButton()->isVisible());
   EXPECT_FALSE(shop->getBuyButton()->isEnabled());
   EXPECT_EQ(shop->getSelectedGoods(), -1);
+}
+
+// Every description sits in its card between the lower edge and the price panel (y 96), within
+// the 180 points of its column, in all three languages.
+TEST_F(ShopSceneTest, EveryDescriptionFitsItsCardInEveryLanguage) {
+  for (auto language : {GAME_LANGUAGE_TYPE_ENGLISH, GAME_LANGUAGE_TYPE_KOREAN, GAME_LANGUAGE_TYPE_JAPANESE}) {
+    SettingData::getInstance()->setLanguageType(language);
+    ShopScene* shop = runShop();
+    const GameItemData items(language);
+    for (int k = 0; k < items.getGameItemCount(); ++k) {
+      const _s_gameItemData* item = items.getGameItem(k);
+      QzMenuItemSpriteZoom* card =
+          shop->makeShopItemButton(item->type, item->description.c_str(), item->image.c_str(), item->price);
+      const fw::Label* text = nullptr;
+      for (const fw::Node* child : card->getNormalImage()->getChildren()) {
+        auto* label = dynamic_cast<const fw::Label*>(child);
+        if (label && label->getSystemFontSize() <= 20) text = label;
+      }
+      ASSERT_NE(text, nullptr) << item->description;
+      const fw::Size size = text->getContentSize();
+      const float height = size.height * text->getScaleY();
+      EXPECT_GE(text->getPositionY() - height / 2, 4) << language << " " << item->description;
+      EXPECT_LE(text->getPositionY() + height / 2, 96) << language << " " << item->description;
+      EXPECT_LE(size.width * text->getScaleX(), 180) << language << " " << item->description;
+      EXPECT_GE(text->getSystemFontSize(), 16) << language << " " << item->description;
+    }
+  }
 }
 
 TEST_F(ShopSceneTest, FreeGoldButtonShowsInKoreanOnlyAndTellsItIsComing) {

@@ -58,6 +58,7 @@ class GameScene : public CommonUIScene, public PlayScreenLink {
   static constexpr int kItemSlotCount = 4;
   static constexpr int kPadDirections = 4;
   static constexpr int kClueSlots = play::kClueSlotCount;
+  static constexpr float kTitleClockGap = 14;
   // Names of the mark nodes by kind.
   static constexpr const char* kFillName = "fill";
   static constexpr const char* kCrossName = "cross";
@@ -187,6 +188,8 @@ class GameScene : public CommonUIScene, public PlayScreenLink {
  private:
   // game_scene.cpp
   void registerTouchListener();
+  // Long stage names are narrowed so they end before the clock.
+  void fitTitleBesideClock();
   void setListenersEnabled(bool enabled);
   bool readSelectedStage();
   void showMissingStage();

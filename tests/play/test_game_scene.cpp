@@ -336,6 +336,21 @@ TEST_F(PlayTest, ClearedStageTitleIsItsUtf8NameInEveryLanguage) {
   }
 }
 
+TEST_F(PlayTest, ALongClearedNameEndsBeforeTheClock) {
+  useStages({kSmall});
+  GameData::getInstance()->getSelectedStageUserData()->clearCount = 1;
+  GameData::getInstance()->getSelectedStage()->setName(LANG_TYPE_JAPANESE, L"アイスキャンディーのおしろ");
+  SettingData::getInstance()->setLanguageType(GAME_LANGUAGE_TYPE_JAPANESE);
+  GameScene* g = open(false);
+  auto rightOf = [](fw::Node* n) {
+    const fw::Size size = n->getContentSize();
+    return n->convertToWorldSpace(fw::Vec2(size.width, 0)).x;
+  };
+  auto leftOf = [](fw::Node* n) { return n->convertToWorldSpace(fw::Vec2(0, 0)).x; };
+  EXPECT_LT(rightOf(g->getNavigationTitle()->getTextLabel()),
+            leftOf(g->getNavigationTimer()->getTextLabel()));
+}
+
 TEST_F(PlayTest, LineOfEightRunsKeepsEveryClueInItsOwnSlotOnTheBoard) {
   std::vector<std::string> rows(20, std::string(20, '.'));
   rows[0] = "#.#.#.#.#.#.#.#.#..#";                   // eight runs, the last ending at the line's end

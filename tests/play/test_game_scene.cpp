@@ -266,6 +266,26 @@ TEST_F(PlayTest, QuitQuestionPausesAndYesKeepsThePlayForResume) {
   EXPECT_EQ(again->getRemainingSeconds(), left - 2 - 120);
 }
 
+TEST_F(PlayTest, SettingsPopupStopsTheClockUntilClosedByItsButtonOrTheBackKey) {
+  useStages({kSmall});
+  GameScene* g = open();
+  const int left = g->getRemainingSeconds();
+  g->menuCallbackShowSetting(g);
+  auto* box = find<PopupBox>("SettingBox");
+  ASSERT_NE(box, nullptr);
+  wait(3);
+  EXPECT_EQ(g->getRemainingSeconds(), left);
+  box->menuCallback(box->getMenuItems()[0].get());  // close
+  wait(2);
+  EXPECT_EQ(g->getRemainingSeconds(), left - 2);
+  g->menuCallbackShowSetting(g);
+  wait(3);
+  keyBack();
+  EXPECT_EQ(find<PopupBox>("SettingBox"), nullptr);
+  wait(2);
+  EXPECT_EQ(g->getRemainingSeconds(), left - 4);
+}
+
 TEST_F(PlayTest, RestoreAfterACatalogueUpdateDropsMarksThePictureNoLongerHas) {
   useStages({kSmall});
   open();

@@ -286,6 +286,36 @@ TEST_F(PlayTest, SettingsPopupStopsTheClockUntilClosedByItsButtonOrTheBackKey) {
   EXPECT_EQ(g->getRemainingSeconds(), left - 4);
 }
 
+TEST_F(PlayTest, APopupOpenedDuringGoKeepsTheClockStoppedUntilItCloses) {
+  useStages({kSmall});
+  GameScene* g = open(false);
+  g->menuCallbackShowSetting(g);
+  wait(4);  // GO has ended under the popup
+  EXPECT_EQ(g->getPhase(), GameScene::Phase::Running);
+  EXPECT_EQ(g->getRemainingSeconds(), 1800);
+  auto* box = find<PopupBox>("SettingBox");
+  ASSERT_NE(box, nullptr);
+  box->menuCallback(box->getMenuItems()[0].get());
+  wait(1);
+  EXPECT_EQ(g->getRemainingSeconds(), 1799);
+}
+
+TEST_F(PlayTest, AResumedPlayWithEveryPictureCellFilledEndsAsAClearAtGo) {
+  useStages({kSmall});
+  open();
+  for (int cell : {0, 2, 4, 5, 6, 7, 8, 9, 15, 16, 18, 19}) tapCell(cell);
+  // The update removed the one picture cell still missing: nothing is left to fill.
+  std::vector<std::string> updated = kSmall;
+  updated[4] = ".....";
+  catalogue_ = playtest::catalogueOf({updated});
+  ASSERT_TRUE(CToolManager::getInstance()->loadData(reinterpret_cast<const unsigned char*>(catalogue_.data()),
+                                                    catalogue_.size()));
+  ASSERT_TRUE(playtest::selectWorldStage(0, 0, false));
+  GameScene* g = open();
+  EXPECT_EQ(g->getPhase(), GameScene::Phase::Over);
+  EXPECT_TRUE(g->isCleared());
+}
+
 TEST_F(PlayTest, RestoreAfterACatalogueUpdateDropsMarksThePictureNoLongerHas) {
   useStages({kSmall});
   open();

@@ -5,7 +5,7 @@
 
 #include "catalogue/quilt_stage.h"
 #include "catalogue/tool_manager.h"
-#include "framework/platform/director.h"
+#include "framework/runtime/director.h"
 #include "framework/render/texture_cache.h"
 #include "play/clue_label.h"
 #include "play/game_scene.h"

@@ -1,6 +1,6 @@
 // The quit question, the settings popup during the play, the back key, and entering and leaving
 // the screen (music, the game scene parked in GameData).
-#include "framework/platform/audio_engine.h"
+#include "framework/audio/audio_engine.h"
 #include "play/game_scene.h"
 #include "play/play_texts.h"
 #include "records/game_data.h"

@@ -1,6 +1,6 @@
 #include "play/play_navigation.h"
 
-#include "framework/platform/transition.h"
+#include "framework/runtime/transition.h"
 #include "ui/screen_router.h"
 
 namespace play {

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "framework/platform/audio_engine.h"
-#include "framework/platform/audio_setup.h"
-#include "framework/platform/director.h"
+#include "framework/audio/audio_engine.h"
+#include "framework/audio/audio_setup.h"
+#include "framework/runtime/director.h"
 #include "play/register_screens.h"
 #include "records/game_data.h"
 #include "records/setting_data.h"

@@ -3,9 +3,9 @@
 
 #include "catalogue/grd_writer.h"
 #include "catalogue/tool_manager.h"
-#include "framework/platform/director.h"
-#include "framework/platform/file_utils.h"
-#include "framework/platform/settings_store.h"
+#include "framework/runtime/director.h"
+#include "framework/runtime/file_utils.h"
+#include "framework/store/settings_store.h"
 #include "play/game_scene.h"
 #include "records/game_data.h"
 

@@ -6,7 +6,7 @@
 #include <clocale>
 
 #include "catalogue/tool_manager.h"
-#include "framework/platform/settings_store.h"
+#include "framework/store/settings_store.h"
 #include "play/logic/clue_layout.h"
 #include "play_fixture.h"
 #include "records/game_data.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "fixtures/platform_test_support.h"
+#include "support/platform_test_support.h"
 
 namespace {
 

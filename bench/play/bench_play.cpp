@@ -18,14 +18,14 @@
 #include <vector>
 
 #include "catalogue/tool_manager.h"
+#include "framework/audio/audio_setup.h"
 #include "framework/core/design_size.h"
 #include "framework/core/ref.h"
-#include "framework/platform/audio_setup.h"
-#include "framework/platform/director.h"
-#include "framework/platform/file_utils.h"
-#include "framework/platform/settings_store.h"
 #include "framework/render/offscreen_target.h"
 #include "framework/render/sdl_texture.h"
+#include "framework/runtime/director.h"
+#include "framework/runtime/file_utils.h"
+#include "framework/store/settings_store.h"
 #include "play/game_scene.h"
 #include "quad_recorder.h"
 #include "records/game_data.h"

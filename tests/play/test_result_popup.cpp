@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "framework/platform/director.h"
-#include "framework/platform/file_utils.h"
+#include "framework/runtime/director.h"
+#include "framework/runtime/file_utils.h"
 #include "play/result_popup_box.h"
 #include "play_fixture.h"
 #include "records/game_data.h"

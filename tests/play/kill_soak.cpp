@@ -42,11 +42,16 @@ Child spawnWithPipe(std::vector<std::string> args) {
   return child;
 }
 
-// Complete lines read until the child ends or the deadline passes (then it is killed).
-std::vector<std::string> readLines(Child child, double deadlineSeconds, bool kill) {
+// Complete lines read until the child ends or the deadline passes (then it is killed). With a
+// start line, the deadline counts from the moment that line arrives (a slow start, under a
+// sanitizer or a loaded machine, does not eat into it).
+std::vector<std::string> readLines(Child child, double deadlineSeconds, bool kill,
+                                   const std::string& start = "") {
+  constexpr double kStartLimitSeconds = 120;
   std::vector<std::string> lines;
   std::string partial;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(deadlineSeconds);
+  auto deadline = std::chrono::steady_clock::now() +
+                  std::chrono::duration<double>(start.empty() ? deadlineSeconds : kStartLimitSeconds);
   while (true) {
     const auto left =
         std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
@@ -60,6 +65,9 @@ std::vector<std::string> readLines(Child child, double deadlineSeconds, bool kil
     for (std::size_t at; (at = partial.find('\n')) != std::string::npos;) {
       lines.push_back(partial.substr(0, at));
       partial.erase(0, at + 1);
+      if (!start.empty() && lines.back() == start) {
+        deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(deadlineSeconds);
+      }
     }
   }
   if (kill) ::kill(child.pid, SIGKILL);
@@ -118,7 +126,8 @@ KillRound runKillRound(const SoakStage& stage, unsigned seed, int strokes, doubl
   const double killAfter = std::uniform_real_distribution<double>(0.2, maxKillSeconds)(rng);
   args = runnerArgs(dir, stage);
   args.insert(args.end(), {"--fresh", "--strokes", std::to_string(strokes), "--seed", seedText, "--paced"});
-  const std::vector<std::string> seen = savedStates(readLines(spawnWithPipe(args), killAfter, true));
+  const std::vector<std::string> seen =
+      savedStates(readLines(spawnWithPipe(args), killAfter, true, "playing"));
   round.statesSeen = static_cast<int>(seen.size());
 
   args = runnerArgs(dir, stage);

@@ -7,7 +7,7 @@
 TEST(KillResume, RandomKillsResumeWhatWasSaved) {
   int seen = 0;
   for (unsigned seed = 1; seed <= 4; ++seed) {
-    const playtest::KillRound round = playtest::runKillRound({1, 14}, seed, 30, 2.5);
+    const playtest::KillRound round = playtest::runKillRound({1, 14}, seed, 30, 2.0);
     EXPECT_EQ(round.problem, "") << "seed " << seed;
     seen += round.statesSeen;
   }

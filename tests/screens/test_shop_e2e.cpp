@@ -5,6 +5,7 @@
 // injection) never leaves the gold taken without the item nor the item without the gold.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -136,6 +137,10 @@ TEST_F(ShopE2ETest, RefusedPurchasesShowTheirMessageAndChangeNothing) {
 // writes), for every n until a run gets through, and reads the store back after each kill.
 TEST_F(ShopE2ETest, APurchaseKilledAtAnyWriteIsAllOrNothing) {
   if (fwtest::runProcess({"strace", "-V"}) != 0) GTEST_SKIP() << "strace is not installed (scripts/deps)";
+  // LeakSanitizer cannot run under ptrace: a sanitized game process would fail at its exit.
+  const char* sanitizer = std::getenv("ASAN_OPTIONS");
+  const std::string saved = sanitizer ? sanitizer : "";
+  setenv("ASAN_OPTIONS", (saved.empty() ? std::string() : saved + ":").append("detect_leaks=0").c_str(), 1);
   const std::string baseline = work_.file("baseline");
   fs::create_directories(baseline);
   writeWallet(baseline, 120, {-1, -1, -1, -1});
@@ -165,6 +170,11 @@ TEST_F(ShopE2ETest, APurchaseKilledAtAnyWriteIsAllOrNothing) {
                                      << (wallet.slots.empty() ? -2 : wallet.slots[0]);
     if (status != 0) (untouched ? before : after) += 1;
     fs::remove_all(dir);
+  }
+  if (sanitizer) {
+    setenv("ASAN_OPTIONS", saved.c_str(), 1);
+  } else {
+    unsetenv("ASAN_OPTIONS");
   }
   EXPECT_EQ(completed, 1);
   // Kills fell both before the purchase reached the file and after it had.

@@ -105,7 +105,9 @@ def build_world(path, report):
 
 
 def build_bigworld(path, report):
-    """A big world source: header, then '@big CODEPOINT BOLD MODE' and
+    """A big world source: header, then '@big CODEPOINT BOLD INSIDE [standing]'
+    (INSIDE v = vertical bands inside the figure, - = none; standing = the
+    figure's inside is closed along its lowest row) and
     '@piece English | Korean | Japanese' (the tile names get a number)."""
     import bigpicture
     header, big, piece = {}, None, None
@@ -118,14 +120,14 @@ def build_bigworld(path, report):
             if kind is None:
                 kind = s
             elif s.startswith("@big"):
-                _, cp, bold, mode = s.split()
-                big = (int(cp, 16), int(bold), mode == "s")
+                _, cp, bold, inside, *flags = s.split()
+                big = (int(cp, 16), int(bold), inside, "standing" in flags)
             elif s.startswith("@piece"):
                 piece = [x.strip() for x in s[len("@piece"):].split("|")]
             else:
                 key, _, value = s.partition(":")
                 header[key.strip()] = value.strip()
-    picture = bigpicture.compose(big[0], big[1], solid=big[2])
+    picture = bigpicture.compose(big[0], big[1], inside=big[2], standing=big[3])
     stages = []
     for k, (grid, flips) in enumerate(bigpicture.repaired_tiles(picture)):
         ok, why, steps = L.check(grid)

@@ -2,8 +2,8 @@
 // single menu, the UI cover and its counting, the settings popup, the back key and the timer.
 #include <algorithm>
 
-#include "framework/platform/director.h"
 #include "framework/render/sprite.h"
+#include "framework/runtime/director.h"
 #include "framework/widgets/nine_slice_sprite.h"
 #include "records/setting_data.h"
 #include "screens/common_ui_scene.h"
@@ -42,8 +42,8 @@ class TestScreen : public CommonUIScene {
     question->show(this);
     selectedSellSlot_ = slot;
     sellQuestionOpen_ = true;
+    sellQuestion_ = question;
   }
-  bool isSellQuestionOpen() const { return sellQuestionOpen_; }
   const char* typeName() const override { return "TestScreen"; }
 
   int backs = 0;

@@ -14,10 +14,10 @@
 #include <memory>
 #include <string>
 
-#include "framework/platform/audio_setup.h"
-#include "framework/platform/director.h"
-#include "framework/platform/file_utils.h"
-#include "framework/platform/settings_store.h"
+#include "framework/audio/audio_setup.h"
+#include "framework/runtime/director.h"
+#include "framework/runtime/file_utils.h"
+#include "framework/store/settings_store.h"
 #include "framework/render/backend.h"
 #include "framework/testing/headless_driver.h"
 #include "framework/testing/script_runner.h"

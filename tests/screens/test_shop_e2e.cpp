@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "fixtures/platform_test_support.h"
-#include "framework/platform/settings_store.h"
+#include "support/platform_test_support.h"
+#include "framework/store/settings_store.h"
 #include "screens_fixture.h"
 
 namespace {

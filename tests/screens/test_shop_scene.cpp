@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/platform/director.h"
+#include "framework/runtime/director.h"
 #include "framework/render/label.h"
 #include "records/game_data.h"
 #include "records/game_item_data.h"

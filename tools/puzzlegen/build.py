@@ -104,6 +104,17 @@ def with_setting(grid, n, setting, water):
     return grid
 
 
+def rising_orders(stages):
+    """Display orders that rise in size, then in grade (line steps), so each
+    world gets harder as it goes; slots (which progress is stored by) stay as
+    written. The tutorial's Toy Castle, the easiest stage of its world, comes
+    first there (check.py verifies it)."""
+    ranked = sorted(range(len(stages)),
+                    key=lambda i: (len(stages[i]["grid"]), stages[i]["steps"], i))
+    for order, i in enumerate(ranked):
+        stages[i]["order"] = order
+
+
 def build_world(path, report):
     header, entries = parse_source(path)
     stages = []
@@ -128,7 +139,9 @@ def build_world(path, report):
                                                   e["names"][0], problem))
         report.append((os.path.basename(path), i, e["names"][0], n, flips,
                        steps, fixed, pic))
-        stages.append({"names": e["names"], "grid": fixed, "order": i, "new": 0})
+        stages.append({"names": e["names"], "grid": fixed, "order": i, "new": 0,
+                       "steps": steps})
+    rising_orders(stages)
     out = os.path.join(OUT, os.path.basename(path).replace(".txt", ".quilt"))
     quiltfile.write(out, header["kind"], int(header.get("order", 0)),
                     int(header.get("new", 0)),

@@ -122,14 +122,14 @@ bool ScriptRunner::runCommand(const std::vector<std::string>& words, std::string
     if (args > 1) return fail(reason, "store takes at most one file name");
     return writeJson(settingsStoreJson(2), words, reason);
   }
-  if (auto own = jsonCommands_.find(command); own != jsonCommands_.end()) {
-    if (args > 1) return fail(reason, command + " takes at most one file name");
-    return writeJson(own->second(), words, reason);
-  }
   if (command == "quit") {
     if (!noArgs()) return false;
     quit_ = true;
     return true;
+  }
+  if (auto own = jsonCommands_.find(command); own != jsonCommands_.end()) {
+    if (args > 1) return fail(reason, command + " takes at most one file name");
+    return writeJson(own->second(), words, reason);
   }
   return fail(reason, "unknown command '" + command + "'");
 }

@@ -12,12 +12,14 @@
 
 namespace {
 const fw::Size kBoxSize(640, 1080);
-const fw::Size kListSize(580, 820);
-const fw::Vec2 kListCentre(320, 560);
+const fw::Size kListSize(580, 760);
+const fw::Vec2 kListCentre(320, 525);
 constexpr float kStarScale = 0.34f;
-const fw::Color4B kStripe(255, 255, 255, 40);
-const fw::Color3B kUnlockedColor(255, 236, 160);
-const fw::Color3B kLockedColor(222, 210, 232);
+const fw::Color4B kStripe(255, 255, 255, 70);
+// Dark on the light box: the unlocked rows in full colour, the locked ones faded.
+const fw::Color3B kUnlockedColor(86, 52, 96);
+const fw::Color3B kUnlockedStateColor(200, 110, 20);
+const fw::Color3B kLockedColor(150, 122, 150);
 
 constexpr ui::LocalText kTitle{"Achievements", "업적", "業績"};
 constexpr ui::LocalText kUnlockedText{"Unlocked", "달성", "達成"};
@@ -53,7 +55,7 @@ bool AchievementsView::init(const hxengine::LocalGameServices* services) {
     addRow(i, unlocked, services ? services->achievementSteps(id) : 0);
     unlocked_ += unlocked;
   }
-  addSubtitle(format(kSummaryFormat, unlocked_), fw::Vec2(kBoxSize.width / 2, kBoxSize.height - 110));
+  addSubtitle(format(kSummaryFormat, unlocked_));
   scrollListToTop();
   return true;
 }
@@ -77,7 +79,8 @@ void AchievementsView::addRow(int index, bool unlocked, int steps) {
   row->addChild(name);
 
   const bool counted = ui::isStepAchievement(index) && steps > 0;
-  fw::Label* state = rowLabel(stateText(unlocked, counted, steps), 22, 160, fw::TextHAlignment::Right, color);
+  fw::Label* state = rowLabel(stateText(unlocked, counted, steps), 22, 160, fw::TextHAlignment::Right,
+                              unlocked ? kUnlockedStateColor : kLockedColor);
   state->setAnchorPoint(fw::Vec2(1, 0.5f));
   state->setPosition(fw::Vec2(kListSize.width - 20, kRowHeight / 2));
   row->addChild(state);

@@ -25,7 +25,7 @@ bool GameServicesView::initFrame(const ui::LocalText& title, const fw::Size& box
   setBackgroundOpacityShow(kDimOpacity);
 
   QzLabelTTFStroke* heading = UIHelper::makeStrokeLabel(ui::localize(title), 40, 2.5f, kTitleStroke);
-  heading->setPosition(fw::Vec2(boxSize.width / 2, boxSize.height - 55));
+  heading->setPosition(fw::Vec2(boxSize.width / 2, boxSize.height - 50));
   addBoxContent(heading);
 
   content_ = fw::Layer::create();
@@ -41,9 +41,10 @@ bool GameServicesView::initFrame(const ui::LocalText& title, const fw::Size& box
   return true;
 }
 
-void GameServicesView::addSubtitle(const std::string& text, const fw::Vec2& position) {
+void GameServicesView::addSubtitle(const std::string& text) {
   QzLabelTTFStroke* line = UIHelper::makeStrokeLabel(text.c_str(), 24, 1.5f, kTitleStroke);
-  line->setPosition(position);
+  const fw::Size box = getBoxContentSize();
+  line->setPosition(fw::Vec2(box.width / 2, box.height - 100));
   addBoxContent(line);
 }
 

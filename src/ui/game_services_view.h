@@ -25,8 +25,8 @@ class GameServicesView : public PopupBox, public pxlFunc {
   // list's height, so a short list starts at the top), and the close button.
   bool initFrame(const ui::LocalText& title, const fw::Size& boxSize, const fw::Size& listSize,
                  const fw::Vec2& listCentre, float contentHeight);
-  // A line of text under the title (box coordinates).
-  void addSubtitle(const std::string& text, const fw::Vec2& position);
+  // A line of text under the title.
+  void addSubtitle(const std::string& text);
   // Shows the top of the list (after the rows were added).
   void scrollListToTop();
   float contentHeight() const;

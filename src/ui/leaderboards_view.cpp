@@ -14,10 +14,9 @@ namespace {
 constexpr int kSides[] = {5, 10, 15, 20};
 const fw::Size kBoxSize(600, 780);
 const fw::Size kListSize(560, 4 * LeaderboardsView::kRowHeight);
-const fw::Vec2 kListCentre(300, 410);
+const fw::Vec2 kListCentre(300, 395);
 const fw::Size kRowSize(540, 116);
 const fw::Color3B kWhite(255, 255, 255);
-const fw::Color3B kMarkedColor(255, 236, 160);
 
 constexpr ui::LocalText kTitle{"Leaderboards", "순위표", "リーダーボード"};
 constexpr ui::LocalText kSubtitle{"Your best scores", "나의 최고 기록", "あなたのベストスコア"};
@@ -29,6 +28,10 @@ fw::Label* makeLabel(const std::string& text, float size, const fw::Color3B& col
   label->setColor(color);
   label->setAnchorPoint(fw::Vec2(0, 0.5f));
   return label;
+}
+
+std::string boardId(int side) {
+  return hxengine::hxgame_center::leaderboard_id(hxengine::hxgame_center::leaderboard_name(side));
 }
 
 std::string latestText(long long score) {
@@ -46,12 +49,10 @@ LeaderboardsView* LeaderboardsView::create(const hxengine::LocalGameServices* se
 bool LeaderboardsView::init(const hxengine::LocalGameServices* services,
                             const std::string& highlightedBoard) {
   if (!initFrame(kTitle, kBoxSize, kListSize, kListCentre, kListSize.height)) return false;
-  addSubtitle(ui::localize(kSubtitle), fw::Vec2(kBoxSize.width / 2, kBoxSize.height - 110));
+  addSubtitle(ui::localize(kSubtitle));
   int row = 0;
   for (int side : kSides) {
-    const std::string id =
-        hxengine::hxgame_center::leaderboard_id(hxengine::hxgame_center::leaderboard_name(side));
-    const bool marked = !highlightedBoard.empty() && id == highlightedBoard;
+    const bool marked = !highlightedBoard.empty() && boardId(side) == highlightedBoard;
     if (marked) highlightedSize_ = side;
     addRow(row++, side, services, marked);
   }
@@ -61,8 +62,7 @@ bool LeaderboardsView::init(const hxengine::LocalGameServices* services,
 }
 
 void LeaderboardsView::addRow(int row, int side, const hxengine::LocalGameServices* services, bool marked) {
-  const std::string id =
-      hxengine::hxgame_center::leaderboard_id(hxengine::hxgame_center::leaderboard_name(side));
+  const std::string id = boardId(side);
   const std::optional<long long> best = services ? services->bestScore(id) : std::nullopt;
   const std::optional<long long> latest = services ? services->latestScore(id) : std::nullopt;
 
@@ -79,16 +79,15 @@ void LeaderboardsView::addRow(int row, int side, const hxengine::LocalGameServic
   }
   char size[16];
   std::snprintf(size, sizeof size, "%dx%d", side, side);
-  const fw::Color3B color = marked ? kMarkedColor : kWhite;
-  fw::Label* board = makeLabel(size, 28, color);
+  fw::Label* board = makeLabel(size, 28, kWhite);
   board->setPosition(fw::Vec2(125, kRowSize.height / 2 + 22));
   background->addChild(board);
   fw::Label* score =
-      makeLabel(best ? std::to_string(*best) : ui::localize(kNoScoreText), best ? 40 : 28, color);
+      makeLabel(best ? std::to_string(*best) : ui::localize(kNoScoreText), best ? 40 : 28, kWhite);
   score->setPosition(fw::Vec2(125, kRowSize.height / 2 - 22));
   background->addChild(score);
   if (latest) {
-    fw::Label* last = makeLabel(latestText(*latest), 22, color);
+    fw::Label* last = makeLabel(latestText(*latest), 22, kWhite);
     last->setAnchorPoint(fw::Vec2(1, 0.5f));
     last->setPosition(fw::Vec2(kRowSize.width - 24, kRowSize.height / 2 - 22));
     background->addChild(last);

@@ -13,7 +13,7 @@ class LocalGameServices;
 
 class LeaderboardsView : public GameServicesView {
  public:
-  static constexpr float kRowHeight = 130;
+  static constexpr float kRowHeight = 125;
 
   // highlightedBoard: a leaderboard identifier, or "" for none. Reads the scores once.
   static LeaderboardsView* create(const hxengine::LocalGameServices* services,

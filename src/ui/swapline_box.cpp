@@ -29,6 +29,9 @@ const fw::Vec2 kViewCentre(350, 493);
 constexpr uint8_t kDimOpacity = 160;
 constexpr float kBoxRaise = 60;
 constexpr float kIconHeight = 104;
+// Where the badge's "500" is centred, as a fraction of the badge's width (its coin takes the left
+// third).
+constexpr float kBadgeTextCentre = 0.66f;
 
 // Shown in every language: the service's partners are Korean games.
 constexpr const char* kNote = "제휴 게임을 설치 후 실행하시고 돌아오시면\n골드를 받을수 있습니다~!";
@@ -262,9 +265,10 @@ fw::Node* SwaplineBox::makeAdItem(const std::string& name, const std::string& ic
     item->addChild(badge);
     fw::Label* gold = UIHelper::makeLabel("500", 32);
     gold->setColor(fw::Color3B(255, 255, 255));
-    gold->setAnchorPoint(fw::Vec2(0, 0.5f));
+    gold->setAnchorPoint(fw::Vec2(0.5f, 0.5f));
+    // Centred in the badge's space right of its coin, which the label fits at any size.
     const fw::Size b = badge->getContentSize();
-    gold->setPosition(fw::Vec2(b.width / 2, b.height / 2));
+    gold->setPosition(fw::Vec2(b.width * kBadgeTextCentre, b.height / 2));
     badge->addChild(gold);
   }
   (void)iconFile;  // the icon is placed by makeContents, from the cache or a download

@@ -2,7 +2,7 @@
 #include "app/opened_command.h"
 
 #include "framework/core/json.h"
-#include "framework/platform/application.h"
+#include "framework/runtime/application.h"
 #include "services/desktop_host.h"
 
 namespace app {

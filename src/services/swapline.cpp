@@ -3,7 +3,7 @@
 
 #include <climits>
 
-#include "framework/platform/config.h"
+#include "framework/runtime/config.h"
 #include "services/native_utils.h"
 #include "services/swapline_form.h"
 #include "services/swapline_http_transport.h"

@@ -4,10 +4,10 @@
 #include <charconv>
 #include <cmath>
 
-#include "framework/platform/config.h"
-#include "framework/platform/http_client.h"
-#include "framework/platform/http_request.h"
-#include "framework/platform/http_response.h"
+#include "framework/runtime/config.h"
+#include "framework/net/http_client.h"
+#include "framework/net/http_request.h"
+#include "framework/net/http_response.h"
 
 void SwaplineHttpTransport::post(const std::string& url, const std::string& body, std::size_t replyLimit,
                                  ReplyHandler handler) {

@@ -1,7 +1,7 @@
 // The local game services' screens as in-game views.
 #include "ui/game_services_views.h"
 
-#include "framework/platform/director.h"
+#include "framework/runtime/director.h"
 #include "services/hxgame_center.h"
 #include "ui/achievements_view.h"
 #include "ui/leaderboards_view.h"

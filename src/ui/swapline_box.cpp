@@ -5,9 +5,9 @@
 #include <filesystem>
 
 #include "framework/input/event_dispatcher.h"
-#include "framework/platform/application.h"
-#include "framework/platform/director.h"
-#include "framework/platform/http_request.h"
+#include "framework/runtime/application.h"
+#include "framework/runtime/director.h"
+#include "framework/net/http_request.h"
 #include "framework/render/sprite.h"
 #include "records/pxl_sound.h"
 #include "services/swapline.h"

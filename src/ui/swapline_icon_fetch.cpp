@@ -6,11 +6,11 @@
 
 #include <filesystem>
 
-#include "framework/platform/config.h"
-#include "framework/platform/file_utils.h"
-#include "framework/platform/http_client.h"
-#include "framework/platform/http_request.h"
-#include "framework/platform/http_response.h"
+#include "framework/runtime/config.h"
+#include "framework/runtime/file_utils.h"
+#include "framework/net/http_client.h"
+#include "framework/net/http_request.h"
+#include "framework/net/http_response.h"
 #include "framework/render/image_io.h"
 #include "services/swapline_form.h"
 #include "services/swapline_http_transport.h"

@@ -9,9 +9,9 @@
 #include <memory>
 #include <string>
 
-#include "framework/platform/config.h"
-#include "framework/platform/director.h"
-#include "framework/platform/http_client.h"
+#include "framework/runtime/config.h"
+#include "framework/runtime/director.h"
+#include "framework/net/http_client.h"
 #include "framework/testing/stand_in_images.h"
 #include "records/setting_data.h"
 #include "records/user_data.h"

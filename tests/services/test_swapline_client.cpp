@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/platform/config.h"
+#include "framework/runtime/config.h"
 #include "services/native_utils.h"
 #include "services/swapline.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/platform/config.h"
-#include "framework/platform/http_client.h"
+#include "framework/runtime/config.h"
+#include "framework/net/http_client.h"
 #include "services/fixtures/swapline_test_server.h"
 #include "services/swapline.h"
 #include "services/swapline_http_transport.h"

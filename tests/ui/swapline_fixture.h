@@ -12,8 +12,8 @@
 #include <string>
 #include <thread>
 
-#include "framework/platform/application.h"
-#include "framework/platform/http_client.h"
+#include "framework/runtime/application.h"
+#include "framework/net/http_client.h"
 #include "framework/render/image_io.h"
 #include "framework/render/sprite.h"
 #include "framework/testing/stand_in_images.h"

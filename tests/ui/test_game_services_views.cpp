@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/platform/director.h"
+#include "framework/runtime/director.h"
 #include "framework/render/label.h"
 #include "framework/render/sprite.h"
 #include "framework/testing/stand_in_images.h"

@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <string>
 
-#include "framework/platform/director.h"
-#include "framework/platform/file_utils.h"
+#include "framework/runtime/director.h"
+#include "framework/runtime/file_utils.h"
 #include "framework/render/label.h"
 #include "records/user_data.h"
 #include "swapline_fixture.h"

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "framework/core/layer.h"
-#include "framework/platform/director.h"
-#include "framework/platform/file_utils.h"
+#include "framework/runtime/director.h"
+#include "framework/runtime/file_utils.h"
 #include "framework/render/backend.h"
 #include "framework/render/label.h"
 #include "framework/render/texture_cache.h"

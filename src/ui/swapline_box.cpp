@@ -5,10 +5,10 @@
 #include <filesystem>
 
 #include "framework/input/event_dispatcher.h"
-#include "framework/runtime/application.h"
-#include "framework/runtime/director.h"
 #include "framework/net/http_request.h"
 #include "framework/render/sprite.h"
+#include "framework/runtime/application.h"
+#include "framework/runtime/director.h"
 #include "records/pxl_sound.h"
 #include "services/swapline.h"
 #include "services/swapline_icon_name.h"
@@ -39,7 +39,7 @@ constexpr ui::LocalText kCloseText{"CLOSE", "닫기", "クローズ"};
 constexpr ui::LocalText kLoadingText{"Loading the partner games...", "제휴 게임을 불러오는 중...",
                                      "提携ゲームを読み込み中..."};
 constexpr ui::LocalText kUnreachableText{
-    "The partner games service cannot be reached.\nPlease try again later.",
+    "Cannot reach the partner games service.\nPlease try again later.",
     "제휴 게임 서비스에 연결할 수 없습니다.\n잠시 후 다시 시도해 주세요.",
     "提携ゲームのサービスに接続できません。\nしばらくしてからもう一度お試しください。"};
 constexpr ui::LocalText kNoPartnersText{"There are no partner games at the moment.",

@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 using swaplinetest::kPartners;
 using swaplinetest::SwaplineBoxTest;
 
-constexpr const char* kUnreachable = "The partner games service cannot be reached.\nPlease try again later.";
+constexpr const char* kUnreachable = "Cannot reach the partner games service.\nPlease try again later.";
 
 fw::Node* closeButton(SwaplineBox* box) {
   return box->getMenuItems().at(SwaplineBox::kClose).get();

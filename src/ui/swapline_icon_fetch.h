@@ -14,7 +14,7 @@ class HttpRequest;
 namespace ui {
 
 inline constexpr std::size_t kIconDownloadLimit = 256 * 1024;
-inline constexpr int kIconMaxSide = 512;
+inline constexpr int kIconMaxSide = 256;
 
 // The writable path followed by "swapline_icon", made with owner-only permissions when missing.
 // "" when it cannot be made.

@@ -223,27 +223,18 @@ void SwaplineBox::makeContents() {
   const float height = std::max(kItemHeight * n, kViewSize.height);
   content_->setContentSize(fw::Size(kViewSize.width, height));
   for (std::size_t i = 0; i < partners.size(); ++i) {
-    fw::Node* item = makeAdItem(partners[i].name, partners[i].iconFile, partners[i].description);
+    fw::Node* item = makeAdItem(partners[i].name, partners[i].description);
     item->setPosition(fw::Vec2(kViewSize.width / 2, height - kItemHeight / 2 - kItemHeight * i));
     content_->addChild(item);
     items_.emplace_back(item);
-    if (!partners[i].iconFile.empty()) {
-      const std::string path = swapline::iconFilePath(iconFolder_, partners[i].iconFile);
-      std::error_code ec;
-      if (!path.empty() && std::filesystem::is_regular_file(path, ec)) {
-        placeIcon(item, path);
-      } else {
-        downloadImage(static_cast<int>(i), partners[i].iconFile);
-      }
-    }
+    addIcon(static_cast<int>(i), partners[i].iconFile);
   }
   scrollView_->updateInset();
   scrollView_->setContentOffset(fw::Vec2(0, kViewSize.height - height));
   showStatus(partners.empty() ? ui::localize(kNoPartnersText) : "");
 }
 
-fw::Node* SwaplineBox::makeAdItem(const std::string& name, const std::string& iconFile,
-                                  const std::string& description) {
+fw::Node* SwaplineBox::makeAdItem(const std::string& name, const std::string& description) {
   fw::Node* item = pxl::GSprite::create(kItemImage, 1, 1, 0);
   if (!item) {
     item = fw::Node::create();
@@ -271,8 +262,19 @@ fw::Node* SwaplineBox::makeAdItem(const std::string& name, const std::string& ic
     gold->setPosition(fw::Vec2(b.width * kBadgeTextCentre, b.height / 2));
     badge->addChild(gold);
   }
-  (void)iconFile;  // the icon is placed by makeContents, from the cache or a download
   return item;
+}
+
+void SwaplineBox::addIcon(int itemIndex, const std::string& iconFile) {
+  if (iconFile.empty()) return;
+  const std::string path = swapline::iconFilePath(iconFolder_, iconFile);
+  std::error_code ec;
+  if (!path.empty() && std::filesystem::is_regular_file(path, ec)) {
+    // Saved by an earlier visit: shown at once.
+    placeIcon(items_[static_cast<std::size_t>(itemIndex)].get(), path);
+  } else {
+    downloadImage(itemIndex, iconFile);
+  }
 }
 
 void SwaplineBox::placeIcon(fw::Node* item, const std::string& path) {

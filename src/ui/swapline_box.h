@@ -70,7 +70,10 @@ class SwaplineBox : public PopupBox, public pxlFunc, public fw::ScrollViewDelega
   void showUnreachable();
 
   void makeContents();
-  fw::Node* makeAdItem(const std::string& name, const std::string& iconFile, const std::string& description);
+  // The item's background, name, description and "500" badge; its icon comes from addIcon once
+  // the item is in the list (icon replies find it there by index).
+  fw::Node* makeAdItem(const std::string& name, const std::string& description);
+  void addIcon(int itemIndex, const std::string& iconFile);
   void placeIcon(fw::Node* item, const std::string& path);
   void downloadImage(int itemIndex, const std::string& iconFile);
   void onImageDownLoaded(int itemIndex, int generation, const std::string& path);

@@ -4,14 +4,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 
-#include "framework/runtime/config.h"
-#include "framework/runtime/file_utils.h"
 #include "framework/net/http_client.h"
 #include "framework/net/http_request.h"
 #include "framework/net/http_response.h"
 #include "framework/render/image_io.h"
+#include "framework/runtime/config.h"
+#include "framework/runtime/file_utils.h"
 #include "services/swapline_form.h"
 #include "services/swapline_http_transport.h"
 #include "services/swapline_icon_name.h"

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "framework/input/event_dispatcher.h"
 #include "records/pxl_sound.h"
 #include "ui/cover_layer.h"
 #include "ui/popup_layout.h"
@@ -21,6 +22,11 @@ bool GameServicesView::initFrame(const ui::LocalText& title, const fw::Size& box
   if (!PopupBox::init()) return false;
   // Under the dimming and the box: nothing below the view reacts while it is open.
   addChild(CoverLayer::create(), -1);
+  keys_ = fw::EventListenerKeyboard::create();
+  keys_->onKeyReleased = [this](fw::EventKeyboard::KeyCode key, fw::Event* event) {
+    onKeyReleased(key, event);
+  };
+  fw::EventDispatcher::getInstance()->addEventListenerWithSceneGraphPriority(keys_.get(), this);
   ui::setUpStandardBox(this, kBoxImage, boxSize);
   setBackgroundOpacityShow(kDimOpacity);
 
@@ -55,6 +61,19 @@ float GameServicesView::contentHeight() const {
 void GameServicesView::scrollListToTop() {
   list_->updateInset();
   list_->setContentOffset(list_->minContainerOffset());
+}
+
+GameServicesView::~GameServicesView() {
+  if (keys_) fw::EventDispatcher::getInstance()->removeEventListener(keys_.get());
+}
+
+void GameServicesView::onKeyReleased(fw::EventKeyboard::KeyCode key, fw::Event* event) {
+  if (key != fw::EventKeyboard::Back || !getParent()) return;
+  // The screen below would close its own popup on the same key: this one goes, nothing else.
+  event->stopPropagation();
+  fw::RefPtr<GameServicesView> keep(this);
+  pxlSound::getInstance()->playEffect(kClickEffect, 0);
+  hide();
 }
 
 void GameServicesView::popupCallbackButtonSelected(int tag) {

@@ -1,10 +1,11 @@
 // GameServicesView: the frame of the in-game views of the local game services (achievements,
 // leaderboards): a popup box with a title, a scrolling list, and a close button, over a cover
 // that swallows touches so the box or screen below (the game-services box, a result) stays
-// untouched while it is open.
+// untouched while it is open. The back key closes the view first, and only the view.
 #pragma once
 
 #include "framework/core/ref.h"
+#include "framework/input/event_listener.h"
 #include "framework/widgets/scroll_view.h"
 #include "ui/popup_box.h"
 #include "ui/pxl_layers.h"
@@ -14,6 +15,7 @@ class GameServicesView : public PopupBox, public pxlFunc {
  public:
   enum ButtonTag { kClose = 0 };
 
+  ~GameServicesView() override;
   void popupCallbackButtonSelected(int tag) override;
   fw::ScrollView* getList() const { return list_.get(); }
   fw::Node* getListContent() const { return content_.get(); }
@@ -32,6 +34,9 @@ class GameServicesView : public PopupBox, public pxlFunc {
   float contentHeight() const;
 
  private:
+  void onKeyReleased(fw::EventKeyboard::KeyCode key, fw::Event* event);
+
+  fw::RefPtr<fw::EventListenerKeyboard> keys_;
   fw::RefPtr<fw::ScrollView> list_;
   fw::RefPtr<fw::Layer> content_;
 };

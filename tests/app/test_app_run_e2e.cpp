@@ -131,7 +131,8 @@ TEST_F(AppRun, OpenedPrintsWhatTheGameAskedToOpenAndShare) {
 TEST_F(AppRun, TheGameServicesBoxOpensTheAchievementsAndLeaderboardsViews) {
   RunResult r = run("--headless --lang ja --script " +
                     writeScript(std::string(kToHome) + kTapServices + kTapAchievements + "tree\n" +
-                                "tap 360 140\nwait 0.2\n" + kTapLeaderboards + "tree\nquit\n"));
+                                "tap 360 140\nwait 0.2\n" + kTapLeaderboards + "tree\n" +
+                                "key back\nwait 0.2\ntree\nquit\n"));
   ASSERT_EQ(r.exitCode, 0) << r.output << r.errors;
   const std::size_t achievements = r.output.find("\"type\": \"AchievementsView\"");
   ASSERT_NE(achievements, std::string::npos) << r.output << r.errors;
@@ -143,6 +144,11 @@ TEST_F(AppRun, TheGameServicesBoxOpensTheAchievementsAndLeaderboardsViews) {
   EXPECT_EQ(r.output.find("\"type\": \"AchievementsView\"", leaderboards), std::string::npos);
   EXPECT_NE(r.output.find("20x20", leaderboards), std::string::npos);
   EXPECT_NE(r.output.find("記録なし", leaderboards), std::string::npos);
+  // The back key closes the view on top, and only it: the game-services box stays open.
+  const std::size_t afterBack = r.output.find("\"type\": \"HomeScene\"", leaderboards);
+  ASSERT_NE(afterBack, std::string::npos);
+  EXPECT_EQ(r.output.find("\"type\": \"LeaderboardsView\"", afterBack), std::string::npos);
+  EXPECT_NE(r.output.find("\"type\": \"GameCenterBox\"", afterBack), std::string::npos);
 }
 
 }  // namespace

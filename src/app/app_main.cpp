@@ -11,6 +11,7 @@
 
 #include "app/command_line.h"
 #include "app/game_config.h"
+#include "app/opened_command.h"
 #include "framework/audio/audio_setup.h"
 #include "framework/render/backend.h"
 #include "framework/runtime/application.h"
@@ -24,6 +25,8 @@
 #include "screens/app_delegate.h"
 #include "screens/entry_hook.h"
 #include "screens/register_screens.h"
+#include "services/desktop_host.h"
+#include "services/native_utils.h"
 
 #ifndef QUILTOPIA_ASSET_DIR
 #define QUILTOPIA_ASSET_DIR "assets"
@@ -113,8 +116,8 @@ void attachFrameHooks(fw::HeadlessDriver& driver, BackendPtr& backend, ScriptPac
 }
 
 // Opens the script (a file or standard input) and runs it.
-int runScript(const Options& options, ScriptPacing pacing, BackendPtr& backend, std::ostream& out,
-              std::ostream& err, bool* quit) {
+int runScript(const Options& options, ScriptPacing pacing, BackendPtr& backend, const DesktopHost* host,
+              std::ostream& out, std::ostream& err, bool* quit) {
   std::ifstream file;
   std::istream* in = &std::cin;
   if (options.script != "-") {
@@ -127,6 +130,7 @@ int runScript(const Options& options, ScriptPacing pacing, BackendPtr& backend, 
   // The first frame puts the launched scene on stage, so the script starts on a running scene.
   driver.step(1);
   fw::ScriptRunner runner(driver, out);
+  runner.addJsonCommand("opened", [host] { return openedJson(fw::Application::getInstance(), host); });
   int result = runner.run(*in);
   *quit = runner.quitRequested() || options.headless;
   if (result != fw::ScriptRunner::kExitOk) {
@@ -159,6 +163,7 @@ void runWindow(BackendPtr& backend) {
 
 void shutDown(BackendPtr& backend) {
   fw::Director::getInstance()->purge();
+  NativeUtils::setHost(nullptr);
   backend.reset();
   auto* store = fw::SettingsStore::getInstance();
   store->flush();
@@ -182,6 +187,11 @@ int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
   BackendPtr backend;
   if (!createBackend(options, &backend, err)) return kExitFailure;
 
+  // This machine is the host shell: it gives the device identifier and records (and, in a
+  // window, shows) what the game shares.
+  auto host = std::make_shared<DesktopHost>();
+  NativeUtils::setHost(host);
+
   // The host shell's entry hook: its log line, then the game's application object, which seeds
   // the random generator at launch.
   screens::registerScreens();
@@ -198,7 +208,8 @@ int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
 
   int result = kExitOk;
   bool quit = false;
-  if (!options.script.empty()) result = runScript(options, hooks.pacing, backend, out, err, &quit);
+  if (!options.script.empty())
+    result = runScript(options, hooks.pacing, backend, host.get(), out, err, &quit);
   if (result == kExitOk && !quit) runWindow(backend);
   if (hooks.afterRun) hooks.afterRun();
   shutDown(backend);

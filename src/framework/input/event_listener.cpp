@@ -34,4 +34,16 @@ EventListenerKeyboard* EventListenerKeyboard::create() {
   return listener;
 }
 
+EventListenerMouse* EventListenerMouse::create() {
+  auto* listener = new EventListenerMouse();
+  listener->autorelease();
+  return listener;
+}
+
+EventListenerController* EventListenerController::create() {
+  auto* listener = new EventListenerController();
+  listener->autorelease();
+  return listener;
+}
+
 }  // namespace fw

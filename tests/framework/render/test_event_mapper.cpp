@@ -2,6 +2,7 @@
 // through a recording sink.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -287,6 +288,40 @@ TEST_F(EventMapping, LosingFocusReleasesEverythingThatIsDown) {
   mapper.handle(keyUp(SDL_SCANCODE_Z));
   mapper.handle(padButton(2, SDL_CONTROLLER_BUTTON_DPAD_UP, false));
   EXPECT_TRUE(sink.lines.empty());
+}
+
+// A virtual controller stands in for a real one: SDL reports it as plugged in, the mapper opens
+// it, its buttons and stick arrive as controller buttons, and unplugging it releases them.
+TEST(ControllerHotPlug, AControllerPluggedInDuringTheRunIsOpenedAndReleasedWhenUnplugged) {
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS), 0) << SDL_GetError();
+  Recorder sink;
+  fw::SdlEventMapper mapper{&sink};
+  auto pump = [&] {
+    SDL_JoystickUpdate();
+    SDL_PumpEvents();
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) mapper.handle(event);
+  };
+  pump();
+  const int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                               SDL_CONTROLLER_BUTTON_MAX, 0);
+  ASSERT_GE(device, 0) << SDL_GetError();
+  pump();
+  SDL_Joystick* joystick = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(device));
+  ASSERT_NE(joystick, nullptr) << "the mapper opened the controller";
+  SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_A, 1);
+  SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTY, -30000);
+  pump();
+  SDL_JoystickDetachVirtual(device);
+  pump();
+  mapper.closeControllers();
+  SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS);
+  // SDL reports the button and the stick in either order.
+  ASSERT_EQ(sink.lines.size(), 4u);
+  std::sort(sink.lines.begin(), sink.lines.begin() + 2);
+  std::sort(sink.lines.begin() + 2, sink.lines.end());
+  EXPECT_EQ(sink.lines, (Lines{"pad0 a down", "pad0 dpad_up down", "pad0 a up", "pad0 dpad_up up"}));
 }
 
 TEST(WindowFit, PortraitWindowFitsTheDesktopWithTheFramesAspect) {

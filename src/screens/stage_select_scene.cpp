@@ -7,7 +7,7 @@
 #include "catalogue/quilt_data.h"
 #include "catalogue/tool_manager.h"
 #include "framework/input/event_dispatcher.h"
-#include "framework/platform/transition.h"
+#include "framework/runtime/transition.h"
 #include "records/game_data.h"
 #include "records/setting_data.h"
 #include "screens/select_rules.h"

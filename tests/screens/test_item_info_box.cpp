@@ -3,9 +3,9 @@
 // and damaged gold or slot values.
 #include <string>
 
-#include "framework/platform/director.h"
 #include "framework/render/label.h"
 #include "framework/render/sprite.h"
+#include "framework/runtime/director.h"
 #include "records/setting_data.h"
 #include "records/user_data.h"
 #include "screens/common_ui_scene.h"

@@ -9,8 +9,8 @@
 
 #include "framework/core/json.h"
 #include "framework/input/key_names.h"
-#include "framework/platform/director.h"
-#include "framework/platform/settings_store.h"
+#include "framework/runtime/director.h"
+#include "framework/store/settings_store.h"
 #include "framework/testing/headless_driver.h"
 
 namespace fw {

@@ -54,6 +54,7 @@ bool WorldScene::init() {
   if (!CommonUIScene::init()) return false;
   addBackground(BACKGROUND_TYPE_WORLD);
   addNavigationBar(screens::kWorldModeTitle);
+  addItemInfoBox(true);
   initUI(this);
   addPageView();
   setMode(quiltData()->getSelectType());

@@ -59,6 +59,8 @@ void GamePadController::updateUI(bool pad) {
   cancelRightStroke();
   if (g->_touchActive) g->endStroke(false);
   releaseAll();
+  // The keys' cursor in touch mode starts where the pad's cursor was left.
+  if (g->_padEnabled && g->_geometry.contains(g->_selectedCellIndex)) keyCursorCell_ = g->_selectedCellIndex;
   keyCursorShown_ = false;
   g->_padEnabled = pad;
   placeModeLayout(pad);

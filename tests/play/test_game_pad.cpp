@@ -204,6 +204,44 @@ TEST_F(PadTest, HoldsEndWhenThePlayPausesUnderThem) {
   EXPECT_EQ(g->getPhase(), GameScene::Phase::Running);
 }
 
+// Held towards the edge, the repeat stops moving: it must not mark the edge cell again every
+// 0.1 s, which would switch a cross there on and off for as long as the buttons are held.
+TEST_F(PadTest, HoldingCrossAgainstTheEdgeLeavesTheCrossAlone) {
+  useStages({kSmall});
+  openWithPad(true);
+  tapWith(kBottom, 1);
+  tapWith(kBottom, 1);  // row 2, outside the picture
+  press(kCross, 1);
+  press(kRight, 2);
+  wait(1.5);
+  lift(kRight, 2);
+  lift(kCross, 1);
+  EXPECT_EQ(cursor(), 14);
+  for (int cell = 10; cell < 15; ++cell) EXPECT_EQ(status(cell), CELL_STATUS_CROSSED) << cell;
+  EXPECT_EQ(effectCount("sounds/FX/Pad_01.mp3"), 2 + 4) << "no step sound once the cursor stands still";
+}
+
+// A button held while the settings box switches the mode loses its release to the touch-mode
+// handlers; the switch lets go of it, so the pad's buttons work when it comes back.
+TEST_F(PadTest, SwitchingModesWithAButtonHeldLeavesThePadUsable) {
+  useStages({kSmall});
+  GameScene* g = openWithPad(true);
+  press(kCross, 1);
+  EXPECT_EQ(status(0), CELL_STATUS_CROSSED);
+  tapNode(g->getSettingButton());
+  wait(0.5);
+  tapWith(kPadToggle, 0);  // off
+  lift(kCross, 1);         // reaches the board in touch mode
+  tapWith(kPadToggle, 0);  // on again
+  keyBack();
+  tapWith(kRight, 2);
+  tapWith(kFill, 2);
+  EXPECT_EQ(status(1), CELL_STATUS_WRONG) << "the fill button answers";
+  tapWith(kCross, 3);
+  EXPECT_EQ(status(1), CELL_STATUS_WRONG);
+  EXPECT_FALSE(g->getDrawMode()) << "and so does the cross button";
+}
+
 // Filling the last picture cell with the fill button held ends the play; the held direction's
 // repeat stops with it.
 TEST_F(PadTest, TheEndOfThePlayLetsGoOfTheHeldButtons) {

@@ -324,6 +324,35 @@ TEST(ControllerHotPlug, AControllerPluggedInDuringTheRunIsOpenedAndReleasedWhenU
   EXPECT_EQ(sink.lines, (Lines{"pad0 a down", "pad0 dpad_up down", "pad0 a up", "pad0 dpad_up up"}));
 }
 
+// A controller plugged in before the game starts: SDL reports it as added when the controller
+// subsystem starts, as the window backend starts it.
+TEST(ControllerHotPlug, AControllerPluggedInBeforeTheStartIsOpenedToo) {
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK | SDL_INIT_EVENTS), 0) << SDL_GetError();
+  const int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                               SDL_CONTROLLER_BUTTON_MAX, 0);
+  ASSERT_GE(device, 0) << SDL_GetError();
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);  // before the game: nobody listens
+  Recorder sink;
+  fw::SdlEventMapper mapper{&sink};
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
+  auto pump = [&] {
+    SDL_JoystickUpdate();
+    SDL_PumpEvents();
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) mapper.handle(event);
+  };
+  pump();
+  SDL_Joystick* joystick = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(device));
+  ASSERT_NE(joystick, nullptr) << "the mapper opened the controller";
+  SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_START, 1);
+  pump();
+  mapper.closeControllers();  // the window closing: what is held is let go
+  SDL_JoystickDetachVirtual(device);
+  SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_JOYSTICK | SDL_INIT_EVENTS);
+  EXPECT_EQ(sink.lines, (Lines{"pad0 start down", "pad0 start up"}));
+}
+
 TEST(WindowFit, PortraitWindowFitsTheDesktopWithTheFramesAspect) {
   struct Case {
     int frameW, frameH;

@@ -55,8 +55,10 @@ class PadTest : public PlayTest {
   // Down on the first cell, a move to each further cell, up on the last, with the right button.
   void rightStroke(const std::vector<int>& cells);
 
-  // The first sprite of the running scene showing the image, or none.
+  // The first sprite of the running scene showing the image, or none; the first one on screen.
   fw::Sprite* spriteOf(const std::string& image) const;
+  fw::Sprite* shownSprite(const std::string& image) const;
+  // Some sprite showing the image is on screen.
   bool shown(const std::string& image) const;
   int storedPadSetting() const;
 };

@@ -195,7 +195,7 @@ TEST_F(DesktopE2ETest, RightButtonStrokesCrossTheEmptyCellsInFillMode) {
   EXPECT_EQ(count(crossed, "ingame_X.png"), 4);
   EXPECT_EQ(count(crossed, "ingame_red_X.png"), 0);
   EXPECT_TRUE(has(crossed, "btn_C_b.png")) << "fill mode stayed chosen";
-  EXPECT_TRUE(has(crossed, "btn_X_a.png"));
+  EXPECT_FALSE(has(crossed, "btn_X_b.png")) << "cross mode was never shown";
   expectCleanClear();
 }
 

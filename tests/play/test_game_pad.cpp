@@ -32,7 +32,7 @@ TEST_F(PadTest, PadModeShowsThePadButtonsAndCursorAndTheSettingsBoxSwitchesItBac
   EXPECT_EQ(cursor(), 0) << "no cursor yet: the top-left cell";
   EXPECT_FALSE(g->getDrawModeItem()->isVisible());
   EXPECT_FALSE(g->getEraseModeItem()->isVisible());
-  fw::Sprite* fill = spriteOf("btn_C_a.png");
+  fw::Sprite* fill = shownSprite("btn_C_a.png");
   ASSERT_NE(fill, nullptr);
   EXPECT_EQ(fill->getPosition(), fw::Vec2(360 + 102, 226));
   EXPECT_TRUE(shown("btn_X_a.png"));

@@ -46,13 +46,16 @@ int badArguments(std::ostream& err, const std::string& reason) {
 }
 
 // Going to the background is a quiet moment: the store folds its log back into the file. Added
-// once per process, however many runs it holds.
+// once per process, however many runs it holds. A screen change is another: the store's worker
+// folds the log in while the new screen slides in, so no flush during a play waits for it.
 void checkpointStoreInBackground() {
   static const bool added = [] {
     fw::Application::addBackgroundHook([] { fw::SettingsStore::getInstance()->checkpoint(); });
     return true;
   }();
   (void)added;
+  fw::Director::getInstance()->setSceneChangeHook(
+      [] { fw::SettingsStore::getInstance()->requestCheckpoint(); });
 }
 
 // Services that must be set before the application launches; *seed receives the random seed.

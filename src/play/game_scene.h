@@ -9,7 +9,9 @@
 //   game_scene_clock.cpp      GO, clock, penalties shown, clue greying, end of the play
 //   game_scene_menu.cpp       quit question, settings popup, leaving the screen
 //   game_scene_result.cpp     the result popup and its hand-over
-//   game_scene_pad.cpp        game pad mode (updateUI and the pad touches)
+//   game_scene_pad.cpp        game pad mode (updateUI and the pad touches), carried out by the
+//                             GamePadController child (game_pad_*.cpp), which also takes the
+//                             desktop's keys, controllers and right-button strokes
 //   game_scene_items.cpp      item slots
 //   game_scene_color.cpp      colour painting after a clear
 //   game_scene_tutorial.cpp   the guided tutorial play and the mascot
@@ -17,6 +19,8 @@
 #pragma once
 
 #include <array>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "catalogue/quilt_stage.h"
@@ -39,6 +43,8 @@
 #include "ui/qz_menu_item_layer_zoom.h"
 #include "ui/qz_menu_item_sprite_zoom.h"
 
+class GamePadController;
+
 class GameScene : public CommonUIScene, public PlayScreenLink {
  public:
   // Node tags and z-orders of the play screen.
@@ -56,6 +62,7 @@ class GameScene : public CommonUIScene, public PlayScreenLink {
   static constexpr int kItemSlotCount = 4;
   static constexpr int kPadDirections = 4;
   static constexpr int kClueSlots = play::kClueSlotCount;
+  static constexpr float kTitleClockGap = 14;
   // Names of the mark nodes by kind.
   static constexpr const char* kFillName = "fill";
   static constexpr const char* kCrossName = "cross";
@@ -183,8 +190,13 @@ class GameScene : public CommonUIScene, public PlayScreenLink {
   void popupClosedByBackKey(PopupBox* popup) override;
 
  private:
+  // The pad's holds, its look and the desktop controls work on the fields below.
+  friend class GamePadController;
+
   // game_scene.cpp
   void registerTouchListener();
+  // Long stage names are narrowed so they end before the clock.
+  void fitTitleBesideClock();
   void setListenersEnabled(bool enabled);
   bool readSelectedStage();
   void showMissingStage();
@@ -195,13 +207,16 @@ class GameScene : public CommonUIScene, public PlayScreenLink {
   void addRowClues();
   void addColumnClues();
   void restorePlay();
-  fw::Node* makeMarkNode(_e_cellStatus status) const;
+  fw::Node* makeMarkNode(_e_cellStatus status);
   void drawThumbnailCell(int index);
   void recordMark(int index, _e_cellStatus status);
   // Saves the play record (never in the tutorial). While a stroke is applied the save waits for
   // its end, so the store holds whole strokes only.
   void savePlayRecord();
   void flushStrokeSave();
+  // An image through the texture cache, looked up once per screen.
+  fw::Texture* textureFor(const std::string& file);
+  void refreshAllClues();
   // game_scene_marking.cpp
   void applyStrokeCells();
   void beginStroke(const fw::Vec2& boardPoint);
@@ -274,6 +289,8 @@ class GameScene : public CommonUIScene, public PlayScreenLink {
   fw::RefPtr<fw::Sprite> _padEraseButton;
   fw::RefPtr<QzMenuItemSpriteZoom> _drawModeItem;
   fw::RefPtr<QzMenuItemSpriteZoom> _eraseModeItem;
+  // The GamePadController child that runs the pad and the desktop controls.
+  fw::RefPtr<fw::Node> _padInput;
 
   // ---- Mascot and tutorial
   fw::RefPtr<fw::Sprite> _catBody;
@@ -293,5 +310,14 @@ class GameScene : public CommonUIScene, public PlayScreenLink {
   bool _backKeyEnabled = false;
   bool _applyingStroke = false;
   bool _strokeSavePending = false;
+  // The restore puts every mark back first and greys the clues once afterwards.
+  bool _restoring = false;
+  // What each clue label shows (0 normal, as built; 1 satisfied), so unchanged clues keep their
+  // texture.
+  std::array<signed char, kClueSlots> _clueShown{};
+  // The mark node of each cell as this screen placed it (the board owns them; a node someone
+  // else removed has no parent any more).
+  std::array<fw::RefPtr<fw::Node>, records::kPlayCells> _markNodes;
+  std::map<std::string, fw::RefPtr<fw::Texture>> _textures;
   play::BoardGeometry _geometry;
 };

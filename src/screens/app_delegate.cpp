@@ -8,6 +8,7 @@
 #include "framework/render/backend.h"
 #include "framework/runtime/director.h"
 #include "framework/runtime/file_utils.h"
+#include "records/first_start_gift.h"
 #include "records/pxl_sound.h"
 #include "records/setting_data.h"
 #include "screens/app_start_rules.h"
@@ -84,6 +85,7 @@ void AppDelegate::fixDesignResolution() {
 
 void AppDelegate::setGameLanguage() {
   SettingData::getInstance()->setLanguageType(screens::gameLanguageFor(getCurrentLanguage()));
+  records::giveFirstStartGift();
 }
 
 void AppDelegate::runFirstScene() {

@@ -2,7 +2,6 @@
 #include "screens/splash_scene.h"
 
 #include <algorithm>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -30,10 +29,7 @@ fw::Scene* SplashScene::scene() {
 }
 
 SplashScene* SplashScene::create() {
-  auto* layer = new (std::nothrow) SplashScene();
-  if (layer && layer->init()) return static_cast<SplashScene*>(layer->autorelease());
-  delete layer;
-  return nullptr;
+  return fw::createAutoreleased<SplashScene>();
 }
 
 SplashScene::~SplashScene() {

@@ -1,6 +1,7 @@
 // The shop: the shelf's pages and cards, picking and the buy question, buying and its two
 // failures, the colour-set exclusion, the question of card 10 (whose tag is the cover's), a swipe
 // that is no tap, selling, the free-gold button and the way back.
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -270,6 +271,10 @@ struct RefusalCase {
   std::vector<int> held;
   const char* message;
 };
+
+void PrintTo(const RefusalCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class ShopRefusal : public ShopSceneTest, public ::testing::WithParamInterface<RefusalCase> {};
 

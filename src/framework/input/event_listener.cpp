@@ -6,9 +6,7 @@
 namespace fw {
 
 EventListenerTouchOneByOne* EventListenerTouchOneByOne::create() {
-  auto* listener = new EventListenerTouchOneByOne();
-  listener->autorelease();
-  return listener;
+  return createAutoreleased<EventListenerTouchOneByOne>();
 }
 
 bool EventListenerTouchOneByOne::hasClaimed(const Touch* touch) const {
@@ -23,13 +21,21 @@ void EventListenerTouchOneByOne::unclaim(const Touch* touch) {
 }
 
 EventListenerTouchAllAtOnce* EventListenerTouchAllAtOnce::create() {
-  auto* listener = new EventListenerTouchAllAtOnce();
+  return createAutoreleased<EventListenerTouchAllAtOnce>();
+}
+
+EventListenerKeyboard* EventListenerKeyboard::create() {
+  return createAutoreleased<EventListenerKeyboard>();
+}
+
+EventListenerMouse* EventListenerMouse::create() {
+  auto* listener = new EventListenerMouse();
   listener->autorelease();
   return listener;
 }
 
-EventListenerKeyboard* EventListenerKeyboard::create() {
-  auto* listener = new EventListenerKeyboard();
+EventListenerController* EventListenerController::create() {
+  auto* listener = new EventListenerController();
   listener->autorelease();
   return listener;
 }

@@ -36,6 +36,10 @@ UserData* UserData::getInstance() {
 }
 
 UserData::UserData() {
+  reload();
+}
+
+void UserData::reload() {
   for (int slot = 0; slot < kSlotCount; ++slot) {
     // A damaged negative id would never match an item nor count as empty: it reads as empty.
     const int id = store()->getInt(slotKey(slot), -1);
@@ -49,30 +53,41 @@ int UserData::getGold() const {
 }
 
 void UserData::addGold(int n) {
-  const long long sum = static_cast<long long>(getGold()) + n;
-  const int gold = sum > INT_MAX ? INT_MAX : (sum < INT_MIN ? INT_MIN : static_cast<int>(sum));
-  store()->setInt(kGoldKey, gold);
+  setGoldValue(static_cast<long long>(getGold()) + n);
   store()->flush();
+}
+
+void UserData::setGoldValue(long long gold) {
+  const int clamped = gold > INT_MAX ? INT_MAX : (gold < INT_MIN ? INT_MIN : static_cast<int>(gold));
+  store()->setInt(kGoldKey, clamped);
 }
 
 int UserData::getOwnItemId(int slot) const {
   return isSlot(slot) ? slots_[slot] : -1;
 }
 
-void UserData::storeSlot(int slot, int id) {
+void UserData::setSlotValue(int slot, int id) {
   slots_[slot] = id;
   store()->setInt(slotKey(slot), id);
+}
+
+void UserData::storeSlot(int slot, int id) {
+  setSlotValue(slot, id);
   store()->flush();
 }
 
-bool UserData::addOwnItem(int id) {
+int UserData::firstEmptySlot() const {
   for (int slot = 0; slot < kSlotCount; ++slot) {
-    if (slots_[slot] == -1) {
-      storeSlot(slot, id);
-      return true;
-    }
+    if (slots_[slot] == -1) return slot;
   }
-  return false;
+  return -1;
+}
+
+bool UserData::addOwnItem(int id) {
+  const int slot = firstEmptySlot();
+  if (slot < 0) return false;
+  storeSlot(slot, id);
+  return true;
 }
 
 bool UserData::removeOwnItem(int slot) {
@@ -95,26 +110,34 @@ const _s_gameItemData* UserData::findColorItem() const {
   return slot < 0 ? nullptr : GameItemData::getInstance()->getGameItemForId(slots_[slot]);
 }
 
+// The slot, the gold and the purchase count reach the file in one flush: a process killed at any
+// point of a purchase finds either all of it or none of it at the next start.
 int UserData::buyItem(int position) {
   const _s_gameItemData* item = GameItemData::getInstance()->getGameItem(position);
   if (item == nullptr) return 0;
-  if (getGold() < item->price) return -1;
-  if (!addOwnItem(item->id)) return 0;
-  addGold(-item->price);
+  const int gold = getGold();
+  if (gold < item->price) return -1;
+  const int slot = firstEmptySlot();
+  if (slot < 0) return 0;
   const bool first = buyCount_ == 0;
   if (buyCount_ < INT_MAX) ++buyCount_;
-  if (first) records::unlockAchievement(ACHIEVEMENT_FIRST_PURCHASE);
+  setSlotValue(slot, item->id);
+  setGoldValue(static_cast<long long>(gold) - item->price);
   store()->setInt(kBuyCountKey, buyCount_);
   store()->flush();
+  // After the flush: the game services write their own keys and flush them on their own.
+  if (first) records::unlockAchievement(ACHIEVEMENT_FIRST_PURCHASE);
   return 1;
 }
 
+// The gold and the emptied slot reach the file in one flush, like a purchase.
 int UserData::sellItem(int slot) {
   if (!isSlot(slot) || slots_[slot] == -1) return 0;
   const _s_gameItemData* item = GameItemData::getInstance()->getGameItemForId(slots_[slot]);
-  storeSlot(slot, -1);
   // An id the catalogue does not know (a damaged store) frees its slot for nothing.
-  addGold(item == nullptr ? 0 : salePrice(item->price));
+  setGoldValue(static_cast<long long>(getGold()) + (item == nullptr ? 0 : salePrice(item->price)));
+  setSlotValue(slot, -1);
+  store()->flush();
   return 1;
 }
 

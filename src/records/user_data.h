@@ -12,6 +12,8 @@ class UserData {
   static UserData* getInstance();
   // Reads the slots and the purchase count from the store (a second object stands for a restart).
   UserData();
+  // Reads them again, as after a restart (the store was reopened or replaced).
+  void reload();
 
   int getGold() const;
   // Stores gold + n (n may be negative), kept within the range of the store's integers.
@@ -29,9 +31,11 @@ class UserData {
   int findColorItemSlotIndex() const;
   const _s_gameItemData* findColorItem() const;
 
-  // 1 bought, 0 no free slot (or no such position), -1 not enough gold.
+  // 1 bought, 0 no free slot (or no such position), -1 not enough gold. The slot, the gold and
+  // the purchase count are stored by one flush.
   int buyItem(int position);
-  // 1 sold, 0 for an empty slot or a slot outside 0 to 3.
+  // 1 sold, 0 for an empty slot or a slot outside 0 to 3. The gold and the slot are stored by one
+  // flush.
   int sellItem(int slot);
   int getBuyCount() const { return buyCount_; }
 
@@ -42,7 +46,11 @@ class UserData {
   static int salePrice(int price);
 
  private:
+  // Set in memory and in the store, not flushed: callers flush once for all their changes.
+  void setSlotValue(int slot, int id);
+  void setGoldValue(long long gold);
   void storeSlot(int slot, int id);
+  int firstEmptySlot() const;
 
   int slots_[kSlotCount];
   int buyCount_ = 0;

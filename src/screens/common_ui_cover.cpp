@@ -1,6 +1,8 @@
 // The screen frame's UI cover, settings popup and back key.
 #include "screens/common_ui_scene.h"
 
+#include <utility>
+
 #include "ui/cover_layer.h"
 #include "ui/setting_box.h"
 #include "ui/simple_cover_box.h"
@@ -63,9 +65,9 @@ bool CommonUIScene::closePopupByBackKey() {
 }
 
 bool CommonUIScene::closeSellQuestionByBackKey() {
-  if (!sellQuestionOpen_) return false;
-  auto* question = dynamic_cast<GPopupBox*>(getChildByTag(selectedSellSlot_));
-  if (!question) return false;
+  if (!sellQuestionOpen_ || !sellQuestion_ || sellQuestion_->getParent() != this) return false;
+  // Released only after hide() returned.
+  fw::RefPtr<GPopupBox> question = std::move(sellQuestion_);
   question->hide();
   setMenuEnabled(true);
   removeUICover();

@@ -2,7 +2,11 @@
 // full-screen background, a navigation bar (back button, settings button, title, an optional
 // second line or clock), one menu for all the screen's buttons above everything else, the UI cover
 // that blocks the screen under a popup, the settings popup, the back key and a once-a-second timer.
+// It also carries the item info box (gold, the four item slots, SHOP or BUY and SELL) and the
+// selling of held items (common_ui_item_box.cpp, common_ui_sell.cpp).
 #pragma once
+
+#include <array>
 
 #include "framework/core/color.h"
 #include "framework/core/geometry.h"
@@ -10,6 +14,7 @@
 #include "framework/core/ref.h"
 #include "framework/input/event.h"
 #include "framework/input/event_listener.h"
+#include "framework/render/label.h"
 #include "framework/render/sprite.h"
 #include "framework/widgets/menu.h"
 #include "screens/screens_types.h"
@@ -17,6 +22,7 @@
 #include "ui/pxl_layers.h"
 #include "ui/qz_label_ttf_stroke.h"
 #include "ui/qz_menu_item_sprite_zoom.h"
+#include "ui/shop_popup_box.h"
 
 class CommonUIScene : public pxl::GSceneLayer {
  public:
@@ -39,6 +45,13 @@ class CommonUIScene : public pxl::GSceneLayer {
   static constexpr const char* kInitialClockText = "30:00";
   static constexpr fw::Color3B kTitleStrokeColor{116, 89, 120};
   static constexpr fw::Color3B kClockStrokeColor{255, 98, 38};
+  // The item info box: the slot buttons carry 20 + their index, a slot's icon 100.
+  static constexpr int kSlotCount = 4;
+  static constexpr int kSlotTagBase = 20;
+  static constexpr int kSlotIconTag = 100;
+  static constexpr float kItemBoxY = 193.5f;
+  static constexpr float kItemBoxButtonOffsetX = 222;
+  static constexpr float kItemBoxButtonY = 178.5f;
 
   CommonUIScene();
   ~CommonUIScene() override;
@@ -56,6 +69,43 @@ class CommonUIScene : public pxl::GSceneLayer {
   virtual void menuCallbackGoBack(fw::Ref* sender);
   virtual void menuCallbackShowSetting(fw::Ref* sender);
   virtual void popupCallbackShowSetting(fw::Ref* sender);
+
+  // The item info box near the bottom: display mode (true) shows the slots and a SHOP button;
+  // shop mode (false) lets a filled slot be picked and sold and carries BUY and SELL. Called from
+  // the screen's init after the navigation bar.
+  void addItemInfoBox(bool displayMode);
+  // Places the four slot buttons in their row and shows them.
+  void updateInfoBoxSlot();
+  // Brings the slot icons in line with what the slots hold.
+  void updateInfoBoxSlotItem();
+  // The gold label shows the current gold.
+  void updateMoneyLabel();
+  // showBuy: BUY shown (enabled as given), SELL hidden, no slot picked. Otherwise SELL shown in
+  // BUY's place. The shop overrides it and calls this first.
+  virtual void setItemBoxButton(bool showBuy, bool enabled);
+  // Selector of the slot buttons: the first tap picks a filled slot, the second asks to sell it.
+  void menuCallbackSellItem(fw::Ref* slotButton);
+  // Selector of the SHOP button: the shop at once.
+  void menuCallbackGoShop(fw::Ref* sender);
+  // Selector of BUY: the click only; the shop overrides it.
+  virtual void menuCallbackBuy(fw::Ref* sender);
+  // Selector of SELL: the click, then sellItem().
+  virtual void menuCallbackSell(fw::Ref* sender);
+  // Asks whether to sell the item of the picked slot for 60 % of its price.
+  virtual void sellItem();
+  // Target of the sell question.
+  void popupCallbackShopSell(fw::Ref* popup);
+  // After a successful sale; nothing here. The shop plays its sound, refreshes and drops the cover.
+  virtual void sellFinish();
+
+  fw::Label* getMoneyLabel() const { return moneyLabel_.get(); }
+  QzMenuItemSpriteZoom* getInfoBoxSlot(int index) const;
+  QzMenuItemSpriteZoom* getShopButton() const { return shopButton_.get(); }
+  QzMenuItemSpriteZoom* getBuyButton() const { return buyButton_.get(); }
+  QzMenuItemSpriteZoom* getSellButton() const { return sellButton_.get(); }
+  fw::Node* getSellSelectFrame() const { return sellSelectFrame_.get(); }
+  int getSellSlotIndex() const { return selectedSellSlot_; }
+  bool isSellQuestionOpen() const { return sellQuestionOpen_; }
 
   const fw::Vec2& getCenterPosition() const { return centerPosition_; }
 
@@ -93,9 +143,11 @@ class CommonUIScene : public pxl::GSceneLayer {
   // clock here when that popup was its settings box. Nothing here.
   virtual void popupClosedByBackKey(PopupBox* popup);
 
-  // The item box's sell question: its popup carries the slot number as tag instead of 9000.
+  // The item box's sell question: its popup carries the slot number as tag instead of 9000. The
+  // popup itself is kept, so the back key closes it, not whatever else carries that tag.
   int selectedSellSlot_ = -1;
   bool sellQuestionOpen_ = false;
+  fw::RefPtr<GPopupBox> sellQuestion_;
 
  private:
   void addNavigaiontBar();
@@ -104,6 +156,12 @@ class CommonUIScene : public pxl::GSceneLayer {
   bool closePopupByBackKey();
   bool closeSellQuestionByBackKey();
   void removeUICover();
+  void addGoldPanel(fw::Node* box);
+  void addSlotButtons(fw::Node* box);
+  void addDisplayModeButton();
+  void addShopModeButtons();
+  void addItemBoxButtons(QzMenuItemSpriteZoom* first, QzMenuItemSpriteZoom* second);
+  void pickSellSlot(int slot);
 
   fw::RefPtr<fw::EventListenerKeyboard> keyListener_;
   fw::RefPtr<fw::Layer> uiLayer_;
@@ -113,4 +171,10 @@ class CommonUIScene : public pxl::GSceneLayer {
   fw::RefPtr<QzLabelTTFStroke> navigationTitle_;
   fw::RefPtr<QzLabelTTFStroke> navigationTimer_;
   fw::RefPtr<QzMenuItemSpriteZoom> settingButton_;
+  fw::RefPtr<fw::Label> moneyLabel_;
+  std::array<fw::RefPtr<QzMenuItemSpriteZoom>, kSlotCount> infoBoxSlots_;
+  fw::RefPtr<QzMenuItemSpriteZoom> shopButton_;
+  fw::RefPtr<QzMenuItemSpriteZoom> buyButton_;
+  fw::RefPtr<QzMenuItemSpriteZoom> sellButton_;
+  fw::RefPtr<fw::Node> sellSelectFrame_;
 };

@@ -5,6 +5,7 @@
 
 #include "framework/core/actions.h"
 #include "framework/platform/audio_engine.h"
+#include "framework/platform/transition.h"
 #include "records/game_data.h"
 #include "records/pxl_sound.h"
 #include "records/setting_data.h"
@@ -13,6 +14,7 @@
 #include "ui/game_center_box.h"
 #include "ui/pxl_sprite.h"
 #include "ui/question_popup_box.h"
+#include "ui/screen_router.h"
 #include "ui/ui_helper.h"
 
 namespace {
@@ -104,8 +106,9 @@ void HomeScene::onExit() {
 }
 
 void HomeScene::menuCallbackStart(fw::Ref*) {
-  // World selection is not part of the game yet: the button only clicks.
   playButtonEffect();
+  if (fw::Scene* worlds = ui::createScreen(ScreenId::WorldSelect))
+    replaceScene(fw::TransitionSlideInR::create(kSlideSeconds, worlds));
 }
 
 void HomeScene::menuCallbackTutorial(fw::Ref*) {

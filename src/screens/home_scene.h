@@ -22,6 +22,7 @@ class HomeScene : public CommonUIScene {
   static constexpr float kTopButtonY = 1220;
   static constexpr float kSettingOffsetX = 303;
   static constexpr float kGameServicesOffsetX = 187;
+  static constexpr float kSlideSeconds = 0.2f;
 
   // A new scene holding one home screen.
   static fw::Scene* scene();

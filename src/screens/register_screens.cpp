@@ -1,10 +1,16 @@
 #include "screens/register_screens.h"
 
 #include "screens/home_scene.h"
+#include "screens/stage_select_scene.h"
+#include "screens/world_select_scene.h"
 #include "ui/screen_router.h"
 
 namespace screens {
 
-void registerScreens() { ui::registerScreen(ScreenId::Home, &HomeScene::scene); }
+void registerScreens() {
+  ui::registerScreen(ScreenId::Home, &HomeScene::scene);
+  ui::registerScreen(ScreenId::WorldSelect, &WorldScene::scene);
+  ui::registerScreen(ScreenId::StageSelect, &StageScene::scene);
+}
 
 }  // namespace screens

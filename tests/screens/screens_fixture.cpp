@@ -41,6 +41,19 @@ constexpr fw::StandInImage kPictures[] = {
     {"opt_face.png", 80, 80, {60, 90, 200}},         {"google_achievement.png", 80, 80, {90, 200, 90}},
     {"google_leader.png", 80, 80, {200, 90, 90}},
 };
+// The item info box and the shop.
+constexpr fw::StandInImage kShopPictures[] = {
+    {"shop_info_bg.png", 150, 145, {240, 220, 190}},    {"gold_bg.png", 60, 34, {250, 230, 150}},
+    {"gold_icon.png", 30, 30, {240, 190, 40}},          {"item_bg.png", 88, 88, {230, 230, 230}},
+    {"item_bg_select.png", 100, 100, {250, 120, 60}},   {"btn_shop_logo.png", 48, 48, {140, 90, 60}},
+    {"item_info_bg.png", 90, 90, {120, 110, 170}},      {"stage_select.png", 60, 60, {250, 90, 90}},
+    {"item_add_gold_free.png", 72, 72, {250, 210, 60}}, {"item_time_01.png", 72, 72, {90, 160, 230}},
+    {"item_time_02.png", 72, 72, {90, 150, 220}},       {"item_time_03.png", 72, 72, {90, 140, 210}},
+    {"item_random_01.png", 72, 72, {200, 90, 160}},     {"item_random_02.png", 72, 72, {190, 90, 150}},
+    {"item_random_03.png", 72, 72, {180, 90, 140}},     {"item_3color_01.png", 72, 72, {150, 120, 100}},
+    {"item_3color_02.png", 72, 72, {240, 120, 40}},     {"item_3color_03.png", 72, 72, {60, 180, 90}},
+    {"item_3color_04.png", 72, 72, {90, 60, 200}},      {"item_12color.png", 72, 72, {230, 80, 160}},
+};
 // The game font of the build first, else a font of the machine with the same scripts.
 const std::vector<std::string> kFontCandidates = {
     std::string(QUILTOPIA_ASSET_DIR) + "/fonts/GodoB.ttf",
@@ -52,6 +65,7 @@ const std::vector<std::string> kFontCandidates = {
 void writeScreenAssets(const std::string& root) {
   std::string failed;
   ASSERT_TRUE(fw::writeStandInImages(root + "/images", kPictures, &failed)) << failed;
+  ASSERT_TRUE(fw::writeStandInImages(root + "/images", kShopPictures, &failed)) << failed;
   fw::linkFirstExisting(kFontCandidates, root + "/fonts/GodoB.ttf");
 }
 

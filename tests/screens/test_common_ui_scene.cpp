@@ -42,8 +42,8 @@ class TestScreen : public CommonUIScene {
     question->show(this);
     selectedSellSlot_ = slot;
     sellQuestionOpen_ = true;
+    sellQuestion_ = question;
   }
-  bool isSellQuestionOpen() const { return sellQuestionOpen_; }
   const char* typeName() const override { return "TestScreen"; }
 
   int backs = 0;

@@ -1,8 +1,11 @@
-# Adds each listed folder that holds a CMakeLists.txt, so parts of the tree can grow independently.
+# Adds each listed folder. A listed folder without a CMakeLists.txt is a mistake in the list or a
+# missing file, so it stops the configuration instead of being skipped.
 function(quiltopia_add_subdirs)
   foreach(dir IN LISTS ARGN)
-    if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt")
-      add_subdirectory(${dir})
+    if(NOT EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt")
+      message(FATAL_ERROR "${CMAKE_CURRENT_SOURCE_DIR}/${dir} is listed but has no CMakeLists.txt")
     endif()
+    add_subdirectory(${dir})
   endforeach()
 endfunction()
+

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/grd_cipher.h"
 #include "catalogue/grd_file.h"
 #include "catalogue/grd_writer.h"
 #include "catalogue/quilt_data.h"
@@ -118,7 +119,7 @@ void measure(const char* title, const std::vector<unsigned char>& bytes) {
   }
   const unsigned stages = stageCount(*data);
   const double mb = bytes.size() / 1e6;
-  const int rounds = bytes.size() > 1000000 ? 3 : 50;
+  const int rounds = bytes.size() > 1000000 ? 12 : 200;
   const double load =
       bestSeconds([&] { grd::loadCatalogue(data.get(), bytes.data(), bytes.size()); }, rounds);
   long sink = 0;
@@ -135,9 +136,18 @@ void measure(const char* title, const std::vector<unsigned char>& bytes) {
         sink += copy[copy.size() / 2];
       },
       rounds * 4);
+  const double decipherSeconds = bestSeconds(
+                                     [&] {
+                                       std::memcpy(copy.data(), bytes.data(), bytes.size());
+                                       grd::decipherUnit(copy.data(), copy.size());
+                                       sink += copy[copy.size() / 2];
+                                     },
+                                     rounds) -
+                                 copySeconds;
   std::printf("%s: %.2f MB, %u stages\n", title, mb, stages);
   std::printf("  load            %9.1f MB/s  (%.2f ms)\n", mb / load, load * 1e3);
   std::printf("  memcpy          %9.1f MB/s  (%.3f ms)\n", mb / copySeconds, copySeconds * 1e3);
+  std::printf("  decipher alone  %9.1f MB/s\n", mb / decipherSeconds);
   std::printf("  load per stage  %9.2f us\n", load * 1e6 / stages);
   // The sink keeps the compiler from dropping the work; its digit means nothing.
   std::printf("  load + clues    %9.2f us per stage, every row and column  [%ld]\n",

@@ -11,11 +11,11 @@
 
 #include "bench_images.h"
 #include "framework/core/design_size.h"
-#include "framework/platform/director.h"
-#include "framework/platform/file_utils.h"
 #include "framework/render/offscreen_target.h"
 #include "framework/render/sdl_texture.h"
 #include "framework/render/texture_cache.h"
+#include "framework/runtime/director.h"
+#include "framework/runtime/file_utils.h"
 #include "play_screen_scene.h"
 #include "quad_recorder.h"
 

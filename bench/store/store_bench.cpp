@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/platform/settings_store_sqlite.h"
+#include "framework/store/settings_store_sqlite.h"
 
 namespace {
 

@@ -10,14 +10,17 @@
 #include <thread>
 
 #include "app/command_line.h"
-#include "framework/platform/audio_setup.h"
-#include "framework/platform/config.h"
-#include "framework/platform/director.h"
-#include "framework/platform/file_utils.h"
-#include "framework/platform/settings_store.h"
+#include "app/game_config.h"
+#include "framework/audio/audio_setup.h"
 #include "framework/render/backend.h"
+#include "framework/runtime/application.h"
+#include "framework/runtime/config.h"
+#include "framework/runtime/director.h"
+#include "framework/runtime/file_utils.h"
+#include "framework/store/settings_store.h"
 #include "framework/testing/headless_driver.h"
 #include "framework/testing/script_runner.h"
+#include "play/register_screens.h"
 #include "screens/app_delegate.h"
 #include "screens/entry_hook.h"
 #include "screens/register_screens.h"
@@ -39,6 +42,16 @@ int badArguments(std::ostream& err, const std::string& reason) {
   return kExitBadArguments;
 }
 
+// Going to the background is a quiet moment: the store folds its log back into the file. Added
+// once per process, however many runs it holds.
+void checkpointStoreInBackground() {
+  static const bool added = [] {
+    fw::Application::addBackgroundHook([] { fw::SettingsStore::getInstance()->checkpoint(); });
+    return true;
+  }();
+  (void)added;
+}
+
 // Services that must be set before the application launches; *seed receives the random seed.
 bool setUpPlatform(const Options& options, unsigned* seed, std::ostream& err) {
   // Headless runs never touch an audio device: the silent engine logs what would have played,
@@ -56,6 +69,7 @@ bool setUpPlatform(const Options& options, unsigned* seed, std::ostream& err) {
     }
   }
   fw::SettingsStore::getInstance()->open(files->getWritablePath());
+  checkpointStoreInBackground();
   // Headless runs are repeatable unless a seed says otherwise; windowed runs vary.
   *seed = options.seed ? *options.seed : (options.headless ? 0u : static_cast<unsigned>(std::time(nullptr)));
   fw::Director::getInstance()->setDesignResolution(options.frameWidth, options.frameHeight);
@@ -154,6 +168,7 @@ int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
            const RunHooks& hooks) {
   Options options;
   std::string reason;
+  tellFrameworkTheGame();
   if (!parseCommandLine(args, &options, &reason)) return badArguments(err, reason);
   if (options.help) {
     out << usageText();
@@ -167,6 +182,7 @@ int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
   // The host shell's entry hook: its log line, then the game's application object, which seeds
   // the random generator at launch.
   screens::registerScreens();
+  play::registerScreens();
   AppDelegate* application = screens::enterNativePart();
   application->setRandomSeed(seed);
   application->setHeadless(options.headless);

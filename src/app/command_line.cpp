@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cstdlib>
 
-#include "framework/platform/file_utils.h"
+#include "framework/runtime/file_utils.h"
 
 namespace app {
 namespace {

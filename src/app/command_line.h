@@ -25,7 +25,8 @@ struct Options {
 bool parseCommandLine(const std::vector<std::string>& args, Options* options, std::string* reason);
 const char* usageText();
 
-// $XDG_DATA_HOME/quiltopia, else $HOME/.local/share/quiltopia, else ./quiltopia-data.
+// $XDG_DATA_HOME/<data folder>, else $HOME/.local/share/<data folder>, with the application
+// identity's data folder (tellFrameworkTheGame() sets it).
 std::string defaultDataDir();
 
 }  // namespace app

@@ -16,7 +16,12 @@ bool FileData::init() {
 void FileData::setData(const unsigned char* bytes, unsigned long size) {
   if (bytes == nullptr) size = 0;
   data_.assign(bytes, bytes + size);
-  size_ = size;
+  setView(data_.data(), size);
+}
+
+void FileData::setView(const unsigned char* bytes, unsigned long size) {
+  bytes_ = bytes;
+  size_ = bytes == nullptr ? 0 : size;
   position_ = 0;
   failure_ = nullptr;
   failurePosition_ = 0;
@@ -25,7 +30,7 @@ void FileData::setData(const unsigned char* bytes, unsigned long size) {
 unsigned long FileData::readNextData(void* dst, unsigned long n) {
   const uint64_t left = size_ - position_;
   const unsigned long count = n < left ? n : static_cast<unsigned long>(left);
-  if (count > 0) std::memcpy(dst, data_.data() + position_, count);
+  if (count > 0) std::memcpy(dst, bytes_ + position_, count);
   position_ += count;
   return count;
 }

@@ -9,10 +9,15 @@ class FileData {
  public:
   FileData();
   virtual ~FileData();
+  // A copy would read the other reader's bytes.
+  FileData(const FileData&) = delete;
+  FileData& operator=(const FileData&) = delete;
   virtual bool init();
 
   // Replaces any previous copy with a copy of the given bytes and rewinds to the start.
   void setData(const unsigned char* bytes, unsigned long size);
+  // Reads the given bytes in place, without a copy; they must outlive every read. Rewinds.
+  void setView(const unsigned char* bytes, unsigned long size);
   // Copies min(n, bytes left) bytes to dst, advances past them and returns how many were copied.
   unsigned long readNextData(void* dst, unsigned long n);
 
@@ -27,6 +32,7 @@ class FileData {
 
  private:
   std::vector<unsigned char> data_;
+  const unsigned char* bytes_ = nullptr;
   uint64_t size_ = 0;
   uint64_t position_ = 0;
   const char* failure_ = nullptr;

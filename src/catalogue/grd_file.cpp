@@ -27,7 +27,8 @@ bool fail(FileData* file, const char* reason, LoadFailure* failure) {
 bool loadCatalogue(QuiltData* data, const unsigned char* bytes, size_t size, LoadFailure* failure) {
   data->init();
   FileData file;
-  file.setData(bytes, size);
+  // The caller's bytes outlive the load, so they are read in place.
+  file.setView(bytes, size);
   unsigned char header[kHeaderSize] = {};
   if (file.readNextData(header, kHeaderSize) < kHeaderSize || !headerMatches(header)) {
     return fail(&file, "the file does not start with a GRD header", failure);

@@ -28,11 +28,12 @@ bool readBlock(FileData* data, unsigned char* buffer, size_t capacity, uint32_t*
     data->setFailure("a block is longer than its capacity");
     return false;
   }
-  std::memset(buffer, 0, capacity);
   if (data->readNextData(buffer, size) < size) {
     data->setFailure("the file ends inside a block");
     return false;
   }
+  // Only the part past the payload needs clearing: the payload itself is overwritten.
+  std::memset(buffer + size, 0, capacity - size);
   decipherUnit(buffer, size);
   if (length != nullptr) *length = size;
   return true;

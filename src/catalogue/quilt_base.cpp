@@ -18,12 +18,10 @@ bool isLanguage(int lang) {
   return lang >= 0 && lang < catalogue::kLanguageCount;
 }
 
-// Decodes one name's bytes. The text ends at its first NUL byte (as C text would); a name that
-// yields no character at all, or is not valid UTF-8, is refused.
-bool decodeName(const unsigned char* bytes, uint32_t size, std::wstring* out) {
+// The bytes of one name's text: up to its first NUL byte (as C text would end).
+size_t nameTextSize(const unsigned char* bytes, uint32_t size) {
   const void* nul = std::memchr(bytes, 0, size);
-  const size_t textSize = nul ? static_cast<const unsigned char*>(nul) - bytes : size;
-  return textSize > 0 && catalogue::decodeUtf8(bytes, textSize, out);
+  return nul ? static_cast<size_t>(static_cast<const unsigned char*>(nul) - bytes) : size;
 }
 
 }  // namespace
@@ -42,26 +40,48 @@ bool QuiltBase::loadFromData(FileData* data) {
 }
 
 const wchar_t* QuiltBase::getName(_e_langType lang) const {
-  return isLanguage(lang) ? names_[lang].c_str() : nullptr;
+  if (!isLanguage(lang)) return nullptr;
+  const unsigned bit = 1u << lang;
+  if ((wideDecoded_ & bit) == 0) {
+    const char* text = getNameUtf8(lang);
+    catalogue::decodeUtf8(reinterpret_cast<const unsigned char*>(text), std::strlen(text), &wideNames_[lang]);
+    wideDecoded_ |= bit;
+  }
+  return wideNames_[lang].c_str();
 }
 
 void QuiltBase::setName(_e_langType lang, const wchar_t* text) {
   if (!isLanguage(lang)) return;
-  std::wstring& name = names_[lang];
-  name.clear();
+  std::wstring name;
   for (int i = 0; text != nullptr && text[i] != L'\0' && i < catalogue::kMaxNameChars; ++i)
     name.push_back(text[i]);
-  catalogue::encodeUtf8(name, &utf8Names_[lang]);
+  std::string texts[catalogue::kLanguageCount];
+  for (int i = 0; i < catalogue::kLanguageCount; ++i) texts[i] = utf8Name(i);
+  catalogue::encodeUtf8(name, &texts[lang]);
+  storeNames(texts);
 }
 
 const char* QuiltBase::getNameUtf8(_e_langType lang) const {
-  return isLanguage(lang) ? utf8Names_[lang].c_str() : nullptr;
+  if (!isLanguage(lang)) return nullptr;
+  return utf8Names_.empty() ? "" : utf8Names_.c_str() + nameOffsets_[lang];
+}
+
+std::string QuiltBase::utf8Name(int lang) const {
+  return getNameUtf8(static_cast<_e_langType>(lang));
 }
 
 void QuiltBase::clearNames() {
+  utf8Names_.clear();
+  for (auto& offset : nameOffsets_) offset = 0;
+  wideDecoded_ = 0;
+}
+
+void QuiltBase::storeNames(const std::string* texts) {
+  clearNames();
   for (int i = 0; i < catalogue::kLanguageCount; ++i) {
-    names_[i].clear();
-    utf8Names_[i].clear();
+    nameOffsets_[i] = static_cast<unsigned short>(utf8Names_.size());
+    utf8Names_ += texts[i];
+    utf8Names_.push_back('\0');
   }
 }
 
@@ -74,8 +94,10 @@ bool QuiltBase::loadNames(FileData* data) {
     data->setFailure("a record has more than three names");
     return false;
   }
+  // Where each language's text lies in the payload; languages the record lacks stay empty.
+  size_t start[catalogue::kLanguageCount] = {};
+  size_t length[catalogue::kLanguageCount] = {};
   size_t offset = 4;
-  std::wstring text;
   for (int i = 0; i < count; ++i) {
     const uint32_t size = grd::payloadU32(payload, offset);
     offset += 4;
@@ -85,12 +107,21 @@ bool QuiltBase::loadNames(FileData* data) {
       data->setFailure("a name is 256 bytes or longer");
       return false;
     }
-    if (!decodeName(payload + offset, size, &text)) {
+    // A name that yields no character at all, or is not valid UTF-8, is refused. Strict UTF-8 is
+    // exactly the encoding of its decoded text, so the bytes are kept as they are.
+    start[i] = offset;
+    length[i] = nameTextSize(payload + offset, size);
+    if (length[i] == 0 || !catalogue::isValidUtf8(payload + offset, length[i])) {
       data->setFailure("a name is empty text or not valid UTF-8");
       return false;
     }
-    setName(static_cast<_e_langType>(i), text.c_str());
     offset += size;
+  }
+  utf8Names_.reserve(length[0] + length[1] + length[2] + catalogue::kLanguageCount);
+  for (int i = 0; i < catalogue::kLanguageCount; ++i) {
+    nameOffsets_[i] = static_cast<unsigned short>(utf8Names_.size());
+    utf8Names_.append(reinterpret_cast<const char*>(payload + start[i]), length[i]);
+    utf8Names_.push_back('\0');
   }
   return true;
 }

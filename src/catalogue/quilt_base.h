@@ -29,7 +29,15 @@ class QuiltBase {
 
  private:
   void clearNames();
+  // Replaces the three names with these UTF-8 texts (each valid, without NUL bytes).
+  void storeNames(const std::string* texts);
+  std::string utf8Name(int lang) const;
 
-  std::wstring names_[catalogue::kLanguageCount];
-  std::string utf8Names_[catalogue::kLanguageCount];
+  // The three names as UTF-8, each followed by a NUL, in one buffer: one allocation a record at
+  // most, since a catalogue at capacity holds tens of thousands of records. Empty: no names.
+  std::string utf8Names_;
+  unsigned short nameOffsets_[catalogue::kLanguageCount] = {};
+  // Wide forms are decoded when first asked for; the labels use the UTF-8 form.
+  mutable std::wstring wideNames_[catalogue::kLanguageCount];
+  mutable unsigned wideDecoded_ = 0;
 };

@@ -1,6 +1,7 @@
 // QuiltStage: cells, clues and the stage record of the catalogue file.
 #include "catalogue/quilt_stage.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "catalogue/file_data.h"
@@ -32,19 +33,31 @@ bool QuiltStage::loadCells(FileData* data) {
   }
   // The grid replaces whatever the record held, so the count covers exactly these cells.
   std::memset(cells_, 0, sizeof cells_);
-  enabledCount_ = 0;
-  cellType_ = n;
-  for (int r = 0; r < n; ++r) {
-    for (int c = 0; c < n; ++c) {
-      const unsigned char value = payload[4 + r * n + c];
-      // Only 0 and 1 are cells; anything else would make the clues and the cell count disagree.
-      if (value > 1) {
-        data->setFailure("a stage's cell is neither 0 nor 1");
-        return false;
-      }
-      setCellEnabled(r, c, value == 1);
-    }
+  const unsigned char* grid = payload + 4;
+  if (n == catalogue::kCellStride) {
+    std::memcpy(cells_, grid, sizeof cells_);
+  } else {
+    for (int r = 0; r < n; ++r)
+      std::memcpy(cells_ + r * catalogue::kCellStride, grid + r * n, static_cast<size_t>(n));
   }
+  // Eight cells a word: when no byte is above 1, multiplying by 0x0101... sums the word's bytes
+  // into its top byte (at most 8, no carry). A byte other than 0 or 1 would make the clues and the
+  // cell count disagree.
+  static_assert(sizeof cells_ % 8 == 0, "the grid is whole words");
+  uint64_t seen = 0;
+  int filled = 0;
+  for (size_t k = 0; k < sizeof cells_; k += 8) {
+    uint64_t word;
+    std::memcpy(&word, cells_ + k, 8);
+    seen |= word;
+    filled += static_cast<int>((word * UINT64_C(0x0101010101010101)) >> 56);
+  }
+  if ((seen & ~UINT64_C(0x0101010101010101)) != 0) {
+    data->setFailure("a stage's cell is neither 0 nor 1");
+    return false;
+  }
+  cellType_ = n;
+  enabledCount_ = filled;
   return true;
 }
 

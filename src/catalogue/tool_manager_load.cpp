@@ -4,7 +4,7 @@
 #include <string>
 
 #include "catalogue/tool_manager.h"
-#include "framework/platform/file_utils.h"
+#include "framework/runtime/file_utils.h"
 
 namespace {
 

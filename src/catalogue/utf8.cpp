@@ -42,12 +42,15 @@ void appendUtf8(char32_t c, std::string* out) {
   }
 }
 
-}  // namespace
-
-bool decodeUtf8(const unsigned char* bytes, size_t size, std::wstring* out) {
-  out->clear();
+// Walks size bytes of strict UTF-8, handing each code point to emit; false at the first fault.
+template <typename Emit>
+bool walkUtf8(const unsigned char* bytes, size_t size, Emit emit) {
   size_t i = 0;
   while (i < size) {
+    if (bytes[i] < 0x80) {
+      emit(static_cast<char32_t>(bytes[i++]));
+      continue;
+    }
     char32_t minimum = 0, c = 0;
     const int length = sequenceLength(bytes[i], &minimum, &c);
     if (length == 0 || size - i < static_cast<size_t>(length)) return false;
@@ -56,10 +59,22 @@ bool decodeUtf8(const unsigned char* bytes, size_t size, std::wstring* out) {
       c = (c << 6) | (bytes[i + k] & 0x3F);
     }
     if (c < minimum || !isScalarValue(c)) return false;
-    out->push_back(static_cast<wchar_t>(c));
+    emit(c);
     i += length;
   }
   return true;
+}
+
+}  // namespace
+
+bool decodeUtf8(const unsigned char* bytes, size_t size, std::wstring* out) {
+  out->clear();
+  out->reserve(size);
+  return walkUtf8(bytes, size, [out](char32_t c) { out->push_back(static_cast<wchar_t>(c)); });
+}
+
+bool isValidUtf8(const unsigned char* bytes, size_t size) {
+  return walkUtf8(bytes, size, [](char32_t) {});
 }
 
 bool encodeUtf8(const std::wstring& text, std::string* out) {

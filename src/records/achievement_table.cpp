@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "framework/platform/config.h"
+#include "framework/runtime/config.h"
 #include "services/hxgame_center.h"
 
 namespace records {

@@ -5,7 +5,7 @@
 
 #include "catalogue/quilt_data.h"
 #include "catalogue/tool_manager.h"
-#include "framework/platform/settings_store.h"
+#include "framework/store/settings_store.h"
 #include "records/stage_record_io.h"
 
 namespace {

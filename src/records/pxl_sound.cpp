@@ -4,8 +4,8 @@
 #include <cmath>
 #include <mutex>
 
-#include "framework/platform/audio_engine.h"
-#include "framework/platform/settings_store.h"
+#include "framework/audio/audio_engine.h"
+#include "framework/store/settings_store.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The player's settings.
 #include "records/setting_data.h"
 
-#include "framework/platform/settings_store.h"
+#include "framework/store/settings_store.h"
 #include "records/pxl_sound.h"
 #include "records/user_data.h"
 

@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "framework/platform/settings_store.h"
+#include "framework/store/settings_store.h"
 #include "records/stage_keys.h"
 
 namespace records {

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "framework/platform/settings_store.h"
+#include "framework/store/settings_store.h"
 #include "records/achievement_table.h"
 #include "records/color_table.h"
 

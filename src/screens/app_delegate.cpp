@@ -4,19 +4,15 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "framework/platform/audio_engine.h"
-#include "framework/platform/director.h"
-#include "framework/platform/file_utils.h"
+#include "framework/audio/audio_engine.h"
 #include "framework/render/backend.h"
+#include "framework/runtime/director.h"
+#include "framework/runtime/file_utils.h"
 #include "records/pxl_sound.h"
 #include "records/setting_data.h"
 #include "screens/app_start_rules.h"
 #include "screens/splash_scene.h"
 #include "services/hxgame_center.h"
-
-namespace {
-constexpr const char* kViewTitle = "Quiltopia";
-}  // namespace
 
 AppDelegate::AppDelegate() = default;
 
@@ -67,7 +63,7 @@ void AppDelegate::ensureView() {
   options.headless = isHeadless();
   options.frameWidth = static_cast<int>(director->getFrameSize().width);
   options.frameHeight = static_cast<int>(director->getFrameSize().height);
-  options.title = kViewTitle;
+  // The window is titled with the application identity's name.
   // Without a view the game still runs; it only draws nothing.
   ownView_ = fw::Backend::create(options);
 }

@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 
-#include "framework/platform/application.h"
+#include "framework/runtime/application.h"
 
 namespace fw {
 class Backend;

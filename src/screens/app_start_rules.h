@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/platform/application.h"
+#include "framework/runtime/application.h"
 #include "records/records_types.h"
 
 namespace screens {

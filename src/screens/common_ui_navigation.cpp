@@ -2,7 +2,7 @@
 // clock.
 #include "screens/common_ui_scene.h"
 
-#include "framework/platform/director.h"
+#include "framework/runtime/director.h"
 #include "framework/widgets/nine_slice_sprite.h"
 #include "screens/screen_widgets.h"
 #include "ui/ui_helper.h"

@@ -2,8 +2,8 @@
 #include "screens/common_ui_scene.h"
 
 #include "framework/input/event_dispatcher.h"
-#include "framework/platform/director.h"
 #include "framework/render/texture_cache.h"
+#include "framework/runtime/director.h"
 #include "records/pxl_sound.h"
 
 namespace {

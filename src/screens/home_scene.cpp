@@ -3,9 +3,9 @@
 
 #include <new>
 
+#include "framework/audio/audio_engine.h"
 #include "framework/core/actions.h"
-#include "framework/platform/audio_engine.h"
-#include "framework/platform/transition.h"
+#include "framework/runtime/transition.h"
 #include "records/game_data.h"
 #include "records/pxl_sound.h"
 #include "records/setting_data.h"

@@ -1,6 +1,7 @@
 #include "screens/register_screens.h"
 
 #include "screens/home_scene.h"
+#include "screens/shop_scene.h"
 #include "screens/stage_select_scene.h"
 #include "screens/world_select_scene.h"
 #include "ui/screen_router.h"
@@ -11,6 +12,7 @@ void registerScreens() {
   ui::registerScreen(ScreenId::Home, &HomeScene::scene);
   ui::registerScreen(ScreenId::WorldSelect, &WorldScene::scene);
   ui::registerScreen(ScreenId::StageSelect, &StageScene::scene);
+  ui::registerScreen(ScreenId::Shop, &ShopScene::scene);
 }
 
 }  // namespace screens

@@ -8,9 +8,9 @@
 
 #include "catalogue/tool_manager.h"
 #include "framework/core/actions.h"
-#include "framework/platform/director.h"
-#include "framework/platform/file_utils.h"
-#include "framework/platform/transition.h"
+#include "framework/runtime/director.h"
+#include "framework/runtime/file_utils.h"
+#include "framework/runtime/transition.h"
 #include "records/game_data.h"
 #include "records/setting_data.h"
 #include "screens/home_scene.h"

@@ -8,7 +8,7 @@
 #include "framework/core/layer.h"
 #include "framework/core/ref.h"
 #include "framework/core/scene.h"
-#include "framework/platform/asset_updater.h"
+#include "framework/net/asset_updater.h"
 #include "ui/pxl_layers.h"
 
 class SplashScene : public CommonSceneLayer, public pxlFunc, public fw::AssetsUpdaterDelegate {

@@ -7,7 +7,7 @@
 #include "catalogue/quilt_data.h"
 #include "catalogue/tool_manager.h"
 #include "framework/input/event_dispatcher.h"
-#include "framework/platform/transition.h"
+#include "framework/runtime/transition.h"
 #include "records/game_data.h"
 #include "records/setting_data.h"
 #include "screens/select_rules.h"
@@ -60,6 +60,7 @@ bool StageScene::init() {
   if (!CommonUIScene::init()) return false;
   addBackground(BACKGROUND_TYPE_STAGE);
   addTitle();
+  addItemInfoBox(true);
   initUI(this);
   addPageView();
   addStageBox();
@@ -153,8 +154,9 @@ void StageScene::startSelectedStage() {
   int stageSlot = -1;
   if (big && data->getSelectedBigWorld()) stageSlot = data->getSelectedBigWorld()->getSelectedStageIndex();
   if (!big && data->getSelectedWorld()) stageSlot = data->getSelectedWorld()->getSelectedStageIndex();
-  // A tap on a stage the catalogue could not select (a damaged record) starts nothing.
-  if (worldSlot < 0 || stageSlot < 0) return;
+  // A stage the catalogue could not select, or one whose record lost its grid, cannot be played.
+  const QuiltStage* stage = progress->getSelectedStage();
+  if (worldSlot < 0 || stageSlot < 0 || !stage || !catalogue::isValidSide(stage->getCellType())) return;
   if (screens::isResumablePlay(*progress->getCurrentPlayUserData(), data->getSelectType(), worldSlot,
                                stageSlot)) {
     askResume();

@@ -76,6 +76,7 @@ class StageScene : public CommonUIScene, public fw::ScrollViewDelegate {
   int getSelectedStage() const { return selectedStage_; }
   bool isResumeQuestionOpen() const { return resumeQuestionOpen_; }
   const screens::LazyPages& getPages() const { return pages_; }
+  screens::LazyPages& getPages() { return pages_; }
 
   const char* typeName() const override { return "StageScene"; }
 

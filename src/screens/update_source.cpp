@@ -1,8 +1,8 @@
 // Update addresses, storage folder and the process-wide asset updater.
 #include "screens/update_source.h"
 
-#include "framework/platform/config.h"
-#include "framework/platform/file_utils.h"
+#include "framework/runtime/config.h"
+#include "framework/runtime/file_utils.h"
 
 namespace screens {
 namespace {

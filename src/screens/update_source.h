@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "framework/platform/asset_updater.h"
+#include "framework/net/asset_updater.h"
 
 namespace screens {
 

@@ -4,7 +4,7 @@
 #include "catalogue/quilt_data.h"
 #include "catalogue/tool_manager.h"
 #include "framework/input/event_dispatcher.h"
-#include "framework/platform/transition.h"
+#include "framework/runtime/transition.h"
 #include "records/game_data.h"
 #include "screens/home_scene.h"
 #include "screens/screen_widgets.h"
@@ -54,6 +54,7 @@ bool WorldScene::init() {
   if (!CommonUIScene::init()) return false;
   addBackground(BACKGROUND_TYPE_WORLD);
   addNavigationBar(screens::kWorldModeTitle);
+  addItemInfoBox(true);
   initUI(this);
   addPageView();
   setMode(quiltData()->getSelectType());

@@ -68,6 +68,7 @@ class WorldScene : public CommonUIScene, public fw::ScrollViewDelegate {
   QzPageControl* getPageControl() const { return pageControl_.get(); }
   const std::vector<fw::RefPtr<QzMenuItemSpriteZoom>>& getPageButtons() const { return pageButtons_; }
   const screens::LazyPages& getPages() const { return pages_; }
+  screens::LazyPages& getPages() { return pages_; }
   bool isScrollMoved() const { return scrollMoved_; }
 
   const char* typeName() const override { return "WorldScene"; }

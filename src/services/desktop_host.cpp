@@ -12,8 +12,8 @@
 #include <sstream>
 #include <thread>
 
-#include "framework/platform/application.h"
-#include "framework/platform/file_utils.h"
+#include "framework/runtime/application.h"
+#include "framework/runtime/file_utils.h"
 
 extern char** environ;
 

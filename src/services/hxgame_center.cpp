@@ -2,7 +2,7 @@
 #include "services/hxgame_center.h"
 
 #include "framework/core/recent_log.h"
-#include "framework/platform/config.h"
+#include "framework/runtime/config.h"
 #include "services/local_game_services.h"
 
 namespace hxengine {

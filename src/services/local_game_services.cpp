@@ -5,8 +5,8 @@
 #include <climits>
 
 #include "framework/core/recent_log.h"
-#include "framework/platform/config.h"
-#include "framework/platform/settings_store.h"
+#include "framework/runtime/config.h"
+#include "framework/store/settings_store.h"
 
 namespace hxengine {
 namespace {

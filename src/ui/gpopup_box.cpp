@@ -5,7 +5,7 @@
 
 #include "framework/core/actions.h"
 #include "framework/input/event_dispatcher.h"
-#include "framework/platform/director.h"
+#include "framework/runtime/director.h"
 
 namespace {
 constexpr float kBackgroundFadeSeconds = 0.3f;

@@ -3,7 +3,7 @@
 
 #include <new>
 
-#include "framework/platform/director.h"
+#include "framework/runtime/director.h"
 
 namespace pxl {
 

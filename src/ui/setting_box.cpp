@@ -4,8 +4,8 @@
 #include <new>
 #include <string>
 
-#include "framework/platform/application.h"
-#include "framework/platform/config.h"
+#include "framework/runtime/application.h"
+#include "framework/runtime/config.h"
 #include "records/game_data.h"
 #include "records/pxl_sound.h"
 #include "records/setting_data.h"

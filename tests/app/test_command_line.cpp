@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/command_line.h"
+#include "app/game_config.h"
 
 namespace app {
 namespace {
@@ -70,6 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
         Bad{{"--headless"}, "--headless needs --script (frames advance only by the script)"}));
 
 TEST(CommandLine, DefaultDataDirFollowsXdgThenHome) {
+  tellFrameworkTheGame();
   const char* oldXdg = std::getenv("XDG_DATA_HOME");
   std::string savedXdg = oldXdg ? oldXdg : "";
   setenv("XDG_DATA_HOME", "/xdg", 1);

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/app_main.h"
-#include "framework/platform/director.h"
+#include "framework/runtime/director.h"
 
 namespace {
 

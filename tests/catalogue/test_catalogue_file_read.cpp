@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "catalogue/tool_manager.h"
-#include "framework/platform/file_utils.h"
+#include "framework/runtime/file_utils.h"
 #include "sample_files.h"
 
 namespace {

@@ -215,6 +215,14 @@ TEST(RecordNames, LanguagesAndLimits) {
   const wchar_t broken[] = {L'a', static_cast<wchar_t>(0xD800), 0};
   stage.setName(LANG_TYPE_ENGLISH, broken);
   EXPECT_STREQ(stage.getNameUtf8(LANG_TYPE_ENGLISH), "a\xEF\xBF\xBD");
+
+  // A name read as wide text once and then replaced reads as the new text; the others stay.
+  stage.setName(LANG_TYPE_KOREAN, L"별");
+  EXPECT_STREQ(stage.getName(LANG_TYPE_KOREAN), L"별");
+  EXPECT_EQ(std::wstring(stage.getName(LANG_TYPE_JAPANESE)), longName.substr(0, 255));
+  stage.init();
+  EXPECT_STREQ(stage.getName(LANG_TYPE_KOREAN), L"");
+  EXPECT_STREQ(stage.getNameUtf8(LANG_TYPE_JAPANESE), "");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "catalogue/file_data.h"
 #include "catalogue/grd_cipher.h"
@@ -347,6 +348,42 @@ TEST(Cipher, UnitsRestartAndInvert) {
   writer.putField(0x01020304, 4);
   const auto& b = writer.bytes();
   EXPECT_TRUE(std::equal(b.begin(), b.begin() + 4, b.begin() + 4));
+}
+
+// The rule stepped one byte at a time, written out here apart from the reader's own code.
+void decipherByteByByte(unsigned char* bytes, size_t size) {
+  uint16_t state = grd::kCipherSeed;
+  for (size_t i = 0; i < size; ++i) {
+    const int8_t stored = static_cast<int8_t>(bytes[i]);
+    bytes[i] = static_cast<unsigned char>(bytes[i] ^ (state >> 8));
+    state = static_cast<uint16_t>((state + stored) * grd::kCipherMultiplier + grd::kCipherAddend);
+  }
+}
+
+TEST(Cipher, DecipherMatchesTheByteRuleAtEveryLengthAndByte) {
+  // Lengths around the four-byte steps, and units made of every byte value in turn, so both the
+  // stepped body and its tail meet negative and positive stored bytes.
+  uint32_t seed = 12345;
+  for (size_t length = 0; length <= 67; ++length) {
+    for (int round = 0; round < 8; ++round) {
+      std::vector<unsigned char> unit(length);
+      for (size_t i = 0; i < length; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        unit[i] =
+            round == 0 ? static_cast<unsigned char>(i * 37 + length) : static_cast<unsigned char>(seed >> 16);
+      }
+      std::vector<unsigned char> expected = unit;
+      decipherByteByByte(expected.data(), expected.size());
+      grd::decipherUnit(unit.data(), unit.size());
+      ASSERT_EQ(unit, expected) << "length " << length << " round " << round;
+    }
+  }
+  std::vector<unsigned char> all(256);
+  for (int v = 0; v < 256; ++v) all[v] = static_cast<unsigned char>(v);
+  std::vector<unsigned char> expected = all;
+  decipherByteByByte(expected.data(), expected.size());
+  grd::decipherUnit(all.data(), all.size());
+  EXPECT_EQ(all, expected);
 }
 
 }  // namespace

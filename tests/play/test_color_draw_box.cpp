@@ -10,9 +10,9 @@
 #include "play/color_draw_box.h"
 #include "play/color_question.h"
 #include "play/item_paint/paint_strokes.h"
+#include "play_fixture.h"
 #include "records/setting_data.h"
 #include "ui/qz_label_ttf_stroke.h"
-#include "ui_fixture.h"
 
 namespace {
 
@@ -32,12 +32,16 @@ struct Presses : fw::Ref {
   void onFinish(fw::Ref*) { ++finishes; }
 };
 
-class ColorDrawBoxTest : public uitest::UiTest {
+class ColorDrawBoxTest : public playtest::PlayTest {
  protected:
+  void SetUp() override {
+    PlayTest::SetUp();
+    runScene();
+  }
   ColorDrawBox* open(int colorSet) {
     ColorDrawBox* box = ColorDrawBox::create(colorSet, &presses, &Presses::onButton, &Presses::onFinish);
     box->placeAt(360);
-    screen()->addChild(box, ColorDrawBox::kZOrder);
+    scene_->addChild(box, ColorDrawBox::kZOrder);
     step();
     return box;
   }

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "catalogue/tool_manager.h"
-#include "framework/platform/audio_engine.h"
-#include "framework/platform/audio_setup.h"
-#include "framework/platform/file_utils.h"
+#include "framework/audio/audio_engine.h"
+#include "framework/audio/audio_setup.h"
+#include "framework/runtime/file_utils.h"
 #include "records/game_data.h"
 #include "records/pxl_sound.h"
 #include "records/setting_data.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "framework/platform/audio_silent.h"
+#include "framework/audio/audio_silent.h"
 #include "records/pxl_sound.h"
 #include "records/records_fixture.h"
 #include "records/setting_data.h"

@@ -17,8 +17,8 @@
 
 #include "app/app_main.h"
 #include "catalogue/tool_manager.h"
-#include "framework/platform/director.h"
-#include "framework/platform/file_utils.h"
+#include "framework/runtime/director.h"
+#include "framework/runtime/file_utils.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <string>
 
-#include "framework/platform/config.h"
-#include "framework/platform/director.h"
+#include "framework/runtime/config.h"
+#include "framework/runtime/director.h"
 #include "records/setting_data.h"
 #include "screens/app_delegate.h"
 #include "screens/home_scene.h"

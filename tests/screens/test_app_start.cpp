@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "framework/platform/audio_engine.h"
-#include "framework/platform/director.h"
-#include "framework/platform/file_utils.h"
+#include "framework/audio/audio_engine.h"
+#include "framework/runtime/director.h"
+#include "framework/runtime/file_utils.h"
 #include "records/pxl_sound.h"
 #include "records/setting_data.h"
 #include "screens/app_delegate.h"

@@ -2,8 +2,8 @@
 // single menu, the UI cover and its counting, the settings popup, the back key and the timer.
 #include <algorithm>
 
-#include "framework/platform/director.h"
 #include "framework/render/sprite.h"
+#include "framework/runtime/director.h"
 #include "framework/widgets/nine_slice_sprite.h"
 #include "records/setting_data.h"
 #include "screens/common_ui_scene.h"

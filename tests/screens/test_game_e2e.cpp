@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "fixtures/platform_test_support.h"
 #include "screens_fixture.h"
+#include "support/platform_test_support.h"
 
 namespace {
 

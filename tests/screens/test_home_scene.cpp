@@ -1,7 +1,7 @@
 // The home screen: title picture and breathing, notice, buttons in three languages, the main music,
 // the settings and game-services boxes, the first-run tutorial question and the quit question.
-#include "framework/platform/audio_engine.h"
-#include "framework/platform/director.h"
+#include "framework/audio/audio_engine.h"
+#include "framework/runtime/director.h"
 #include "records/game_data.h"
 #include "records/pxl_sound.h"
 #include "records/setting_data.h"

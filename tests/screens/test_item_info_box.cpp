@@ -2,10 +2,11 @@
 // opens the shop), shop mode (picking a slot, the sell question, the sale, NO and the back key),
 // and damaged gold or slot values.
 #include <string>
+#include <vector>
 
-#include "framework/platform/director.h"
 #include "framework/render/label.h"
 #include "framework/render/sprite.h"
+#include "framework/runtime/director.h"
 #include "records/setting_data.h"
 #include "records/user_data.h"
 #include "screens/common_ui_scene.h"
@@ -58,12 +59,13 @@ class ItemInfoBoxTest : public ScreensTest {
     UserData::getInstance()->reload();
   }
 
-  // Gold and slot ids written to the store as a previous run would have left them.
-  void setWallet(int gold, std::initializer_list<int> ids) {
+  // Gold and the four slots (the ids given, the rest empty) as a previous run left them.
+  void setWallet(int gold, const std::vector<int>& ids) {
     fw::SettingsStore* store = sandbox_->store();
     store->setInt("_gg", gold);
-    int slot = 0;
-    for (int id : ids) store->setInt("_set_item" + std::to_string(slot++), id);
+    for (int slot = 0; slot < 4; ++slot) {
+      store->setInt("_set_item" + std::to_string(slot), slot < static_cast<int>(ids.size()) ? ids[slot] : -1);
+    }
     store->flush();
     UserData::getInstance()->reload();
   }

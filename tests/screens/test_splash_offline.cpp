@@ -6,13 +6,13 @@
 #include <utility>
 
 #include "catalogue/tool_manager.h"
-#include "fixtures/platform_test_support.h"
-#include "framework/platform/file_utils.h"
-#include "framework/platform/settings_store.h"
-#include "framework/platform/transition.h"
+#include "framework/runtime/file_utils.h"
+#include "framework/runtime/transition.h"
+#include "framework/store/settings_store.h"
 #include "records/game_data.h"
 #include "screens/update_source.h"
 #include "splash_fixture.h"
+#include "support/platform_test_support.h"
 #include "ui/pxl_sprite.h"
 #include "ui/question_popup_box.h"
 

@@ -1,8 +1,8 @@
 // The splash screen with an update server that accepts connections and never answers: the
 // connection attempt fails after its 3 s timeout, later than the logo's 1.5 s, so the home screen
 // shows 0.1 s after the failure.
-#include "fixtures/platform_test_support.h"
 #include "splash_fixture.h"
+#include "support/platform_test_support.h"
 
 namespace {
 

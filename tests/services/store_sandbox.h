@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <string>
 
-#include "framework/platform/config.h"
-#include "framework/platform/file_utils.h"
-#include "framework/platform/settings_store.h"
+#include "framework/runtime/config.h"
+#include "framework/runtime/file_utils.h"
+#include "framework/store/settings_store.h"
 
 class StoreSandbox {
  public:

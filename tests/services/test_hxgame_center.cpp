@@ -2,7 +2,7 @@
 // achievements with steps, show requests, durable state and the call record.
 #include <gtest/gtest.h>
 
-#include "framework/platform/config.h"
+#include "framework/runtime/config.h"
 #include "services/hxgame_center.h"
 #include "services/local_game_services.h"
 #include "services/store_sandbox.h"

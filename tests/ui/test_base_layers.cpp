@@ -1,8 +1,8 @@
 // Frame cutting of pxl::GSprite and the tear-down of layers and scenes leaving the stage.
 #include <gtest/gtest.h>
 
-#include "framework/platform/director.h"
 #include "framework/render/texture_cache.h"
+#include "framework/runtime/director.h"
 #include "ui/pxl_layers.h"
 #include "ui/pxl_sprite.h"
 #include "ui_fixture.h"

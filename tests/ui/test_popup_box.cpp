@@ -9,9 +9,9 @@
 
 #include "framework/core/actions.h"
 #include "framework/core/layer.h"
-#include "framework/platform/director.h"
 #include "framework/render/sprite.h"
 #include "framework/render/texture_cache.h"
+#include "framework/runtime/director.h"
 #include "framework/widgets/menu.h"
 #include "records/setting_data.h"
 #include "ui/cover_layer.h"

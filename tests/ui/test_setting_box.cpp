@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "framework/platform/application.h"
-#include "framework/platform/audio_engine.h"
-#include "framework/platform/config.h"
-#include "framework/platform/settings_store.h"
+#include "framework/audio/audio_engine.h"
 #include "framework/render/sprite.h"
+#include "framework/runtime/application.h"
+#include "framework/runtime/config.h"
+#include "framework/store/settings_store.h"
 #include "records/game_data.h"
 #include "records/game_links.h"
 #include "records/pxl_sound.h"

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "framework/core/layer.h"
-#include "framework/platform/director.h"
-#include "framework/platform/file_utils.h"
 #include "framework/render/backend.h"
 #include "framework/render/label.h"
 #include "framework/render/texture_cache.h"
+#include "framework/runtime/director.h"
+#include "framework/runtime/file_utils.h"
 #include "records/setting_data.h"
 #include "ui/game_center_box.h"
 #include "ui/message_popup_box.h"

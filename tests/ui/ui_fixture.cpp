@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "framework/platform/audio_engine.h"
-#include "framework/platform/audio_setup.h"
-#include "framework/platform/file_utils.h"
+#include "framework/audio/audio_engine.h"
+#include "framework/audio/audio_setup.h"
+#include "framework/runtime/file_utils.h"
 #include "framework/testing/stand_in_images.h"
 #include "records/game_data.h"
 #include "records/setting_data.h"

@@ -1,9 +1,9 @@
 // Choosing the backend and hooking it into the director.
 #include "framework/render/backend.h"
 
-#include "framework/platform/director.h"
 #include "framework/render/headless_backend.h"
 #include "framework/render/window_backend.h"
+#include "framework/runtime/director.h"
 
 namespace fw {
 

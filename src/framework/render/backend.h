@@ -14,8 +14,8 @@ namespace fw {
 struct BackendOptions {
   bool headless = false;
   int frameWidth = 720, frameHeight = 1280;  // the device frame in pixels (--frame)
-  std::string title = "Quiltopia";
-  bool vsync = true;  // window only: present in step with the display
+  std::string title;                         // empty: the application identity's name
+  bool vsync = true;                         // window only: present in step with the display
   // Headless only. False (the default): frames run every node's draw but nothing is
   // rasterised until a screenshot is asked for, which then draws the running scene; this keeps
   // scripted runs fast (software rasterising costs about 7 ms a frame). True: every frame is

@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "framework/platform/file_utils.h"
+#include "framework/runtime/file_utils.h"
 
 namespace fw {
 

@@ -3,7 +3,7 @@
 
 #include "framework/core/design_size.h"
 #include "framework/core/scene.h"
-#include "framework/platform/director.h"
+#include "framework/runtime/director.h"
 
 namespace fw {
 

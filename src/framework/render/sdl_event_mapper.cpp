@@ -2,7 +2,7 @@
 #include "framework/render/sdl_event_mapper.h"
 
 #include "framework/input/input_feed.h"
-#include "framework/platform/application.h"
+#include "framework/runtime/application.h"
 
 namespace fw {
 

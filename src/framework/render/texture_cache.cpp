@@ -1,8 +1,8 @@
 // Shared image textures by resolved file path.
 #include "framework/render/texture_cache.h"
 
-#include "framework/platform/file_utils.h"
 #include "framework/render/image_io.h"
+#include "framework/runtime/file_utils.h"
 
 namespace fw {
 

@@ -5,8 +5,9 @@
 #include <cmath>
 
 #include "framework/core/design_size.h"
-#include "framework/platform/director.h"
 #include "framework/render/offscreen_target.h"
+#include "framework/runtime/application.h"
+#include "framework/runtime/director.h"
 
 namespace fw {
 
@@ -52,7 +53,8 @@ std::unique_ptr<WindowBackend> WindowBackend::create(const BackendOptions& optio
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
     usable = {0, 0, options.frameWidth, options.frameHeight + kTitleBarAllowance};
   SDL_Rect place = fitWindowToDesktop(options.frameWidth, options.frameHeight, usable);
-  SDL_Window* window = SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.w, place.h,
+  const std::string title = options.title.empty() ? Application::identity().name : options.title;
+  SDL_Window* window = SDL_CreateWindow(title.c_str(), place.x, place.y, place.w, place.h,
                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   SDL_Renderer* renderer = window ? createRenderer(window, options.vsync) : nullptr;
   if (!renderer) {

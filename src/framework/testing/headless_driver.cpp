@@ -6,9 +6,9 @@
 #include "framework/core/node.h"
 #include "framework/core/scene.h"
 #include "framework/input/input_feed.h"
-#include "framework/platform/application.h"
-#include "framework/platform/director.h"
-#include "framework/platform/transition.h"
+#include "framework/runtime/application.h"
+#include "framework/runtime/director.h"
+#include "framework/runtime/transition.h"
 
 namespace fw {
 namespace {

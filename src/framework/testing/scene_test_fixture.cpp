@@ -2,8 +2,8 @@
 #include "framework/testing/scene_test_fixture.h"
 
 #include "framework/core/scene.h"
-#include "framework/platform/director.h"
 #include "framework/render/texture_cache.h"
+#include "framework/runtime/director.h"
 
 namespace fw {
 

@@ -8,8 +8,8 @@
 #include <type_traits>
 
 #include "framework/core/json.h"
-#include "framework/platform/director.h"
-#include "framework/platform/settings_store.h"
+#include "framework/runtime/director.h"
+#include "framework/store/settings_store.h"
 #include "framework/testing/headless_driver.h"
 
 namespace fw {

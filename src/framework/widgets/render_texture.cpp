@@ -3,12 +3,12 @@
 
 #include <algorithm>
 
-#include "framework/platform/director.h"
-#include "framework/platform/file_utils.h"
 #include "framework/render/image_io.h"
 #include "framework/render/offscreen_target.h"
 #include "framework/render/quad_geometry.h"
 #include "framework/render/sdl_texture.h"
+#include "framework/runtime/director.h"
+#include "framework/runtime/file_utils.h"
 
 namespace fw {
 

@@ -8,9 +8,9 @@
 #include <filesystem>
 
 #include "framework/core/ref.h"
-#include "framework/platform/file_utils.h"
 #include "framework/render/image_io.h"
 #include "framework/render/texture_cache.h"
+#include "framework/runtime/file_utils.h"
 
 namespace rendertest {
 

@@ -5,11 +5,11 @@
 #include "framework/core/design_size.h"
 #include "framework/core/layer.h"
 #include "framework/core/scene.h"
-#include "framework/platform/director.h"
-#include "framework/platform/transition.h"
 #include "framework/render/backend.h"
 #include "framework/render/headless_backend.h"
 #include "framework/render/image_io.h"
+#include "framework/runtime/director.h"
+#include "framework/runtime/transition.h"
 #include "render_fixture.h"
 
 using fw::Color4B;

@@ -2,7 +2,7 @@
 #include <fstream>
 
 #include <SDL_image.h>
-#include "framework/platform/file_utils.h"
+#include "framework/runtime/file_utils.h"
 
 #include "framework/render/image_io.h"
 #include "framework/render/texture_cache.h"

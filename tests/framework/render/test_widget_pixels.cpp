@@ -3,10 +3,10 @@
 
 #include "framework/core/layer.h"
 #include "framework/core/scene.h"
-#include "framework/platform/director.h"
-#include "framework/platform/file_utils.h"
 #include "framework/render/image_io.h"
 #include "framework/render/sprite.h"
+#include "framework/runtime/director.h"
+#include "framework/runtime/file_utils.h"
 #include "framework/widgets/nine_slice_sprite.h"
 #include "framework/widgets/render_texture.h"
 #include "render_fixture.h"

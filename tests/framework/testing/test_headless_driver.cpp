@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "framework/core/layer.h"
-#include "framework/platform/application.h"
-#include "framework/platform/director.h"
-#include "framework/platform/transition.h"
+#include "framework/runtime/application.h"
+#include "framework/runtime/director.h"
+#include "framework/runtime/transition.h"
 #include "framework/testing/headless_driver.h"
 #include "framework/testing/scene_test_fixture.h"
 #include "framework/widgets/menu.h"

@@ -7,8 +7,8 @@
 
 #include "framework/core/layer.h"
 #include "framework/input/event_dispatcher.h"
-#include "framework/platform/director.h"
-#include "framework/platform/settings_store.h"
+#include "framework/runtime/director.h"
+#include "framework/store/settings_store.h"
 #include "framework/testing/headless_driver.h"
 #include "framework/testing/scene_test_fixture.h"
 #include "framework/testing/script_runner.h"

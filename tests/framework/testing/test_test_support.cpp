@@ -8,11 +8,11 @@
 #include <fstream>
 
 #include "framework/core/scene.h"
-#include "framework/platform/director.h"
-#include "framework/platform/file_utils.h"
 #include "framework/render/image_io.h"
 #include "framework/render/offscreen_target.h"
 #include "framework/render/texture_cache.h"
+#include "framework/runtime/director.h"
+#include "framework/runtime/file_utils.h"
 #include "framework/testing/scene_test_fixture.h"
 #include "framework/testing/stand_in_images.h"
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/core/scene.h"
-#include "framework/platform/director.h"
+#include "framework/runtime/director.h"
 #include "framework/testing/scene_test_fixture.h"
 
 namespace fw::test {

@@ -1,0 +1,43 @@
+// The game's identity and configuration defaults. Game-services identifiers are not here: the
+// leaderboard ids default to their names (services) and the achievement ids to their table
+// (records), each overridable by its configuration key.
+#include "app/game_config.h"
+
+#include "framework/runtime/config.h"
+#include "screens/update_source.h"
+
+namespace app {
+
+fw::AppIdentity gameIdentity() {
+  fw::AppIdentity identity;
+  identity.name = "Quiltopia";
+  identity.dataFolder = "quiltopia";
+  identity.version = "1";
+  return identity;
+}
+
+const std::map<std::string, std::string>& gameConfigDefaults() {
+  static const std::map<std::string, std::string> defaults = {
+      // Data update server; the two paths are written once, beside the code that reads them.
+      {screens::kUpdateBaseUrlKey, "https://update.quiltopia.example"},
+      {screens::kUpdateVersionPathKey, screens::kDefaultVersionPath},
+      {screens::kUpdateArchivePathKey, screens::kDefaultArchivePath},
+      // HTTP: a CA bundle file for TLS verification; empty means the system's bundle.
+      {"http.ca_file", ""},
+      // Cross-promotion service.
+      {"swapline.url", "https://swapline.quiltopia.example/api"},
+      {"swapline.app_key", "quiltopia-placeholder-app-key"},
+      {"swapline.icon_host", "https://swapline.quiltopia.example"},
+      // Pages the game opens in the browser.
+      {"store.url", "https://quiltopia.example/store"},
+      {"social.url", "https://quiltopia.example/community"},
+  };
+  return defaults;
+}
+
+void tellFrameworkTheGame() {
+  fw::Application::setIdentity(gameIdentity());
+  fw::Config::getInstance()->setDefaults(gameConfigDefaults());
+}
+
+}  // namespace app

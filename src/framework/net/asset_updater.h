@@ -1,0 +1,76 @@
+// The asset updater: fetches a version text, and when it differs from the version installed
+// last, downloads a zip archive and unpacks it into the storage folder. The work runs on a
+// worker thread; the delegate hears, on the main thread, progress and then exactly one
+// onSuccess (a new version was installed) or onError (no new version, or any failure) per
+// checkUpdate(). A failed update leaves the installed files as they were.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "framework/net/zip_extractor.h"
+
+namespace fw {
+
+struct AssetsUpdaterShared;
+
+class AssetsUpdaterDelegate {
+ public:
+  virtual ~AssetsUpdaterDelegate() = default;
+  virtual void onError(int code) = 0;
+  virtual void onProgress(int percent) = 0;
+  virtual void onSuccess() = 0;
+};
+
+class AssetsUpdater {
+ public:
+  // The codes onError receives.
+  enum ErrorCode : int {
+    kNoNewVersion = 1,  // the server's version is the one installed
+    kNetwork = 2,       // a request failed (connect, TLS, timeout, status) or the reply was unusable
+    kBadArchive = 3,    // the archive is not a zip, is damaged, too large or holds a refused entry
+    kStorage = 4,       // the files could not be written or moved into place
+    kBusy = 5,          // checkUpdate() while an update was still running
+  };
+
+  // The settings-store key holding the version installed last.
+  static constexpr const char* kVersionKey = "fw.updater.version";
+
+  AssetsUpdater(const std::string& archiveUrl, const std::string& versionUrl, const std::string& storageDir);
+  // Stops a running update (its delegate hears nothing more) and waits for the worker.
+  ~AssetsUpdater();
+  AssetsUpdater(const AssetsUpdater&) = delete;
+  AssetsUpdater& operator=(const AssetsUpdater&) = delete;
+
+  // Not owned; may be changed or cleared at any time, even while an update runs.
+  void setDelegate(AssetsUpdaterDelegate* delegate);
+  AssetsUpdaterDelegate* getDelegate() const;
+  // Seconds allowed to connect (including the TLS handshake); also how long a stalled download
+  // may stay silent.
+  void setConnectionTimeout(unsigned int seconds);
+  unsigned int getConnectionTimeout() const { return connectTimeout_; }
+  // Caps on what the archive may be and unpack to.
+  void setMaxArchiveBytes(std::uint64_t bytes) { maxArchiveBytes_ = bytes; }
+  void setZipLimits(const ZipLimits& limits) { zipLimits_ = limits; }
+
+  // Main thread. Starts the update without blocking.
+  void checkUpdate();
+  bool isUpdating() const;
+  // The version installed last ("" before the first successful update).
+  std::string getInstalledVersion() const;
+  const std::string& getStorageDir() const { return storageDir_; }
+  // Why the last run ended with onError ("" after a success), for diagnostics.
+  std::string getLastError() const;
+
+ private:
+  std::string archiveUrl_, versionUrl_, storageDir_;
+  unsigned int connectTimeout_ = 10;
+  std::uint64_t maxArchiveBytes_ = 64ull << 20;
+  ZipLimits zipLimits_;
+  std::shared_ptr<AssetsUpdaterShared> shared_;
+  std::thread worker_;
+};
+
+}  // namespace fw

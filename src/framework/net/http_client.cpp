@@ -1,0 +1,130 @@
+// The HTTP client's worker loop and reply delivery.
+#include "framework/net/http_client.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "framework/net/http_transfer.h"
+#include "framework/runtime/config.h"
+#include "framework/runtime/main_thread_queue.h"
+
+namespace fw {
+
+// A transfer in flight. The request pointer is only used again on the main thread.
+struct HttpClient::Job {
+  HttpRequest* request;
+  std::unique_ptr<HttpTransfer> transfer;
+};
+
+namespace {
+
+HttpTransferOptions specFor(const HttpRequest& request) {
+  HttpTransferOptions options;
+  options.url = request.getUrl();
+  options.post = request.getMethod() == HttpRequest::Method::Post;
+  options.body = request.getBody();
+  options.headers = request.getHeaders();
+  options.connectTimeout = request.getConnectTimeout();
+  options.totalTimeout = request.getTotalTimeout();
+  options.maxBodyBytes = request.getMaxBodyBytes();
+  options.caFile = Config::getInstance()->get("http.ca_file");
+  return options;
+}
+
+}  // namespace
+
+HttpClient* HttpClient::getInstance() {
+  // Never destroyed; the worker is stopped by shutdown(), at the latest when the process exits.
+  static HttpClient* instance = [] {
+    auto* client = new HttpClient();
+    std::atexit([] { getInstance()->shutdown(); });
+    return client;
+  }();
+  return instance;
+}
+
+HttpClient::HttpClient() {
+  curl_global_init(CURL_GLOBAL_DEFAULT);
+  multi_ = curl_multi_init();
+  worker_ = std::thread([this] { run(); });
+}
+
+void HttpClient::send(HttpRequest* request) {
+  if (!request) return;
+  request->retain();
+  ++pending_;
+  auto job = std::make_unique<Job>(Job{request, std::make_unique<HttpTransfer>(specFor(*request))});
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    queued_.push_back(std::move(job));
+  }
+  curl_multi_wakeup(multi_);
+}
+
+void HttpClient::shutdown() {
+  if (stopping_.exchange(true)) return;
+  curl_multi_wakeup(multi_);
+  if (worker_.joinable()) worker_.join();
+}
+
+void HttpClient::run() {
+  std::vector<std::unique_ptr<Job>> active;
+  while (!stopping_) {
+    startQueued(active);
+    int running = 0;
+    curl_multi_perform(multi_, &running);
+    finishDone(active);
+    curl_multi_poll(multi_, nullptr, 0, 1000, nullptr);
+  }
+  for (auto& job : active) curl_multi_remove_handle(multi_, job->transfer->handle());
+}
+
+void HttpClient::startQueued(std::vector<std::unique_ptr<Job>>& active) {
+  std::vector<std::unique_ptr<Job>> fresh;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    fresh.swap(queued_);
+  }
+  for (auto& job : fresh) {
+    CURL* handle = job->transfer->handle();
+    if (!handle || curl_multi_add_handle(multi_, handle) != CURLM_OK) {
+      deliver(job->request, job->transfer->finish(CURLE_FAILED_INIT));
+      continue;
+    }
+    active.push_back(std::move(job));
+  }
+}
+
+void HttpClient::finishDone(std::vector<std::unique_ptr<Job>>& active) {
+  int left = 0;
+  while (CURLMsg* msg = curl_multi_info_read(multi_, &left)) {
+    if (msg->msg != CURLMSG_DONE) continue;
+    CURL* handle = msg->easy_handle;
+    int code = msg->data.result;
+    auto it = std::find_if(active.begin(), active.end(),
+                           [handle](const auto& job) { return job->transfer->handle() == handle; });
+    if (it == active.end()) continue;
+    curl_multi_remove_handle(multi_, handle);
+    deliver((*it)->request, (*it)->transfer->finish(code));
+    active.erase(it);
+  }
+}
+
+// Worker thread: hands the outcome to the main thread, where the response object is made, the
+// callback runs and the request is released.
+void HttpClient::deliver(HttpRequest* request, HttpResponse::Result result) {
+  MainThreadQueue::getInstance()->post([this, request, result = std::move(result)]() mutable {
+    auto* response = new HttpResponse(request, std::move(result));
+    // A copy runs, so a callback that replaces or clears the request's callback keeps its own
+    // captures alive until it returns.
+    HttpRequest::Callback callback = request->getCallback();
+    if (callback) callback(this, response);
+    response->release();
+    request->release();
+    --pending_;
+  });
+}
+
+}  // namespace fw

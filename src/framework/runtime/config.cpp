@@ -1,0 +1,98 @@
+// Configuration lookups and the `key = value` file reader.
+#include "framework/runtime/config.h"
+
+#include <fstream>
+#include <utility>
+
+namespace fw {
+namespace {
+
+std::string trim(const std::string& s) {
+  const char* space = " \t\r\n";
+  size_t begin = s.find_first_not_of(space);
+  if (begin == std::string::npos) return {};
+  size_t end = s.find_last_not_of(space);
+  return s.substr(begin, end - begin + 1);
+}
+
+bool isValidKey(const std::string& key) {
+  if (key.empty()) return false;
+  for (unsigned char c : key) {
+    bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
+              c == '_' || c == '-';
+    if (!ok) return false;
+  }
+  return true;
+}
+
+// Parses one line. Returns false with a reason for a malformed line; blank and comment lines
+// leave key empty.
+bool parseLine(std::string line, std::string& key, std::string& value, std::string& reason) {
+  key.clear();
+  line = trim(line);
+  if (line.empty() || line[0] == '#') return true;
+  size_t eq = line.find('=');
+  if (eq == std::string::npos) {
+    reason = "expected 'key = value'";
+    return false;
+  }
+  key = trim(line.substr(0, eq));
+  value = trim(line.substr(eq + 1));
+  if (!isValidKey(key)) {
+    reason = "bad key (letters, digits, '.', '_', '-' only)";
+    key.clear();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+Config* Config::getInstance() {
+  static Config* instance = new Config();
+  return instance;
+}
+
+Config::Config() = default;
+
+bool Config::loadFile(const std::string& path, std::string* error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    if (error) *error = path + ": cannot read the file";
+    return false;
+  }
+  std::string line, key, value, reason;
+  for (int lineNo = 1; std::getline(in, line); ++lineNo) {
+    if (lineNo == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);  // UTF-8 BOM
+    if (!parseLine(line, key, value, reason)) {
+      if (error) *error = path + ":" + std::to_string(lineNo) + ": " + reason;
+      return false;
+    }
+    if (!key.empty()) values_[key] = value;
+  }
+  return true;
+}
+
+void Config::setDefaults(std::map<std::string, std::string> defaults) {
+  defaults_ = std::move(defaults);
+}
+
+std::string Config::get(const std::string& key, const std::string& def) const {
+  if (auto it = values_.find(key); it != values_.end()) return it->second;
+  if (auto it = defaults_.find(key); it != defaults_.end()) return it->second;
+  return def;
+}
+
+void Config::set(const std::string& key, const std::string& value) {
+  values_[key] = value;
+}
+
+bool Config::has(const std::string& key) const {
+  return values_.count(key) != 0 || defaults_.count(key) != 0;
+}
+
+void Config::reset() {
+  values_.clear();
+}
+
+}  // namespace fw

@@ -1,0 +1,158 @@
+// The SQLite settings store: typed values in memory, changed keys written by flush() in one
+// transaction, and the write-ahead log kept bounded by explicit checkpoints.
+//
+// On disk: one table settings(key TEXT PRIMARY KEY, type INTEGER, value) where type is
+// 0 bool (INTEGER 0/1), 1 int (INTEGER), 2 float (REAL), 3 string (TEXT).
+#include "framework/store/settings_store_sqlite.h"
+
+#include <sqlite3.h>
+
+#include <cstdio>
+
+#include "framework/store/settings_store_values.h"
+
+namespace fw {
+
+SettingsStore* SettingsStore::getInstance() {
+  // Never destroyed: the game closes it at exit; objects destroyed at exit may still read it.
+  static SettingsStore* instance = new SqliteSettingsStore();
+  return instance;
+}
+
+SqliteSettingsStore::SqliteSettingsStore() = default;
+
+SqliteSettingsStore::~SqliteSettingsStore() {
+  close();
+}
+
+const StoreValue* SqliteSettingsStore::find(const std::string& key) const {
+  auto it = values_.find(key);
+  return it == values_.end() ? nullptr : &it->second;
+}
+
+bool SqliteSettingsStore::getBool(const std::string& key, bool def) const {
+  const StoreValue* v = find(key);
+  return v ? storeValueAsBool(*v, def) : def;
+}
+
+int SqliteSettingsStore::getInt(const std::string& key, int def) const {
+  const StoreValue* v = find(key);
+  return v ? storeValueAsInt(*v, def) : def;
+}
+
+float SqliteSettingsStore::getFloat(const std::string& key, float def) const {
+  const StoreValue* v = find(key);
+  return v ? storeValueAsFloat(*v, def) : def;
+}
+
+std::string SqliteSettingsStore::getString(const std::string& key, const std::string& def) const {
+  const StoreValue* v = find(key);
+  return v ? storeValueAsString(*v) : def;
+}
+
+bool SqliteSettingsStore::has(const std::string& key) const {
+  return find(key) != nullptr;
+}
+
+void SqliteSettingsStore::set(const std::string& key, StoreValue value) {
+  auto it = values_.find(key);
+  if (it != values_.end() && it->second == value) return;  // unchanged: nothing to write
+  values_[key] = std::move(value);
+  dirty_.insert(key);
+}
+
+void SqliteSettingsStore::setBool(const std::string& key, bool value) {
+  set(key, value);
+}
+void SqliteSettingsStore::setInt(const std::string& key, int value) {
+  set(key, value);
+}
+void SqliteSettingsStore::setFloat(const std::string& key, float value) {
+  set(key, value);
+}
+void SqliteSettingsStore::setString(const std::string& key, const std::string& value) {
+  set(key, value);
+}
+
+bool SqliteSettingsStore::flush() {
+  if (dirty_.empty()) return true;
+  if (!db_.isOpen()) return false;
+  if (!writeDirty()) {
+    reportWriteFailure();
+    return false;
+  }
+  lastWriteFailed_ = false;
+  writeCount_ += static_cast<long long>(dirty_.size());
+  dirty_.clear();
+  if (walPages_ > walPageLimit_) checkpoint();
+  return true;
+}
+
+bool SqliteSettingsStore::writeDirty() {
+  if (!begin_.run()) return false;
+  for (const auto& key : dirty_) {
+    const StoreValue& value = values_.at(key);
+    upsert_.bindText(1, key);
+    upsert_.bindInt(2, static_cast<long long>(value.index()));
+    if (auto* b = std::get_if<bool>(&value)) upsert_.bindInt(3, *b ? 1 : 0);
+    if (auto* i = std::get_if<int>(&value)) upsert_.bindInt(3, *i);
+    if (auto* f = std::get_if<float>(&value)) upsert_.bindDouble(3, *f);
+    if (auto* s = std::get_if<std::string>(&value)) upsert_.bindText(3, *s);
+    if (!upsert_.run()) {
+      rollback_.run();
+      return false;
+    }
+  }
+  if (commit_.run()) return true;
+  rollback_.run();
+  return false;
+}
+
+void SqliteSettingsStore::reportWriteFailure() {
+  // One line per run of failures, not one per flush, while the disk stays full.
+  if (!lastWriteFailed_) {
+    std::fprintf(stderr, "settings store: write to %s failed (%s); values kept in memory\n", path_.c_str(),
+                 db_.lastMessage().c_str());
+  }
+  lastWriteFailed_ = true;
+}
+
+bool SqliteSettingsStore::checkpoint() {
+  if (!db_.isOpen()) return false;
+  int logPages = 0, copied = 0;
+  int rc = sqlite3_wal_checkpoint_v2(db_.handle(), "main", SQLITE_CHECKPOINT_TRUNCATE, &logPages, &copied);
+  if (rc != SQLITE_OK) return false;
+  walPages_ = 0;
+  return true;
+}
+
+int SqliteSettingsStore::onWalCommit(void* self, sqlite3*, const char*, int pages) {
+  static_cast<SqliteSettingsStore*>(self)->walPages_ = pages;
+  return SQLITE_OK;
+}
+
+std::map<std::string, StoreValue> SqliteSettingsStore::all() const {
+  return std::map<std::string, StoreValue>(values_.begin(), values_.end());
+}
+
+long long SqliteSettingsStore::writeCount() const {
+  return writeCount_;
+}
+
+bool SqliteSettingsStore::isOpen() const {
+  return db_.isOpen();
+}
+
+const std::string& SqliteSettingsStore::path() const {
+  return path_;
+}
+
+size_t SqliteSettingsStore::dirtyCount() const {
+  return dirty_.size();
+}
+
+void SqliteSettingsStore::setWalPageLimit(int pages) {
+  walPageLimit_ = pages;
+}
+
+}  // namespace fw

@@ -1,0 +1,81 @@
+// The SQLite settings store: values live in a hash map; flush() upserts the changed keys in one
+// transaction on a WAL-mode database with synchronous=NORMAL (a returned flush survives a
+// killed process; a power cut may lose the last flushes but never tears one). Automatic
+// checkpoints are off so no flush pays for one, except when the log passes its bound.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "framework/store/settings_store.h"
+#include "framework/store/sqlite_db.h"
+
+namespace fw {
+
+class SqliteSettingsStore : public SettingsStore {
+ public:
+  // The store file's name inside the folder given to open().
+  static constexpr const char* kFileName = "settings.db";
+
+  SqliteSettingsStore();
+  ~SqliteSettingsStore() override;
+
+  bool open(const std::string& dir) override;
+  void close() override;
+
+  bool getBool(const std::string& key, bool def = false) const override;
+  int getInt(const std::string& key, int def = 0) const override;
+  float getFloat(const std::string& key, float def = 0.0f) const override;
+  std::string getString(const std::string& key, const std::string& def = {}) const override;
+  bool has(const std::string& key) const override;
+
+  void setBool(const std::string& key, bool value) override;
+  void setInt(const std::string& key, int value) override;
+  void setFloat(const std::string& key, float value) override;
+  void setString(const std::string& key, const std::string& value) override;
+
+  bool flush() override;
+  bool checkpoint() override;
+  std::map<std::string, StoreValue> all() const override;
+  long long writeCount() const override;
+
+  // True while a store file is open for writing.
+  bool isOpen() const;
+  // The open store file's path, empty when none.
+  const std::string& path() const;
+  // Keys changed since the last successful flush.
+  size_t dirtyCount() const;
+  // The log is folded back into the file by the flush that takes it past this many pages.
+  void setWalPageLimit(int pages);
+
+ private:
+  enum class OpenResult { Ok, Damaged, Unavailable };
+
+  OpenResult openFile(const std::string& path);
+  OpenResult loadAll();
+  OpenResult checkIntegrity();
+  bool prepareStatements();
+  void closeFile();
+  void set(const std::string& key, StoreValue value);
+  const StoreValue* find(const std::string& key) const;
+  bool writeDirty();
+  void reportWriteFailure();
+  static int onWalCommit(void* self, struct sqlite3* db, const char* name, int pages);
+
+  std::unordered_map<std::string, StoreValue> values_;
+  std::unordered_set<std::string> dirty_;
+  std::vector<std::string> loadedKeys_;  // read by the last open, kept when the file proves damaged
+  SqliteDb db_;
+  SqliteStatement begin_, commit_, rollback_, upsert_;
+  std::string path_;
+  std::string damageReason_;  // why the last open found the file damaged, when SQLite did not say
+  long long writeCount_ = 0;
+  int walPages_ = 0;
+  int walPageLimit_ = 4000;  // about 16 MB of log
+  bool lastWriteFailed_ = false;
+};
+
+}  // namespace fw

@@ -1,0 +1,321 @@
+// GameScene: the play screen. One puzzle as a square grid with the clue numbers of every row and
+// column, a miniature of the filled cells, the marks of the play, the 30-minute clock and the end
+// of the play (clear or time-out) with its result popup.
+//
+// The class is split over several files by concern:
+//   game_scene.cpp            construction, init, enter/exit, the scene factory
+//   game_scene_board.cpp      board picture, grid lines, clue labels, marks, restore
+//   game_scene_marking.cpp    mode buttons, touches, stroke feedback, processCellMark
+//   game_scene_clock.cpp      GO, clock, penalties shown, clue greying, end of the play
+//   game_scene_menu.cpp       quit question, settings popup, leaving the screen
+//   game_scene_result.cpp     the result popup and its hand-over
+//   game_scene_pad.cpp        game pad mode (updateUI and the pad touches)
+//   game_scene_items.cpp      item slots
+//   game_scene_color.cpp      colour painting after a clear
+//   game_scene_tutorial.cpp   the guided tutorial play and the mascot
+// Every field any of them uses is declared here, so each concern can grow in its own file.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "catalogue/quilt_stage.h"
+#include "framework/core/color.h"
+#include "framework/core/layer.h"
+#include "framework/core/ref.h"
+#include "framework/core/scene.h"
+#include "framework/input/event.h"
+#include "framework/input/event_listener.h"
+#include "framework/input/touch.h"
+#include "framework/render/draw_node.h"
+#include "framework/render/label.h"
+#include "framework/render/label_atlas.h"
+#include "framework/render/sprite.h"
+#include "play/color_draw_box.h"
+#include "play/item_paint/paint_strokes.h"
+#include "play/item_paint/random_fill.h"
+#include "play/logic/board_geometry.h"
+#include "play/logic/clue_layout.h"
+#include "records/game_links.h"
+#include "records/records_types.h"
+#include "screens/common_ui_scene.h"
+#include "ui/qz_menu_item_layer_zoom.h"
+#include "ui/qz_menu_item_sprite_zoom.h"
+
+class GameScene : public CommonUIScene, public PlayScreenLink {
+ public:
+  // Node tags and z-orders of the play screen.
+  static constexpr int kMarkTagBase = 200;  // a mark on cell i carries 200 + i
+  static constexpr int kQuitQuestionTag = 8999;
+  static constexpr int kResultCoverTag = 10;
+  static constexpr int kItemMenuTag = 1001;
+  static constexpr int kItemIconTag = 100;
+  static constexpr int kItemSlotTagBase = 20;
+  static constexpr int kGridZOrder = 10;
+  static constexpr int kHighlightZOrder = 1200;
+  static constexpr int kPadCursorZOrder = 2000;
+  static constexpr int kPadButtonZOrder = 100;
+  static constexpr int kTimeEffectZOrder = 20000;
+  static constexpr int kItemSlotCount = 4;
+  static constexpr int kPadDirections = 4;
+  static constexpr int kClueSlots = play::kClueSlotCount;
+  // Names of the mark nodes by kind.
+  static constexpr const char* kFillName = "fill";
+  static constexpr const char* kCrossName = "cross";
+  static constexpr const char* kWrongName = "wrong";
+
+  // Where the play stands. Only Running accepts strokes and ticks; Over is final: nothing
+  // restarts the clock or ends the play a second time once the result is decided.
+  enum class Phase { Starting, Running, Over };
+
+  // A new scene holding a new play screen for the selected stage.
+  static fw::Scene* scene();
+  static GameScene* create();
+
+  GameScene();
+  ~GameScene() override;
+
+  // ---- Construction and board (game_scene.cpp, game_scene_board.cpp)
+  bool init() override;
+  void makeGameBase();
+  fw::LabelAtlas* makeNumberInfo(_e_cellType size, bool satisfied, const char* text, int* itemWidth,
+                                 int* itemHeight);
+  void setNumberInfo(fw::LabelAtlas* label, bool satisfied);
+  void addMark(int index, _e_cellStatus status, int tag, bool save);
+  bool getTutorial() const { return _tutorial; }
+
+  // ---- Marking by touch (game_scene_marking.cpp)
+  bool initUI(fw::Ref* target) override;
+  void menuCallbackDrawMode(fw::Ref* sender);
+  void menuCallbackEraseMode(fw::Ref* sender);
+  void onTouchesBegan(const std::vector<fw::Touch*>& touches, fw::Event* event);
+  void onTouchesMoved(const std::vector<fw::Touch*>& touches, fw::Event* event);
+  void onTouchesEnded(const std::vector<fw::Touch*>& touches, fw::Event* event);
+  void onTouchesCancelled(const std::vector<fw::Touch*>& touches, fw::Event* event);
+  // The trailing parameters are not used.
+  void showTouchMark(int index, int status = 0, int unused = 0, bool unusedFlag = false);
+  // Applies _drawMode to every cell of _touchPath in order; the caller empties the path.
+  void processCellMark();
+
+  // ---- Clock and completion (game_scene_clock.cpp)
+  void gameStart();
+  static void playGoEffect();
+  void gameTimer(float dt) override;
+  void checkComplete(int index);
+  void addTimeEffect(const char* image, bool penalty);
+  void calcGameResult(bool cleared);
+  void showResult();
+  void popupCallbackResult(fw::Ref* sender);
+  // What follows a clear once it is recorded (game_scene_color.cpp): the colour question when the
+  // player owns a colour set, else the result.
+  virtual void onStageCleared();
+
+  // ---- Quit question, settings, enter/exit (game_scene_menu.cpp)
+  void menuCallbackGoBack(fw::Ref* sender) override;
+  void popupCallbackQuestion(fw::Ref* sender);
+  void menuCallbackShowSetting(fw::Ref* sender) override;
+  void popupCallbackShowSetting(fw::Ref* sender) override;
+  void onKeyReleased(fw::EventKeyboard::KeyCode keyCode, fw::Event* event) override;
+  void onEnter() override;
+  void onExit() override;
+
+  // ---- Game pad (game_scene_pad.cpp)
+  void updateUI(bool pad) override;
+  int touchedSelectedPadButtonIndex(fw::Touch* touch);
+  void menuCallbackPadTop(float dt);
+  void menuCallbackPadBottom(float dt);
+  void menuCallbackPadLeft(float dt);
+  void menuCallbackPadRight(float dt);
+  void showTouchMark2(int index);
+  // Hooks of the touch callbacks in pad mode.
+  void padTouchesBegan(const std::vector<fw::Touch*>& touches);
+  void padTouchesEnded(const std::vector<fw::Touch*>& touches);
+  // Lets go of every held pad button (end of the play, tutorial messages).
+  void resetPadHolds();
+
+  // ---- Items (game_scene_items.cpp)
+  void addItemSlot();
+  void menuCallbackUseItem(fw::Ref* sender);
+  void useRandomItem(float dt);
+  // Places the four slots for touch mode or pad mode.
+  void placeItemSlots(bool pad);
+
+  // ---- Colour painting (game_scene_color.cpp)
+  void popupCallbackQuestionColor(fw::Ref* sender);
+  void addColorDrawBox();
+  void loadCellColorMark();
+  void menuCallbackSelectColor(fw::Ref* sender);
+  void processCellColorMark();
+  void setColorMark(fw::Node* node, int index, int colorTag);
+  void menuCallbackFinishColor(fw::Ref* sender);
+
+  // ---- Tutorial play and mascot (game_scene_tutorial.cpp)
+  void setTutorial(bool tutorial);
+  void showTutorialInfo();
+  void processTutorial();
+  void addTutorialItem();
+  void menuCallbackOk(fw::Ref* sender);
+  void addCatAnimation();
+  void callbackChangeCatEye(fw::Node* eye, void* frame);
+  // Hooks: a checkpoint after a correct fill (true stops the stroke); the step after the result
+  // of a tutorial clear; the tutorial's own settings button and settings answer.
+  bool checkTutorialCheckpoint(int filledBefore);
+  void tutorialAfterResult();
+  void tutorialShowSetting();
+  void tutorialSettingAnswered(int tag);
+
+  // ---- State queries (tests, the result popup, the other concerns)
+  Phase getPhase() const { return _phase; }
+  int getRemainingSeconds() const { return _remainingSeconds; }
+  int getFilledCount() const { return _filledCount; }
+  bool isCleared() const { return _cleared; }
+  bool isNewBest() const { return _newBest; }
+  bool getDrawMode() const { return _drawMode; }
+  QuiltStage* getStage() const { return _stage; }
+  fw::Sprite* getBoard() const { return _board.get(); }
+  fw::DrawNode* getThumbnail() const { return _thumbnail.get(); }
+  fw::LabelAtlas* getClueLabel(int slot) const;
+  const std::vector<int>& getTouchPath() const { return _touchPath; }
+  int getDragAxis() const { return _dragAxis; }
+  int getSelectedCellIndex() const { return _selectedCellIndex; }
+  const _s_quiltPlayDataUser& getResultPlayData() const { return _resultPlayData; }
+  QzMenuItemSpriteZoom* getDrawModeItem() const { return _drawModeItem.get(); }
+  QzMenuItemSpriteZoom* getEraseModeItem() const { return _eraseModeItem.get(); }
+  QzMenuItemSpriteZoom* getItemSlot(int slot) const;
+  bool isRandomItemRunning() const { return _randomRun.isRunning(); }
+  bool isColorMode() const { return _colorMode; }
+  ColorDrawBox* getColorDrawBox() const { return _colorDrawBox.get(); }
+
+  const char* typeName() const override { return "GameScene"; }
+
+ protected:
+  void popupClosedByBackKey(PopupBox* popup) override;
+
+ private:
+  // game_scene.cpp
+  void registerTouchListener();
+  void setListenersEnabled(bool enabled);
+  bool readSelectedStage();
+  void showMissingStage();
+  void popupCallbackMissingStage(fw::Ref* sender);
+  void goBackToSelection(bool tutorialHome);
+  // game_scene_board.cpp
+  void addGridLines();
+  void addRowClues();
+  void addColumnClues();
+  void restorePlay();
+  fw::Node* makeMarkNode(_e_cellStatus status) const;
+  void drawThumbnailCell(int index);
+  void recordMark(int index, _e_cellStatus status);
+  // Saves the play record (never in the tutorial). While a stroke is applied the save waits for
+  // its end, so the store holds whole strokes only.
+  void savePlayRecord();
+  void flushStrokeSave();
+  // game_scene_marking.cpp
+  void applyStrokeCells();
+  void beginStroke(const fw::Vec2& boardPoint);
+  void moveStroke(const fw::Vec2& boardPoint);
+  void endStroke(bool apply);
+  void hideStrokeFeedback();
+  void removeCross(int index);
+  void setModeButtonImages();
+  // game_scene_clock.cpp
+  void startGoEffect();
+  void showRemainingTime();
+  void saveElapsedTime();
+  void applyPenalty(int minutes);
+  void applyClueStates(const play::LineClues& clues, bool row, int line);
+  void checkAlreadySolved();
+  // game_scene_menu.cpp
+  void resumeAfterPause();
+  // game_scene_items.cpp
+  void showItemIcon(int slot);
+  void setItemMenuEnabled(bool enabled);
+  void useTimeItem(int minutes);
+  void startRandomItem(int cells);
+  void endRandomItem(bool resumePlay);
+  void releasePadHolds();
+  // game_scene_color.cpp
+  void startPainting();
+  void undoPaintStroke();
+  void showCellColor(int cell, const fw::Color3B& color);
+
+  // ---- State: construction, board and marks
+  fw::RefPtr<fw::EventListenerTouchAllAtOnce> _touchListener;
+  bool _tutorial = false;
+  QuiltStage* _stage = nullptr;
+  fw::RefPtr<fw::Sprite> _board;
+  fw::RefPtr<fw::DrawNode> _thumbnail;
+  std::array<fw::RefPtr<fw::LabelAtlas>, kClueSlots> _clueLabels;
+  fw::RefPtr<fw::LayerColor> _rowHighlight;
+  fw::RefPtr<fw::LayerColor> _columnHighlight;
+  fw::RefPtr<fw::LayerColor> _selectionBox;
+  int _filledCount = 0;
+  int _remainingSeconds = 0;
+
+  // ---- Marking
+  bool _drawMode = true;
+  int _selectedCellIndex = -1;
+  std::vector<int> _touchPath;
+  int _dragAxis = -1;
+  bool _touchActive = false;
+
+  // ---- End of the play
+  _s_quiltPlayDataUser _resultPlayData;
+  bool _newBest = false;
+  bool _cleared = false;
+
+  // ---- Colour painting
+  bool _colorMode = false;
+  int _selectedColor = -1;
+  // The painted cells with the colours they had and the size of each stroke, for undo.
+  std::unique_ptr<play::PaintStrokes> _paintStrokes;
+  fw::RefPtr<QzMenuItemLayerZoom> _undoItem;
+  fw::RefPtr<fw::Sprite> _colorSelectMarker;
+  fw::RefPtr<ColorDrawBox> _colorDrawBox;
+  int _paintColorSet = -1;
+  bool _paintFinished = false;  // "Finish!" was pressed: the bonus is in, the box is off
+
+  // ---- Items
+  std::array<fw::RefPtr<QzMenuItemSpriteZoom>, kItemSlotCount> _itemSlots;
+  int _randomItemRemaining = 0;
+  play::RandomItemRun _randomRun;
+
+  // ---- Game pad
+  bool _padEnabled = false;
+  bool _padRepeating = false;
+  bool _padButtonHeld = false;
+  bool _padDrawHeld = false;
+  bool _padEraseHeld = false;
+  int _padTouchId = -1;
+  int _drawTouchId = -1;
+  int _eraseTouchId = -1;
+  fw::RefPtr<fw::Sprite> _padBase;
+  std::array<fw::RefPtr<fw::Sprite>, kPadDirections> _padHighlights;
+  fw::RefPtr<fw::Sprite> _padCursor;
+  fw::RefPtr<fw::Sprite> _padDrawButton;
+  fw::RefPtr<fw::Sprite> _padEraseButton;
+  fw::RefPtr<QzMenuItemSpriteZoom> _drawModeItem;
+  fw::RefPtr<QzMenuItemSpriteZoom> _eraseModeItem;
+
+  // ---- Mascot and tutorial
+  fw::RefPtr<fw::Sprite> _catBody;
+  fw::RefPtr<fw::Sprite> _catEye;
+  bool _tutorialInfoShowing = false;
+  int _tutorialPhase = 0;
+  int _tutorialStep = 0;
+  fw::RefPtr<fw::Node> _tutorialPanel;
+  fw::RefPtr<fw::Label> _tutorialLabel;
+  fw::RefPtr<QzMenuItemSpriteZoom> _tutorialOptionItem;
+  fw::RefPtr<QzMenuItemSpriteZoom> _tutorialItemSlot;
+  fw::RefPtr<QzMenuItemSpriteZoom> _tutorialOkItem;
+
+  // ---- Beyond the table: the play's phase and the back key (the frame's key listener is its
+  // own; the play screen gates the key here).
+  Phase _phase = Phase::Starting;
+  bool _backKeyEnabled = false;
+  bool _applyingStroke = false;
+  bool _strokeSavePending = false;
+  play::BoardGeometry _geometry;
+};

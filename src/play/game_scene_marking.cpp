@@ -1,0 +1,226 @@
+// Marking by touch: the fill and cross mode buttons, the stroke a finger draws, its feedback,
+// and applying it to the board when the finger lifts.
+#include "catalogue/quilt_stage.h"
+#include "play/game_scene.h"
+#include "play/logic/cell_marking.h"
+#include "play/logic/stroke_path.h"
+#include "records/game_data.h"
+#include "records/pxl_sound.h"
+#include "screens/screen_widgets.h"
+
+namespace {
+constexpr const char* kFillOn = "btn_C_b.png";
+constexpr const char* kFillOff = "btn_C_a.png";
+constexpr const char* kCrossOn = "btn_X_b.png";
+constexpr const char* kCrossOff = "btn_X_a.png";
+constexpr const char* kPenSound = "sounds/FX/Draw_Touch_pen.mp3";
+constexpr const char* kCrossSound = "sounds/FX/Draw_X.mp3";
+constexpr const char* kMissSound = "sounds/FX/Draw_Miss.mp3";
+constexpr float kModeButtonY = 273;
+constexpr float kFillButtonOffset = -250;
+constexpr float kCrossButtonOffset = -80;
+constexpr float kPadButtonY = 226;
+constexpr float kPadFillOffset = 102;
+constexpr float kPadCrossOffset = 272;
+// Painting with this colour tag is the undo button, which paints nothing.
+constexpr int kUndoColorTag = 13;
+
+void playEffect(const char* file) {
+  pxlSound::getInstance()->playEffect(file, 0);
+}
+
+fw::Sprite* makePadButton(const char* file) {
+  fw::Sprite* sprite = fw::Sprite::create(file);
+  return sprite ? sprite : fw::Sprite::create();
+}
+}  // namespace
+
+bool GameScene::initUI(fw::Ref* target) {
+  if (!CommonUIScene::initUI(target)) return false;
+  const float cx = getCenterPosition().x;
+  _drawModeItem = screens::makePictureButton(kFillOn, this, &GameScene::menuCallbackDrawMode);
+  _drawModeItem->setPosition(fw::Vec2(cx + kFillButtonOffset, kModeButtonY));
+  _eraseModeItem = screens::makePictureButton(kCrossOff, this, &GameScene::menuCallbackEraseMode);
+  _eraseModeItem->setPosition(fw::Vec2(cx + kCrossButtonOffset, kModeButtonY));
+  if (fw::Menu* menu = getMenu()) {
+    menu->addChild(_drawModeItem.get());
+    menu->addChild(_eraseModeItem.get());
+  }
+  _padDrawButton = makePadButton(kFillOff);
+  _padDrawButton->setPosition(fw::Vec2(cx + kPadFillOffset, kPadButtonY));
+  _padEraseButton = makePadButton(kCrossOff);
+  _padEraseButton->setPosition(fw::Vec2(cx + kPadCrossOffset, kPadButtonY));
+  for (fw::Sprite* button : {_padDrawButton.get(), _padEraseButton.get()}) {
+    button->setVisible(false);
+    addChild(button, kPadButtonZOrder);
+  }
+  return true;
+}
+
+void GameScene::menuCallbackDrawMode(fw::Ref*) {
+  playButtonEffect();
+  if (_drawMode) return;
+  _drawMode = true;
+  setModeButtonImages();
+}
+
+void GameScene::menuCallbackEraseMode(fw::Ref*) {
+  playButtonEffect();
+  if (!_drawMode) return;
+  _drawMode = false;
+  setModeButtonImages();
+}
+
+void GameScene::setModeButtonImages() {
+  if (_drawModeItem) _drawModeItem->setNormalImage(screens::makePicture(_drawMode ? kFillOn : kFillOff));
+  if (_eraseModeItem) _eraseModeItem->setNormalImage(screens::makePicture(_drawMode ? kCrossOff : kCrossOn));
+}
+
+void GameScene::onTouchesBegan(const std::vector<fw::Touch*>& touches, fw::Event*) {
+  if (touches.empty()) return;
+  if (_tutorial && _tutorialInfoShowing) {
+    processTutorial();
+    return;
+  }
+  if (_padEnabled) {
+    padTouchesBegan(touches);
+    return;
+  }
+  if ((_phase != Phase::Running && !_colorMode) || _touchActive || !_board) return;
+  _touchActive = true;
+  beginStroke(_board->convertToNodeSpace(touches.front()->getLocation()));
+}
+
+void GameScene::onTouchesMoved(const std::vector<fw::Touch*>& touches, fw::Event*) {
+  if (touches.empty() || (_tutorial && _tutorialInfoShowing) || _padEnabled || !_touchActive) return;
+  moveStroke(_board->convertToNodeSpace(touches.front()->getLocation()));
+}
+
+void GameScene::onTouchesEnded(const std::vector<fw::Touch*>& touches, fw::Event*) {
+  if (touches.empty() || (_tutorial && _tutorialInfoShowing)) return;
+  if (_padEnabled) {
+    padTouchesEnded(touches);
+    return;
+  }
+  if (_touchActive) endStroke(true);
+}
+
+void GameScene::onTouchesCancelled(const std::vector<fw::Touch*>& touches, fw::Event*) {
+  if (touches.empty() || (_tutorial && _tutorialInfoShowing)) return;
+  if (_padEnabled) {
+    padTouchesEnded(touches);
+    return;
+  }
+  if (_touchActive) endStroke(false);
+}
+
+void GameScene::beginStroke(const fw::Vec2& boardPoint) {
+  const int hit = _geometry.hitCell(boardPoint.x, boardPoint.y);
+  // Off the grid the stroke stays active without cells, so the finger may still slide onto it.
+  if (hit < 0 || hit == _selectedCellIndex) return;
+  _touchPath.push_back(hit);
+  _selectedCellIndex = hit;
+  showTouchMark(hit);
+}
+
+void GameScene::moveStroke(const fw::Vec2& boardPoint) {
+  const int hit = _geometry.hitCell(boardPoint.x, boardPoint.y);
+  if (play::advanceStroke({&_touchPath, &_dragAxis, &_selectedCellIndex}, hit, _geometry.side())) {
+    showTouchMark(_selectedCellIndex);
+  }
+  if (_geometry.isDragOff(boardPoint.x, boardPoint.y, _selectedCellIndex)) endStroke(false);
+}
+
+void GameScene::endStroke(bool apply) {
+  if (apply && _colorMode) {
+    if (_selectedColor != kUndoColorTag) processCellColorMark();
+    GameData* data = GameData::getInstance();
+    if (_s_quiltStageUser* record = data->getSelectedStageUserData()) record->colorUsed = true;
+    data->saveDataFileForSelectedStage();
+  } else if (apply) {
+    processCellMark();
+  }
+  _selectedCellIndex = -1;
+  _touchPath.clear();
+  _dragAxis = -1;
+  hideStrokeFeedback();
+  _touchActive = false;
+}
+
+void GameScene::hideStrokeFeedback() {
+  for (fw::LayerColor* layer : {_rowHighlight.get(), _columnHighlight.get(), _selectionBox.get()}) {
+    if (layer) layer->setVisible(false);
+  }
+}
+
+void GameScene::showTouchMark(int index, int, int, bool) {
+  if (!_board || !_geometry.contains(index)) return;
+  const play::BoardPoint origin = _geometry.markOrigin(index);
+  _rowHighlight->setAnchorPoint(fw::Vec2(0.5f, 1));
+  _rowHighlight->setPositionY(origin.y);
+  _rowHighlight->setVisible(true);
+  _columnHighlight->setAnchorPoint(fw::Vec2(0, 0.5f));
+  _columnHighlight->setPositionX(origin.x);
+  _columnHighlight->setVisible(true);
+  if (_touchPath.empty()) return;
+  const play::BoardRect box =
+      _geometry.selectionBox(_touchPath.front(), index, static_cast<int>(_touchPath.size()), _dragAxis);
+  _selectionBox->setAnchorPoint(fw::Vec2(0, 1));
+  _selectionBox->changeWidthAndHeight(box.right - box.left, box.top - box.bottom);
+  _selectionBox->setPosition(fw::Vec2(box.left, box.top));
+  _selectionBox->setVisible(true);
+}
+
+void GameScene::processCellMark() {
+  if (_touchPath.empty() || !_stage || _phase != Phase::Running) return;
+  _applyingStroke = true;
+  applyStrokeCells();
+  flushStrokeSave();
+}
+
+void GameScene::applyStrokeCells() {
+  GameData* data = GameData::getInstance();
+  play::StrokeMarker marker({_geometry.side(), data->getCurrentPlayUserData()->cellStatus, _stage}, _drawMode,
+                            _filledCount, data->getWrongCount());
+  // A copy: ending the play below may lead to code that empties the stroke.
+  const std::vector<int> path = _touchPath;
+  for (int cell : path) {
+    const int filledBefore = _filledCount;
+    const play::CellStep step = marker.mark(cell);
+    if (step.playCross) playEffect(kCrossSound);
+    if (step.playPen) playEffect(kPenSound);
+    if (step.playMiss) playEffect(kMissSound);
+    switch (step.action) {
+      case play::CellAction::RemoveCross:
+        removeCross(cell);
+        break;
+      case play::CellAction::AddCross:
+        addMark(cell, CELL_STATUS_CROSSED, kMarkTagBase + cell, true);
+        break;
+      case play::CellAction::AddWrong:
+        addMark(cell, CELL_STATUS_WRONG, kMarkTagBase + cell, true);
+        applyPenalty(step.penaltyMinutes);
+        break;
+      case play::CellAction::AddFill:
+        addMark(cell, CELL_STATUS_FILLED, kMarkTagBase + cell, true);
+        _filledCount = marker.filledCount();
+        if (step.solved) {
+          calcGameResult(true);
+          return;
+        }
+        if (checkTutorialCheckpoint(filledBefore)) return;
+        break;
+      case play::CellAction::None:
+        break;
+    }
+    if (step.endsStroke || _phase != Phase::Running) return;
+  }
+}
+
+void GameScene::removeCross(int index) {
+  if (_board) _board->removeChildByTag(kMarkTagBase + index, true);
+  GameData* data = GameData::getInstance();
+  data->getCurrentPlayUserData()->cellStatus[index] = CELL_STATUS_EMPTY;
+  savePlayRecord();
+  checkComplete(index);
+}

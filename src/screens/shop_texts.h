@@ -1,0 +1,35 @@
+// Player-visible texts of the shop, in English, Korean and Japanese. The buy question takes the
+// item's description. The Japanese texts break their lines by hand: the label would otherwise cut
+// them inside a word. The free-gold button is shown in Korean only; the other two entries are
+// there so every text has all three.
+#pragma once
+
+#include "ui/ui_text.h"
+
+namespace screens {
+
+inline constexpr const char* kShopTitle = "SHOP";
+inline constexpr ui::LocalText kBuyQuestion{
+    "'%s' Would you like to buy this item?",
+    "'%s' 이 아이템을 구매할까요?",
+    "'%s'\nこのアイテムを購入しますか？",
+};
+inline constexpr ui::LocalText kNoFreeSlotMessage{
+    "There is no space in this or more items slot!",
+    "아이템 슬롯에 빈 자리가 없어요!",
+    "アイテムスロットに\n空きがありません！",
+};
+inline constexpr ui::LocalText kNotEnoughGoldMessage{
+    "Not enough gold! There’re other stages to earn your gold.",
+    "골드가 부족해요! 다른 스테이지를 클리어하고 골드를 모아 보세요.",
+    "ゴールドが足りません！\nほかのステージをクリアして\nゴールドを集めましょう。",
+};
+inline constexpr ui::LocalText kFreeGoldText{"Free gold", "골드 무료 추가", "無料ゴールド"};
+// Shown by the free-gold button until the partner-games box is part of the game.
+inline constexpr ui::LocalText kFreeGoldComingMessage{
+    "Free gold from partner games is coming soon!",
+    "제휴 게임으로 무료 골드를 받는 기능이 곧 추가될 예정이에요!",
+    "提携ゲームで無料ゴールドが\nもらえる機能は近日追加予定です！",
+};
+
+}  // namespace screens

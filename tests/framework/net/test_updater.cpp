@@ -1,0 +1,375 @@
+// Asset updater against a local HTTPS server: a new version installs and reports success once;
+// an unchanged version, network failures and every hostile or broken archive report one error
+// and leave the installed files, the recorded version and everything outside the storage
+// folder as they were.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <thread>
+
+#include "framework/net/asset_updater.h"
+#include "framework/runtime/config.h"
+#include "framework/store/settings_store.h"
+#include "support/https_server_test.h"
+#include "support/platform_test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using fw::AssetsUpdater;
+
+// Records every delegate call and the thread it came on.
+class RecordingDelegate : public fw::AssetsUpdaterDelegate {
+ public:
+  void onError(int code) override {
+    errors.push_back(code);
+    check();
+  }
+  void onProgress(int percent) override {
+    progress.push_back(percent);
+    check();
+  }
+  void onSuccess() override {
+    ++successes;
+    check();
+  }
+  int endings() const { return successes + static_cast<int>(errors.size()); }
+
+  std::vector<int> errors;
+  std::vector<int> progress;
+  int successes = 0;
+  bool offMainThread = false;
+
+ private:
+  void check() { offMainThread |= std::this_thread::get_id() != mainThread_; }
+  std::thread::id mainThread_ = std::this_thread::get_id();
+};
+
+// Every regular file under root with its contents, by relative path.
+std::map<std::string, std::string> snapshot(const std::string& root) {
+  std::map<std::string, std::string> files;
+  if (!fs::exists(root)) return files;
+  for (const auto& e : fs::recursive_directory_iterator(root)) {
+    std::string rel = fs::relative(e.path(), root).string();
+    files[rel] = e.is_symlink() ? "<link>" : e.is_directory() ? "<dir>" : fwtest::readFile(e.path().string());
+  }
+  return files;
+}
+
+class UpdaterTest : public fwtest::HttpsServerTest {
+ protected:
+  void SetUp() override {
+    HttpsServerTest::SetUp();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(fw::SettingsStore::getInstance()->open(data_.path()));
+    storage_ = data_.path() + "/tmpdir/";
+  }
+  void TearDown() override { fw::SettingsStore::getInstance()->close(); }
+
+  // A storage folder holding an earlier update, recorded as version v1.
+  void installPreviousVersion() {
+    fwtest::writeFile(storage_ + "quilt2.grd", "GRD old catalogue");
+    fwtest::writeFile(storage_ + "images/logo.txt", "logo v1");
+    fwtest::writeFile(storage_ + "keep.txt", "not in any archive");
+    fw::SettingsStore::getInstance()->setString(AssetsUpdater::kVersionKey, "v1");
+    ASSERT_TRUE(fw::SettingsStore::getInstance()->flush());
+  }
+
+  // Runs one update to its end, then keeps pumping a little to catch a second ending.
+  void runUpdate(AssetsUpdater& updater, RecordingDelegate& delegate) {
+    updater.setDelegate(&delegate);
+    updater.checkUpdate();
+    EXPECT_TRUE(updater.isUpdating());
+    ASSERT_TRUE(fwtest::pumpUntil([&] { return delegate.endings() > 0; }, 30));
+    fwtest::pumpFor(0.3);
+    EXPECT_FALSE(updater.isUpdating());
+    EXPECT_FALSE(delegate.offMainThread);
+  }
+
+  std::unique_ptr<AssetsUpdater> makeUpdater(const std::string& archive, const std::string& versionPath) {
+    auto updater =
+        std::make_unique<AssetsUpdater>(server_->url(archive), server_->url(versionPath), storage_);
+    updater->setConnectionTimeout(3);
+    return updater;
+  }
+
+  void expectNoLeftovers() {
+    EXPECT_FALSE(fs::exists(data_.path() + "/tmpdir.staging"));
+    EXPECT_FALSE(fs::exists(data_.path() + "/tmpdir.download"));
+    EXPECT_FALSE(fs::exists(data_.path() + "/tmpdir.staging.previous"));
+  }
+
+  fwtest::TempDir data_;
+  std::string storage_;
+};
+
+TEST_F(UpdaterTest, NewVersionInstallsRecordsAndSucceedsOnce) {
+  installPreviousVersion();
+  server_->putFile("version-v2.txt", "v2\n");
+  auto updater = makeUpdater("/files/good.zip", "/files/version-v2.txt");
+  RecordingDelegate delegate;
+  runUpdate(*updater, delegate);
+
+  EXPECT_EQ(delegate.successes, 1);
+  EXPECT_TRUE(delegate.errors.empty()) << updater->getLastError();
+  auto files = snapshot(storage_);
+  EXPECT_EQ(files["quilt2.grd"].rfind("GRD new catalogue", 0), 0u);
+  EXPECT_EQ(files["images/logo.txt"], "logo v2");
+  EXPECT_EQ(files["sounds"], "<dir>");
+  EXPECT_EQ(files["keep.txt"], "not in any archive");  // files the archive does not hold stay
+  EXPECT_EQ(updater->getInstalledVersion(), "v2");
+  EXPECT_EQ(fw::SettingsStore::getInstance()->getString(AssetsUpdater::kVersionKey), "v2");
+  for (size_t i = 1; i < delegate.progress.size(); ++i)
+    EXPECT_GT(delegate.progress[i], delegate.progress[i - 1]);
+  for (int p : delegate.progress) EXPECT_TRUE(p >= 0 && p <= 100) << p;
+  expectNoLeftovers();
+
+  // The record is in the store file, not only in memory.
+  fw::SettingsStore::getInstance()->close();
+  ASSERT_TRUE(fw::SettingsStore::getInstance()->open(data_.path()));
+  EXPECT_EQ(fw::SettingsStore::getInstance()->getString(AssetsUpdater::kVersionKey), "v2");
+}
+
+TEST_F(UpdaterTest, FirstUpdateCreatesTheStorageFolder) {
+  server_->putFile("version-first.txt", "2024.1");
+  auto updater = makeUpdater("/files/good2.zip", "/files/version-first.txt");
+  RecordingDelegate delegate;
+  runUpdate(*updater, delegate);
+  EXPECT_EQ(delegate.successes, 1) << updater->getLastError();
+  EXPECT_EQ(fwtest::readFile(storage_ + "quilt2.grd"), "GRD release three");
+  EXPECT_EQ(updater->getInstalledVersion(), "2024.1");
+}
+
+TEST_F(UpdaterTest, SameVersionReportsNoNewVersionWithoutDownloading) {
+  installPreviousVersion();
+  server_->putFile("version-v1.txt", "  v1\r\n");
+  auto before = snapshot(storage_);
+  auto updater = makeUpdater("/files/good.zip?same", "/files/version-v1.txt");
+  RecordingDelegate delegate;
+  runUpdate(*updater, delegate);
+  EXPECT_EQ(delegate.errors, std::vector<int>{AssetsUpdater::kNoNewVersion});
+  EXPECT_EQ(delegate.successes, 0);
+  EXPECT_EQ(server_->requestCount("/files/good.zip?same"), 0);
+  EXPECT_EQ(snapshot(storage_), before);
+}
+
+TEST_F(UpdaterTest, SecondRunAfterSuccessFindsNoNewVersion) {
+  server_->putFile("version-again.txt", "again-1");
+  auto updater = makeUpdater("/files/good2.zip", "/files/version-again.txt");
+  RecordingDelegate first, second;
+  runUpdate(*updater, first);
+  ASSERT_EQ(first.successes, 1) << updater->getLastError();
+  runUpdate(*updater, second);
+  EXPECT_EQ(second.errors, std::vector<int>{AssetsUpdater::kNoNewVersion});
+  EXPECT_EQ(second.successes, 0);
+}
+
+struct BadArchive {
+  const char* file;
+  int code;
+};
+
+void PrintTo(const BadArchive& archive, std::ostream* out) {
+  *out << archive.file;
+}
+
+class BadArchiveTest : public UpdaterTest, public ::testing::WithParamInterface<BadArchive> {};
+
+TEST_P(BadArchiveTest, ReportsOneErrorAndChangesNothing) {
+  installPreviousVersion();
+  server_->putFile("version-bad.txt", "v-bad");
+  auto storageBefore = snapshot(storage_);
+  auto dataBefore = snapshot(data_.path());
+  auto rootBefore = snapshot(server_->root());
+  auto updater = makeUpdater(std::string("/files/") + GetParam().file, "/files/version-bad.txt");
+  RecordingDelegate delegate;
+  runUpdate(*updater, delegate);
+
+  EXPECT_EQ(delegate.errors, std::vector<int>{GetParam().code}) << updater->getLastError();
+  EXPECT_EQ(delegate.successes, 0);
+  EXPECT_FALSE(updater->getLastError().empty());
+  EXPECT_EQ(snapshot(storage_), storageBefore);
+  EXPECT_EQ(updater->getInstalledVersion(), "v1");
+  // Nothing appeared beside the storage folder, nor where the hostile names point.
+  fw::SettingsStore::getInstance()->close();
+  auto dataAfter = snapshot(data_.path());
+  dataBefore.erase("settings.db");
+  dataAfter.erase("settings.db");
+  dataBefore.erase("settings.db-wal");
+  dataBefore.erase("settings.db-shm");
+  EXPECT_EQ(dataAfter, dataBefore);
+  EXPECT_EQ(snapshot(server_->root()), rootBefore);
+  EXPECT_FALSE(fs::exists(server_->root() + "/escaped-abs.txt"));
+  expectNoLeftovers();
+}
+
+INSTANTIATE_TEST_SUITE_P(Archives, BadArchiveTest,
+                         ::testing::Values(BadArchive{"dotdot.zip", AssetsUpdater::kBadArchive},
+                                           BadArchive{"absolute.zip", AssetsUpdater::kBadArchive},
+                                           BadArchive{"symlink.zip", AssetsUpdater::kBadArchive},
+                                           BadArchive{"truncated.zip", AssetsUpdater::kBadArchive},
+                                           BadArchive{"backslash.zip", AssetsUpdater::kBadArchive},
+                                           BadArchive{"drive.zip", AssetsUpdater::kBadArchive},
+                                           BadArchive{"nul.zip", AssetsUpdater::kBadArchive},
+                                           BadArchive{"dotpart.zip", AssetsUpdater::kBadArchive},
+                                           BadArchive{"duplicate.zip", AssetsUpdater::kBadArchive},
+                                           BadArchive{"clash.zip", AssetsUpdater::kBadArchive},
+                                           BadArchive{"badcrc.zip", AssetsUpdater::kBadArchive},
+                                           BadArchive{"liar.zip", AssetsUpdater::kBadArchive},
+                                           BadArchive{"notzip.zip", AssetsUpdater::kBadArchive},
+                                           BadArchive{"empty.zip", AssetsUpdater::kBadArchive},
+                                           BadArchive{"missing.zip", AssetsUpdater::kNetwork}),
+                         [](const auto& info) {
+                           std::string name = info.param.file;
+                           return name.substr(0, name.find('.'));
+                         });
+
+TEST_F(UpdaterTest, ArchiveOverTheCapsIsRefused) {
+  installPreviousVersion();
+  server_->putFile("version-caps.txt", "v-caps");
+  auto before = snapshot(storage_);
+  struct Case {
+    std::uint64_t maxArchive;
+    fw::ZipLimits limits;
+  } cases[] = {
+      {100, {}},                             // the download itself
+      {64u << 20, {10000, 1000, 1u << 20}},  // one entry's size
+      {64u << 20, {10000, 1u << 20, 2000}},  // the unpacked total
+      {64u << 20, {2, 1u << 20, 1u << 20}},  // the number of entries
+  };
+  for (const auto& c : cases) {
+    auto updater = makeUpdater("/files/good.zip", "/files/version-caps.txt");
+    updater->setMaxArchiveBytes(c.maxArchive);
+    updater->setZipLimits(c.limits);
+    RecordingDelegate delegate;
+    runUpdate(*updater, delegate);
+    EXPECT_EQ(delegate.errors, std::vector<int>{AssetsUpdater::kBadArchive}) << updater->getLastError();
+    EXPECT_EQ(snapshot(storage_), before);
+    expectNoLeftovers();
+  }
+}
+
+TEST_F(UpdaterTest, NetworkFailuresReportOneNetworkError) {
+  installPreviousVersion();
+  server_->putFile("version-net.txt", "v-net");
+  server_->putFile("version-empty.txt", " \n");
+  server_->putFile("version-binary.txt", std::string("v\0\x01", 3));
+  std::string closed = "https://127.0.0.1:" + std::to_string(fwtest::closedPort());
+  struct Case {
+    std::string archiveUrl, versionUrl;
+  } cases[] = {
+      {server_->url("/files/good.zip"), server_->url("/status/404")},
+      {server_->url("/files/good.zip"), server_->url("/status/500")},
+      {server_->url("/files/good.zip"), closed + "/version.php"},
+      {server_->url("/files/good.zip"), server_->url("/files/version-empty.txt")},
+      {server_->url("/files/good.zip"), server_->url("/files/version-binary.txt")},
+      {server_->url("/files/good.zip"), server_->url("/big?bytes=100000")},  // not a version text
+      {server_->url("/status/503"), server_->url("/files/version-net.txt")},
+      {closed + "/quilt2.zip", server_->url("/files/version-net.txt")},
+  };
+  auto before = snapshot(storage_);
+  for (const auto& c : cases) {
+    AssetsUpdater updater(c.archiveUrl, c.versionUrl, storage_);
+    updater.setConnectionTimeout(3);
+    RecordingDelegate delegate;
+    runUpdate(updater, delegate);
+    EXPECT_EQ(delegate.errors, std::vector<int>{AssetsUpdater::kNetwork})
+        << c.versionUrl << " " << c.archiveUrl;
+    EXPECT_EQ(delegate.successes, 0);
+    EXPECT_EQ(snapshot(storage_), before);
+    EXPECT_EQ(updater.getInstalledVersion(), "v1");
+  }
+}
+
+TEST_F(UpdaterTest, CertificateFromAnotherCaIsANetworkError) {
+  fw::Config::getInstance()->set("http.ca_file", server_->otherCaFile());
+  server_->putFile("version-ca.txt", "v-ca");
+  auto updater = makeUpdater("/files/good.zip", "/files/version-ca.txt");
+  RecordingDelegate delegate;
+  runUpdate(*updater, delegate);
+  EXPECT_EQ(delegate.errors, std::vector<int>{AssetsUpdater::kNetwork});
+  EXPECT_FALSE(fs::exists(storage_ + "quilt2.grd"));
+}
+
+TEST_F(UpdaterTest, SilentServerFailsAfterTheConnectionTimeout) {
+  fwtest::SilentListener silent;
+  std::string base = "https://127.0.0.1:" + std::to_string(silent.port());
+  AssetsUpdater updater(base + "/quilt2.zip", base + "/version.php", storage_);
+  updater.setConnectionTimeout(1);
+  RecordingDelegate delegate;
+  auto start = std::chrono::steady_clock::now();
+  runUpdate(updater, delegate);
+  double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_EQ(delegate.errors, std::vector<int>{AssetsUpdater::kNetwork});
+  EXPECT_GE(elapsed, 0.9);
+  EXPECT_LT(elapsed, 1.0 + 3.0);
+}
+
+TEST_F(UpdaterTest, StalledDownloadFailsAfterTheConnectionTimeout) {
+  installPreviousVersion();
+  server_->putFile("version-stall.txt", "v-stall");
+  auto before = snapshot(storage_);
+  auto updater = makeUpdater("/stall", "/files/version-stall.txt");
+  updater->setConnectionTimeout(1);
+  RecordingDelegate delegate;
+  runUpdate(*updater, delegate);
+  EXPECT_EQ(delegate.errors, std::vector<int>{AssetsUpdater::kNetwork});
+  EXPECT_EQ(snapshot(storage_), before);
+  expectNoLeftovers();
+}
+
+TEST_F(UpdaterTest, CheckWhileRunningGetsBusyAndTheRunStillEndsOnce) {
+  server_->putFile("version-busy.txt", "v-busy");
+  auto updater = makeUpdater("/files/good2.zip", "/files/version-busy.txt");
+  RecordingDelegate delegate;
+  updater->setDelegate(&delegate);
+  updater->checkUpdate();
+  updater->checkUpdate();
+  ASSERT_TRUE(fwtest::pumpUntil([&] { return delegate.endings() >= 2; }));
+  fwtest::pumpFor(0.3);
+  EXPECT_EQ(delegate.errors, std::vector<int>{AssetsUpdater::kBusy});
+  EXPECT_EQ(delegate.successes, 1) << updater->getLastError();
+}
+
+TEST_F(UpdaterTest, DestroyedUpdaterCallsNoDelegate) {
+  auto updater = std::make_unique<AssetsUpdater>(server_->url("/files/good.zip"),
+                                                 server_->url("/slow?delay=2"), storage_);
+  RecordingDelegate delegate;
+  updater->setDelegate(&delegate);
+  updater->checkUpdate();
+  fwtest::pumpFor(0.2);
+  updater.reset();  // waits for the worker
+  fwtest::pumpFor(0.5);
+  EXPECT_EQ(delegate.endings(), 0);
+  EXPECT_TRUE(delegate.progress.empty());
+}
+
+TEST_F(UpdaterTest, LeftoversOfAKilledRunAreCleanedUp) {
+  fwtest::writeFile(data_.path() + "/tmpdir.staging/quilt2.grd", "half");
+  fwtest::writeFile(data_.path() + "/tmpdir.download", "partial archive");
+  server_->putFile("version-left.txt", "v-left");
+  auto updater = makeUpdater("/files/good2.zip", "/files/version-left.txt");
+  RecordingDelegate delegate;
+  runUpdate(*updater, delegate);
+  EXPECT_EQ(delegate.successes, 1) << updater->getLastError();
+  EXPECT_EQ(fwtest::readFile(storage_ + "quilt2.grd"), "GRD release three");
+  expectNoLeftovers();
+}
+
+TEST_F(UpdaterTest, LinkInTheStorageFolderIsNotFollowed) {
+  // A folder replaced by a link to elsewhere must not let an update write there.
+  fwtest::TempDir outside;
+  fs::create_directories(storage_);
+  fs::create_symlink(outside.path(), storage_ + "images");
+  server_->putFile("version-link.txt", "v-link");
+  auto updater = makeUpdater("/files/good.zip", "/files/version-link.txt");
+  RecordingDelegate delegate;
+  runUpdate(*updater, delegate);
+  EXPECT_EQ(delegate.errors, std::vector<int>{AssetsUpdater::kStorage});
+  EXPECT_TRUE(snapshot(outside.path()).empty());
+  EXPECT_FALSE(fs::exists(storage_ + "quilt2.grd"));
+  expectNoLeftovers();
+}
+
+}  // namespace

@@ -1,0 +1,221 @@
+// Helpers shared by the platform tests: temporary folders, pumping the main-thread queue, running
+// helper programs, and an HTTPS server on 127.0.0.1 with a CA made at test time.
+#pragma once
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "framework/runtime/main_thread_queue.h"
+
+extern char** environ;
+
+namespace fwtest {
+namespace fs = std::filesystem;
+
+inline std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline void writeFile(const std::string& path, const std::string& content) {
+  fs::create_directories(fs::path(path).parent_path());
+  std::ofstream(path, std::ios::binary) << content;
+}
+
+inline std::string fixturePath(const std::string& name) {
+  return std::string(QUILTOPIA_SOURCE_DIR) + "/tests/support/fixtures/" + name;
+}
+
+// A fresh folder, removed with everything in it when the object goes.
+class TempDir {
+ public:
+  TempDir() {
+    const char* base = std::getenv("TMPDIR");
+    std::string pattern = std::string(base && *base ? base : "/tmp") + "/quiltopia-platform-XXXXXX";
+    path_ = mkdtemp(pattern.data()) ? pattern : std::string();
+  }
+  ~TempDir() {
+    std::error_code ec;
+    if (!path_.empty()) fs::remove_all(path_, ec);
+  }
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::string& path() const { return path_; }
+  std::string file(const std::string& name) const { return path_ + "/" + name; }
+
+ private:
+  std::string path_;
+};
+
+// Drains the main-thread queue as a frame loop would until done() holds or time runs out.
+inline bool pumpUntil(const std::function<bool()>& done, double seconds = 15.0) {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (true) {
+    fw::MainThreadQueue::getInstance()->drain();
+    if (done()) return true;
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+}
+
+inline void pumpFor(double seconds) {
+  pumpUntil([] { return false; }, seconds);
+}
+
+// Runs a program (found on PATH) to its end; its exit status, or -1 when it could not start.
+inline int runProcess(std::vector<std::string> args) {
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A port on 127.0.0.1 that nothing listens on (bound, then closed again).
+inline int closedPort() {
+  int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+  socklen_t len = sizeof addr;
+  getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+  close(fd);
+  return ntohs(addr.sin_port);
+}
+
+// Listens on 127.0.0.1 but never accepts: the TCP handshake completes in the backlog and then
+// nothing answers, so a TLS client waits until its connect timeout.
+class SilentListener {
+ public:
+  SilentListener() {
+    fd_ = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    listen(fd_, 16);
+    socklen_t len = sizeof addr;
+    getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
+    port_ = ntohs(addr.sin_port);
+  }
+  ~SilentListener() { close(fd_); }
+  int port() const { return port_; }
+
+ private:
+  int fd_ = -1;
+  int port_ = 0;
+};
+
+// fixtures/https_server.py with certificates from fixtures/make_certs.sh and the archives of
+// fixtures/make_archives.py in its file root.
+class HttpsTestServer {
+ public:
+  HttpsTestServer() { start(); }
+  ~HttpsTestServer() {
+    if (pid_ > 0) {
+      kill(pid_, SIGTERM);
+      waitpid(pid_, nullptr, 0);
+    }
+  }
+  HttpsTestServer(const HttpsTestServer&) = delete;
+  HttpsTestServer& operator=(const HttpsTestServer&) = delete;
+
+  bool ok() const { return port_ > 0; }
+  const std::string& error() const { return error_; }
+  int port() const { return port_; }
+  std::string url(const std::string& path) const {
+    return "https://127.0.0.1:" + std::to_string(port_) + path;
+  }
+  std::string caFile() const { return dir_.file("ca.pem"); }
+  std::string otherCaFile() const { return dir_.file("other-ca.pem"); }
+  std::string root() const { return dir_.file("root"); }
+  void putFile(const std::string& name, const std::string& content) const {
+    writeFile(root() + "/" + name, content);
+  }
+
+  // Request paths in arrival order.
+  std::vector<std::string> requests() const {
+    std::vector<std::string> lines;
+    std::istringstream in(readFile(dir_.file("requests.log")));
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+  }
+  int requestCount(const std::string& path) const {
+    int n = 0;
+    for (const auto& r : requests()) n += r == path;
+    return n;
+  }
+
+ private:
+  void start() {
+    fs::create_directories(root());
+    if (runProcess({"bash", fixturePath("make_certs.sh"), dir_.path()}) != 0) {
+      error_ = "make_certs.sh failed (openssl missing?)";
+      return;
+    }
+    if (runProcess({"python3", fixturePath("make_archives.py"), root()}) != 0) {
+      error_ = "make_archives.py failed";
+      return;
+    }
+    std::string portFile = dir_.file("port");
+    std::vector<std::string> args = {"python3",     fixturePath("https_server.py"),
+                                     "--cert",      dir_.file("server.pem"),
+                                     "--key",       dir_.file("server.key"),
+                                     "--root",      root(),
+                                     "--port-file", portFile,
+                                     "--log",       dir_.file("requests.log")};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    if (posix_spawnp(&pid_, "python3", nullptr, nullptr, argv.data(), environ) != 0) {
+      error_ = "cannot start python3";
+      pid_ = -1;
+      return;
+    }
+    waitForPort(portFile);
+  }
+
+  void waitForPort(const std::string& portFile) {
+    for (int i = 0; i < 1000; ++i) {
+      std::string text = readFile(portFile);
+      if (!text.empty()) {
+        port_ = std::atoi(text.c_str());
+        return;
+      }
+      if (waitpid(pid_, nullptr, WNOHANG) == pid_) {
+        pid_ = -1;
+        error_ = "https_server.py exited";
+        return;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    error_ = "https_server.py did not report its port";
+  }
+
+  TempDir dir_;
+  pid_t pid_ = -1;
+  int port_ = 0;
+  std::string error_;
+};
+
+}  // namespace fwtest

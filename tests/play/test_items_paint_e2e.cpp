@@ -85,7 +85,8 @@ class Shot {
 // Centre of cell (row, column) of a picture of `size` points drawn down-right from its corner.
 Point pictureCell(Point corner, float size, int row, int column) {
   const float w = size / kSide;
-  return {corner.x + w * (static_cast<float>(column) + 0.5f), corner.y - w * (static_cast<float>(row) + 0.5f)};
+  return {corner.x + w * (static_cast<float>(column) + 0.5f),
+          corner.y - w * (static_cast<float>(row) + 0.5f)};
 }
 
 // The result popup's picture: 342 points at (99, 581) of a 540 x 690 box centred 114 above the
@@ -136,7 +137,9 @@ std::string paintingRun(const std::string& out) {
 std::string secondVisit(const std::string& out) {
   std::string s =
       "wait 12\ntap 360 516\nwait 1.5\ntap 140 800\nwait 1.5\ntap 103 880\nwait 0.5\n"
-      "tree " + out + "/t6.json\nshot " + out + "/stages.png\n"
+      "tree " +
+      out + "/t6.json\nshot " + out +
+      "/stages.png\n"
       "tap 103 880\nwait 2.5\n";
   for (int r = 0; r < kSide; ++r) {
     for (int c = 0; c < kSide;) {

@@ -85,6 +85,15 @@ TEST_F(PlayItemsSlotsTest, TimeItemFillsTheClockToThirtyMinutesAndIsSavedWithIt)
   tapNode(slot(0));
   EXPECT_EQ(effectCount(kTimeSound), 0);
   EXPECT_EQ(play().stage.useTimeItem, 1);
+  // The game ends here and starts again: the resumed play keeps the minutes and the count.
+  sandbox_->restart();
+  GameData::getInstance()->loadCurrentPlayUserData();
+  ASSERT_TRUE(selectWorldStage(0, 0, false));
+  GameScene* resumed = open();
+  ASSERT_TRUE(resumed);
+  EXPECT_GE(resumed->getRemainingSeconds(), 1800 - 2);
+  EXPECT_EQ(play().stage.useTimeItem, 1);
+  EXPECT_EQ(UserData(/* a restart */).getOwnItemId(0), -1);
 }
 
 TEST_F(PlayItemsSlotsTest, RandomItemFillsItsCellsEveryTenthOfASecondWhileThePlayIsHeld) {

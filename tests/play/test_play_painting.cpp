@@ -95,6 +95,10 @@ TEST_F(PaintingTest, YesTakesTheSetAndPaintsOnlyThePictureWithUndoAndEraser) {
   EXPECT_EQ(UserData::getInstance()->getOwnItemId(1), -1);
   EXPECT_EQ(sandbox_->store()->getInt("_set_item1", 0), -1);  // stored before any stroke
   EXPECT_FALSE(game->getItemSlot(1)->getChildByTag(GameScene::kItemIconTag));
+  // The panel takes the place of the slots and mode buttons, which are put away.
+  EXPECT_FALSE(game->getDrawModeItem()->isVisible());
+  EXPECT_FALSE(game->getEraseModeItem()->isVisible());
+  EXPECT_FALSE(game->getChildByTag(GameScene::kItemMenuTag)->isVisible());
   // The cross on cell 5 is gone; the picture cells show their stored (black) colour.
   EXPECT_FALSE(game->getBoard()->getChildByTag(GameScene::kMarkTagBase + 5));
   EXPECT_TRUE(sameColor(shown(0), fw::Color3B(0, 0, 0)));
@@ -112,11 +116,14 @@ TEST_F(PaintingTest, YesTakesTheSetAndPaintsOnlyThePictureWithUndoAndEraser) {
   EXPECT_TRUE(sameColor(stored(6), records::colorTableEntry(5)));
   EXPECT_TRUE(stageRecord()->colorUsed);
   EXPECT_TRUE(sandbox_->store()->getBool("_wm00cu", false));
+  const std::string storedBeforeEraser = storedString("_wm00cl");
   press(play::kEraserTag);
   stroke({2});
   EXPECT_TRUE(sameColor(stored(2), fw::Color3B(0, 0, 0)));
-  press(play::kUndoTag);  // takes back the eraser
+  EXPECT_NE(storedString("_wm00cl"), storedBeforeEraser);
+  press(play::kUndoTag);  // takes back the eraser, in the store as well
   EXPECT_TRUE(sameColor(stored(2), records::colorTableEntry(3)));
+  EXPECT_EQ(storedString("_wm00cl"), storedBeforeEraser);
   press(play::kUndoTag);  // takes back cell 6
   EXPECT_TRUE(sameColor(stored(6), fw::Color3B(0, 0, 0)));
   EXPECT_TRUE(box()->getButton(play::kUndoTag)->isEnabled());
@@ -154,6 +161,21 @@ TEST_F(PaintingTest, FinishAddsTheBonusOnceAndTheResultShowsThePaintedPicture) {
   const std::string list = sandbox_->store()->getString("_wm00cl");
   EXPECT_EQ(std::count(list.begin(), list.end(), ' '), 1200);
   EXPECT_TRUE(sandbox_->store()->getBool("_wm00cu", false));
+}
+
+TEST_F(PaintingTest, ABestTimeOfTheClearStaysNewWhenTheBonusMakesNoBestScore) {
+  useItemStages();
+  setSlots({kColorSet4});
+  stageRecord()->bestScore = 99999;  // out of reach; the best time is still unset
+  GameScene* game = clearStage();
+  ASSERT_TRUE(game->isNewBest());
+  answer(1);
+  press(9);
+  stroke({0, 1});
+  tapNode(box()->getFinishButton());
+  step(2);
+  EXPECT_EQ(stageRecord()->bestScore, 99999);
+  EXPECT_TRUE(game->isNewBest());
 }
 
 TEST_F(PaintingTest, APaintedPictureShowsItsColoursAtTheNextPainting) {

@@ -88,6 +88,10 @@ void GameScene::menuCallbackUseItem(fw::Ref* sender) {
   auto* button = dynamic_cast<fw::Node*>(sender);
   // Items act on a running play only: not during GO, a random item's run or after the end.
   if (!button || _phase != Phase::Running || _randomRun.isRunning() || _colorMode) return;
+  if (_tutorial) {
+    useTutorialItem(button);
+    return;
+  }
   const int slot = button->getTag() - kItemSlotTagBase;
   const std::optional<play::UsedItem> item =
       play::takeItemForUse(*UserData::getInstance(), *GameItemData::getInstance(), slot);
@@ -98,6 +102,22 @@ void GameScene::menuCallbackUseItem(fw::Ref* sender) {
   } else {
     startRandomItem(item->amount);
   }
+}
+
+void GameScene::useTutorialItem(fw::Node* button) {
+  // The tutorial's own slot shows the first time item of the catalogue; using it takes nothing
+  // from the inventory and counts nothing in the play record, which the tutorial never saves.
+  const _s_gameItemData* item = GameItemData::getInstance()->getGameItemForId(0);
+  if (!item || item->type != GAME_ITEM_TYPE_TIME) return;
+  playEffect(kTimeSound);
+  _remainingSeconds = play::remainingAfterTimeItem(_remainingSeconds, item->amount);
+  char image[32];
+  std::snprintf(image, sizeof image, "time_+%dmin.png", item->amount);
+  addTimeEffect(image, false);
+  showRemainingTime();
+  button->removeChildByTag(kItemIconTag, true);
+  if (_tutorialItemSlot) _tutorialItemSlot->setEnabled(false);
+  showTutorialInfo();
 }
 
 void GameScene::useTimeItem(int minutes) {

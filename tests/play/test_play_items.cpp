@@ -189,3 +189,25 @@ TEST_F(PlayItemsSlotsTest, ItemsWaitForGoAndTheLargestBoardNeverLoops) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace playtest;
+
+TEST_F(PlayItemsSlotsTest, TutorialItemAddsTimeWithoutTouchingTheInventory) {
+  useItemStages();
+  setSlots({kTime5});
+  GameScene* game = open(false);
+  game->setTutorial(true);
+  wait(2.0);
+  ASSERT_EQ(game->getPhase(), GameScene::Phase::Running);
+  tapCell(5);  // outside the picture: a minute off
+  ASSERT_LT(game->getRemainingSeconds(), 1800 - 50);
+  tapNode(slot(0));
+  EXPECT_EQ(game->getRemainingSeconds(), 1800);
+  EXPECT_EQ(UserData::getInstance()->getOwnItemId(0), kTime5);
+  EXPECT_EQ(storedInt("_set_item0"), kTime5);
+  EXPECT_EQ(play().stage.useTimeItem, 0);
+}
+
+}  // namespace

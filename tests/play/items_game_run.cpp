@@ -84,6 +84,11 @@ GameRun runProcess(const std::vector<std::string>& argv, const std::string& outp
     }
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (argv.front() == "strace") {
+      // A sanitizer build's leak check cannot run under ptrace; the rest of it still does.
+      const char* asan = getenv("ASAN_OPTIONS");
+      setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + ":detect_leaks=0").c_str(), 1);
+    }
     std::vector<char*> args;
     for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);

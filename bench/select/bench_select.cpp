@@ -16,12 +16,12 @@
 #include "catalogue/grd_writer.h"
 #include "catalogue/quilt_data.h"
 #include "catalogue/tool_manager.h"
-#include "framework/core/design_size.h"
 #include "framework/audio/audio_setup.h"
+#include "framework/core/design_size.h"
+#include "framework/render/offscreen_target.h"
 #include "framework/runtime/director.h"
 #include "framework/runtime/file_utils.h"
 #include "framework/store/settings_store.h"
-#include "framework/render/offscreen_target.h"
 #include "records/game_data.h"
 #include "records/setting_data.h"
 #include "screens/stage_select_scene.h"
@@ -94,7 +94,8 @@ std::vector<unsigned char> fullCatalogue() {
   return bytes;
 }
 
-// Every big world cleared (mosaics everywhere), every world's first twelve stages cleared.
+// Every big world cleared (mosaics everywhere), every stage of world 0 cleared (pictures on every
+// page of its stage selection), the first twelve stages of the other worlds cleared.
 void addProgress() {
   StageRecords* records = GameData::getInstance()->getUserData();
   auto clear = [](_s_quiltStageUser* record) {
@@ -106,7 +107,7 @@ void addProgress() {
   for (int b = 0; b < 200; ++b)
     for (int s = 0; s < 25; ++s) clear(records->bigWorld(b, s));
   for (int w = 0; w < 200; ++w)
-    for (int s = 0; s < 12; ++s) clear(records->world(w, s));
+    for (int s = 0; s < (w == 0 ? 200 : 12); ++s) clear(records->world(w, s));
 }
 
 void frame(fw::OffscreenTarget& target) {

@@ -12,8 +12,6 @@
 namespace {
 constexpr const char* kPlayMusic = "sounds/BGM/QuiltWorld_BGM_Ingame.mp3";
 constexpr const char* kMainMusic = "sounds/BGM/QuiltWorld_BGM_Main.mp3";
-constexpr int kAnswerNo = 0;
-constexpr int kAnswerYes = 1;
 
 int selectedTag(fw::Ref* sender) {
   auto* popup = dynamic_cast<PopupBox*>(sender);
@@ -52,11 +50,11 @@ void GameScene::menuCallbackGoBack(fw::Ref* sender) {
 void GameScene::popupCallbackQuestion(fw::Ref* sender) {
   playButtonEffect();
   const int answer = selectedTag(sender);
-  if (answer == kAnswerYes) {
+  if (answer == PopupBox::kYesTag) {
     // The play record stays as it is: the stage can be resumed later.
     if (auto* question = dynamic_cast<PopupBox*>(sender)) question->setMenuEnabled(false);
     goBackToSelection(_tutorial);
-  } else if (answer == kAnswerNo) {
+  } else if (answer == PopupBox::kNoTag) {
     showUICover(false);
     resumeAfterPause();
   }

@@ -3,8 +3,6 @@
 
 #include <cstdio>
 
-#include "records/setting_data.h"
-
 namespace {
 
 // Description texts by language (English, Korean, Japanese).
@@ -59,22 +57,21 @@ std::string describe(const Entry& e, _e_gameLanguageType language) {
 
 }  // namespace
 
-// The application sets the game language (creating SettingData) before any screen reads the
-// catalogue; reading it without creating SettingData keeps the first-start gift out of here.
 GameItemData* GameItemData::getInstance() {
-  static GameItemData* instance = [] {
-    const SettingData* settings = SettingData::existingInstance();
-    return new GameItemData(settings ? settings->getLanguageType() : GAME_LANGUAGE_TYPE_ENGLISH);
-  }();
+  static GameItemData* instance = new GameItemData(GAME_LANGUAGE_TYPE_ENGLISH);
   return instance;
 }
 
 GameItemData::GameItemData(_e_gameLanguageType language) {
+  for (const Entry& e : kEntries) items_.push_back({e.id, e.type, e.image, "", e.amount, e.price});
+  setLanguage(language);
+}
+
+void GameItemData::setLanguage(_e_gameLanguageType language) {
   if (language < GAME_LANGUAGE_TYPE_ENGLISH || language > GAME_LANGUAGE_TYPE_JAPANESE) {
     language = GAME_LANGUAGE_TYPE_ENGLISH;
   }
-  for (const Entry& e : kEntries)
-    items_.push_back({e.id, e.type, e.image, describe(e, language), e.amount, e.price});
+  for (std::size_t i = 0; i < items_.size(); ++i) items_[i].description = describe(kEntries[i], language);
 }
 
 const _s_gameItemData* GameItemData::getGameItem(int position) const {

@@ -18,9 +18,12 @@ struct _s_gameItemData {
 
 class GameItemData {
  public:
-  // The catalogue with descriptions in the game language of the first call.
+  // The process-wide catalogue; its descriptions are in the language it was last handed (the
+  // settings hand it the game language), English until then.
   static GameItemData* getInstance();
   explicit GameItemData(_e_gameLanguageType language);
+  // Rewrites every description in that language; a value outside 0 to 2 means English.
+  void setLanguage(_e_gameLanguageType language);
 
   // The entry at a position (0 first), or none.
   const _s_gameItemData* getGameItem(int position) const;

@@ -2,8 +2,8 @@
 #include "records/setting_data.h"
 
 #include "framework/store/settings_store.h"
+#include "records/game_item_data.h"
 #include "records/pxl_sound.h"
-#include "records/user_data.h"
 
 namespace {
 
@@ -18,25 +18,18 @@ fw::SettingsStore* store() {
   return fw::SettingsStore::getInstance();
 }
 
-SettingData* g_instance = nullptr;
-
 }  // namespace
 
 SettingData* SettingData::getInstance() {
   static SettingData* instance = [] {
-    auto* settings = new SettingData(UserData::getInstance(), pxlSound::getInstance());
-    g_instance = settings;
+    auto* settings = new SettingData(pxlSound::getInstance());
     settings->init();
     return settings;
   }();
   return instance;
 }
 
-SettingData* SettingData::existingInstance() {
-  return g_instance;
-}
-
-SettingData::SettingData(UserData* user, pxlSound* sound) : user_(user), sound_(sound) {}
+SettingData::SettingData(pxlSound* sound) : sound_(sound) {}
 
 void SettingData::init() {
   bgmEnabled_ = store()->getBool(kBgmKey, true);
@@ -49,13 +42,9 @@ void SettingData::init() {
   sound_->setVolumeBackground();
   sound_->setEnableBackground(bgmEnabled_);
   sound_->setEnableEffect(effectEnabled_);
-
-  if (!giveDefault_) giveDefaultGift();
 }
 
-void SettingData::giveDefaultGift() {
-  user_->addOwnItem(kGiftItemId);
-  user_->addGold(kGiftGold);
+void SettingData::setGiveDefault() {
   giveDefault_ = true;
   store()->setBool(kGiveDefaultKey, true);
   store()->flush();
@@ -64,6 +53,7 @@ void SettingData::giveDefaultGift() {
 void SettingData::setLanguageType(_e_gameLanguageType language) {
   const bool known = language >= GAME_LANGUAGE_TYPE_ENGLISH && language <= GAME_LANGUAGE_TYPE_JAPANESE;
   language_ = known ? language : GAME_LANGUAGE_TYPE_ENGLISH;
+  GameItemData::getInstance()->setLanguage(language_);
 }
 
 bool SettingData::storeIfChanged(bool* field, const char* key, bool value) {

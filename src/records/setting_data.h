@@ -1,29 +1,24 @@
-// The player's settings: music, effects, game pad mode and two one-time flags, kept in the store
-// under "_set_" keys, plus the game language (memory only, set at every launch). Creating it
-// sets up the sound from the settings and gives the first-start gift once.
+// The player's settings: music, effects, game pad mode and three one-time flags, kept in the store
+// under "_set_" keys, plus the game language (memory only, set at every launch, handed on to the
+// item texts). Creating it sets up the sound from the settings; the first-start gift
+// (records/first_start_gift.h) keeps its "given" flag here.
 #pragma once
 
 #include "records/records_types.h"
 
-class UserData;
 class pxlSound;
 
 class SettingData {
  public:
-  static constexpr int kGiftItemId = 0;
-  static constexpr int kGiftGold = 100;
-
-  // Created on first use over UserData and pxlSound, then init.
+  // Created on first use over pxlSound, then init.
   static SettingData* getInstance();
-  // The singleton when it has been created, else none (never creates it).
-  static SettingData* existingInstance();
-  SettingData(UserData* user, pxlSound* sound);
+  explicit SettingData(pxlSound* sound);
 
-  // Reads the flags, sets the sound from them and gives the gift when not given yet.
+  // Reads the flags and sets the sound from them.
   void init();
 
   _e_gameLanguageType getLanguageType() const { return language_; }
-  // A value outside 0 to 2 sets English.
+  // A value outside 0 to 2 sets English. The item catalogue's texts follow it.
   void setLanguageType(_e_gameLanguageType language);
 
   // Each setter stores and flushes only when the value changes.
@@ -38,12 +33,12 @@ class SettingData {
   bool getShowFirstTutorialQuestion() const { return showFirstTutorialQuestion_; }
   void setShowFirstTutorialQuestion(bool show);
   bool getGiveDefault() const { return giveDefault_; }
+  // Stores and flushes that the first-start gift was given.
+  void setGiveDefault();
 
  private:
   bool storeIfChanged(bool* field, const char* key, bool value);
-  void giveDefaultGift();
 
-  UserData* user_;
   pxlSound* sound_;
   _e_gameLanguageType language_ = GAME_LANGUAGE_TYPE_ENGLISH;
   bool bgmEnabled_ = true;

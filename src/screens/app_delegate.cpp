@@ -8,11 +8,14 @@
 #include "framework/render/backend.h"
 #include "framework/runtime/director.h"
 #include "framework/runtime/file_utils.h"
+#include "records/first_start_gift.h"
 #include "records/pxl_sound.h"
 #include "records/setting_data.h"
 #include "screens/app_start_rules.h"
+#include "screens/cross_promotion.h"
 #include "screens/splash_scene.h"
 #include "services/hxgame_center.h"
+#include "ui/game_services_views.h"
 
 AppDelegate::AppDelegate() = default;
 
@@ -43,11 +46,16 @@ void AppDelegate::applicationWillEnterForeground() {
   checkCrossPromotionRewards();
 }
 
-void AppDelegate::checkCrossPromotionRewards() {}
+void AppDelegate::checkCrossPromotionRewards() {
+  screens::checkCrossPromotionRewards();
+}
 
 void AppDelegate::startGameServices() {
   // Creating the bridge requests a sign-in when the player is not signed in.
   hxengine::hxgame_center::get_instance();
+  // On this machine the game services are the game's own: their screens are in-game views.
+  ui::installLocalGameServicesViews();
+  screens::connectCrossPromotionWallet();
 }
 
 void AppDelegate::preloadSounds() {
@@ -77,6 +85,7 @@ void AppDelegate::fixDesignResolution() {
 
 void AppDelegate::setGameLanguage() {
   SettingData::getInstance()->setLanguageType(screens::gameLanguageFor(getCurrentLanguage()));
+  records::giveFirstStartGift();
 }
 
 void AppDelegate::runFirstScene() {

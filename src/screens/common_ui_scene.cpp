@@ -24,7 +24,8 @@ const char* backgroundImage(_e_backgroundType type) {
 }
 }  // namespace
 
-CommonUIScene::CommonUIScene() {
+CommonUIScene::CommonUIScene()
+    : cover_(this, kCoverLayerZOrder, [this](bool covered) { setMenuEnabled(!covered); }) {
   keyListener_ = fw::EventListenerKeyboard::create();
   keyListener_->onKeyReleased = [this](fw::EventKeyboard::KeyCode key, fw::Event* event) {
     onKeyReleased(key, event);

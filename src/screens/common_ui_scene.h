@@ -17,6 +17,7 @@
 #include "framework/render/label.h"
 #include "framework/render/sprite.h"
 #include "framework/widgets/menu.h"
+#include "screens/common_ui_cover.h"
 #include "screens/screens_types.h"
 #include "ui/popup_box.h"
 #include "ui/pxl_layers.h"
@@ -26,8 +27,8 @@
 
 class CommonUIScene : public pxl::GSceneLayer {
  public:
-  static constexpr int kCoverLayerTag = 10;
-  static constexpr int kCoverBoxTag = 9999;
+  static constexpr int kCoverLayerTag = screens::UICover::kLayerTag;
+  static constexpr int kCoverBoxTag = screens::UICover::kBoxTag;
   static constexpr int kPopupTag = PopupBox::kPopupTag;
   static constexpr int kNavigationBarZOrder = 1000;
   static constexpr int kUILayerZOrder = 10000;
@@ -164,6 +165,7 @@ class CommonUIScene : public pxl::GSceneLayer {
   void pickSellSlot(int slot);
 
   fw::RefPtr<fw::EventListenerKeyboard> keyListener_;
+  screens::UICover cover_;
   fw::RefPtr<fw::Layer> uiLayer_;
   fw::RefPtr<fw::Menu> menu_;
   fw::Vec2 centerPosition_;

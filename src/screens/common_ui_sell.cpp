@@ -6,11 +6,6 @@
 #include "screens/common_ui_scene.h"
 #include "screens/item_box_texts.h"
 
-namespace {
-constexpr int kAnswerNo = 0;
-constexpr int kAnswerYes = 1;
-}  // namespace
-
 void CommonUIScene::sellItem() {
   UserData* user = UserData::getInstance();
   const _s_gameItemData* item =
@@ -39,7 +34,7 @@ void CommonUIScene::popupCallbackShopSell(fw::Ref* sender) {
   auto* popup = dynamic_cast<PopupBox*>(sender);
   if (!popup) return;
   const int answer = popup->getSelectedItemTag();
-  if (answer == kAnswerYes) {
+  if (answer == PopupBox::kYesTag) {
     const int slot = popup->getTag();
     popup->hide();
     sellQuestionOpen_ = false;
@@ -53,7 +48,7 @@ void CommonUIScene::popupCallbackShopSell(fw::Ref* sender) {
     setItemBoxButton(true, false);
     setMenuEnabled(true);
     removeUICover();
-  } else if (answer == kAnswerNo) {
+  } else if (answer == PopupBox::kNoTag) {
     setMenuEnabled(true);
     removeUICover();
     sellQuestionOpen_ = false;

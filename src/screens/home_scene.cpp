@@ -1,8 +1,6 @@
 // The home screen: title, buttons, music, first-run tutorial question and quit question.
 #include "screens/home_scene.h"
 
-#include <new>
-
 #include "framework/audio/audio_engine.h"
 #include "framework/core/actions.h"
 #include "framework/runtime/transition.h"
@@ -18,8 +16,6 @@
 #include "ui/ui_helper.h"
 
 namespace {
-constexpr int kAnswerNo = 0;
-constexpr int kAnswerYes = 1;
 
 int selectedTag(fw::Ref* sender) {
   auto* popup = dynamic_cast<PopupBox*>(sender);
@@ -34,10 +30,7 @@ fw::Scene* HomeScene::scene() {
 }
 
 HomeScene* HomeScene::create() {
-  auto* layer = new (std::nothrow) HomeScene();
-  if (layer && layer->init()) return static_cast<HomeScene*>(layer->autorelease());
-  delete layer;
-  return nullptr;
+  return fw::createAutoreleased<HomeScene>();
 }
 
 bool HomeScene::init() {
@@ -140,11 +133,11 @@ void HomeScene::popupCallbackQuestionTutorial(fw::Ref* sender) {
   playButtonEffect();
   SettingData::getInstance()->setShowFirstTutorialQuestion(false);
   const int answer = selectedTag(sender);
-  if (answer == kAnswerYes) {
+  if (answer == PopupBox::kYesTag) {
     // The tutorial screen is not part of the game yet: YES closes the question like NO does.
     if (auto* popup = dynamic_cast<PopupBox*>(sender)) popup->hide();
     showUICover(false);
-  } else if (answer == kAnswerNo) {
+  } else if (answer == PopupBox::kNoTag) {
     showUICover(false);
   }
 }
@@ -157,9 +150,9 @@ void HomeScene::menuCallbackGoBack(fw::Ref* sender) {
 void HomeScene::popupCallbackQuestion(fw::Ref* sender) {
   playButtonEffect();
   const int answer = selectedTag(sender);
-  if (answer == kAnswerYes) {
+  if (answer == PopupBox::kYesTag) {
     pxl::exitApp();
-  } else if (answer == kAnswerNo) {
+  } else if (answer == PopupBox::kNoTag) {
     showUICover(false);
   }
 }

@@ -14,8 +14,6 @@
 #include "ui/message_popup_box.h"
 
 namespace {
-constexpr int kAnswerNo = 0;
-constexpr int kAnswerYes = 1;
 constexpr int kBought = 1;
 constexpr int kNoFreeSlot = 0;
 }  // namespace
@@ -130,11 +128,11 @@ void ShopScene::popupCallbackShop(fw::Ref* sender) {
   auto* popup = dynamic_cast<PopupBox*>(sender);
   if (!popup) return;
   const int answer = popup->getSelectedItemTag();
-  if (answer == kAnswerNo) {
+  if (answer == PopupBox::kNoTag) {
     showUICover(false);
     buyQuestionOpen_ = false;
     buyQuestion_ = nullptr;
-  } else if (answer == kAnswerYes) {
+  } else if (answer == PopupBox::kYesTag) {
     const int position = popup->getTag();
     popup->hide();
     buyQuestionOpen_ = false;

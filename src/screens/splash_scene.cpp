@@ -2,7 +2,6 @@
 #include "screens/splash_scene.h"
 
 #include <algorithm>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "framework/runtime/transition.h"
 #include "records/game_data.h"
 #include "records/setting_data.h"
+#include "screens/cross_promotion.h"
 #include "screens/home_scene.h"
 #include "screens/update_source.h"
 #include "ui/pxl_sprite.h"
@@ -29,10 +29,7 @@ fw::Scene* SplashScene::scene() {
 }
 
 SplashScene* SplashScene::create() {
-  auto* layer = new (std::nothrow) SplashScene();
-  if (layer && layer->init()) return static_cast<SplashScene*>(layer->autorelease());
-  delete layer;
-  return nullptr;
+  return fw::createAutoreleased<SplashScene>();
 }
 
 SplashScene::~SplashScene() {
@@ -100,7 +97,9 @@ void SplashScene::onSuccess() {
   finished_ = true;
 }
 
-void SplashScene::notifyCrossPromotionStart() {}
+void SplashScene::notifyCrossPromotionStart() {
+  screens::announceCrossPromotionStart();
+}
 
 void SplashScene::changeScene() {
   unscheduleAllCallbacks();

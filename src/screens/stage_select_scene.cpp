@@ -180,10 +180,10 @@ void StageScene::popupCallbackQuestion(fw::Ref* popup) {
   auto* question = dynamic_cast<PopupBox*>(popup);
   if (!question) return;
   const int answer = question->getSelectedItemTag();
-  if (answer == kAnswerNo) {
+  if (answer == PopupBox::kNoTag) {
     GameData::getInstance()->clearCurrentPlayUserData();
     openPlayScreen();
-  } else if (answer == kAnswerYes) {
+  } else if (answer == PopupBox::kYesTag) {
     openPlayScreen();
   }
 }

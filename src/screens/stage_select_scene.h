@@ -33,8 +33,6 @@ class StageScene : public CommonUIScene, public fw::ScrollViewDelegate {
   // Height the big-world buttons are laid out for when the board picture cannot be loaded.
   static constexpr float kDefaultBoardHeight = 640;
   static constexpr float kSlideSeconds = 0.2f;
-  static constexpr int kAnswerNo = 0;
-  static constexpr int kAnswerYes = 1;
 
   // A new scene holding one stage selection screen.
   static fw::Scene* scene();

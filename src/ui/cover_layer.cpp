@@ -1,15 +1,10 @@
 // The touch-swallowing cover.
 #include "ui/cover_layer.h"
 
-#include <new>
-
 #include "framework/input/event_dispatcher.h"
 
 CoverLayer* CoverLayer::create() {
-  auto* cover = new (std::nothrow) CoverLayer();
-  if (cover && cover->init()) return static_cast<CoverLayer*>(cover->autorelease());
-  delete cover;
-  return nullptr;
+  return fw::createAutoreleased<CoverLayer>();
 }
 
 CoverLayer::~CoverLayer() {

@@ -1,8 +1,6 @@
 // The game-services box.
 #include "ui/game_center_box.h"
 
-#include <new>
-
 #include "records/pxl_sound.h"
 #include "services/hxgame_center.h"
 #include "ui/option_button.h"
@@ -35,10 +33,7 @@ void addOptionButton(PopupBox* box, const ui::LocalText& text, const fw::Vec2& p
 }  // namespace
 
 GameCenterBox* GameCenterBox::create() {
-  auto* box = new (std::nothrow) GameCenterBox();
-  if (box && box->init()) return static_cast<GameCenterBox*>(box->autorelease());
-  delete box;
-  return nullptr;
+  return fw::createAutoreleased<GameCenterBox>();
 }
 
 bool GameCenterBox::init() {

@@ -1,37 +1,24 @@
-// The one-button message popup.
+// MessagePopupBox: its look, handed to the message popup builder.
 #include "ui/message_popup_box.h"
 
-#include <new>
-
 #include "ui/popup_layout.h"
-#include "ui/qz_label_ttf_stroke.h"
-#include "ui/ui_helper.h"
 
 namespace {
-const fw::Size kBoxSize(645, 288);
-const fw::Vec2 kMessagePosition(322.5f, 199);
-const fw::Vec2 kOkPosition(322.5f, 75);
+const ui::MessagePopupSpec kLook{.boxImage = "pop-up_bg_r.png",
+                                 .outlined = true,
+                                 .fontSize = 30,
+                                 .messageWidth = 548.25f,
+                                 .buttons = ui::kOkButton};
 }  // namespace
 
 MessagePopupBox* MessagePopupBox::create(const char* message) {
-  auto* popup = new (std::nothrow) MessagePopupBox();
-  if (popup && popup->initWithMessage(message)) return static_cast<MessagePopupBox*>(popup->autorelease());
-  delete popup;
-  return nullptr;
+  return fw::createAutoreleased<MessagePopupBox>(&MessagePopupBox::initWithMessage, message);
 }
 
 bool MessagePopupBox::initWithMessage(const char* message) {
-  if (!PopupBox::init()) return false;
-  ui::setUpStandardBox(this, "pop-up_bg_r.png", kBoxSize);
-  QzLabelTTFStroke* label =
-      UIHelper::makeStrokeLabel(message ? message : "", 30, 2.5f, ui::kMessageStrokeColor);
-  label->setDimensions(fw::Size(kBoxSize.width * 0.85f, 0));
-  label->setPosition(kMessagePosition);
-  addBoxContent(label);
-  ui::addStandardButton(this, ui::kOkText, kOkPosition);
-  return true;
+  return ui::buildMessagePopup(this, message, kLook);
 }
 
 void MessagePopupBox::popupCallbackButtonSelected(int tag) {
-  if (tag == 0) hide();
+  if (tag == kOkTag) hide();
 }

@@ -1,4 +1,5 @@
-// MessagePopupBox: a message with one OK button (tag 0), which closes the popup.
+// MessagePopupBox: a message with one OK button (kOkTag), which closes the popup.
+// Built by ui::buildMessagePopup() (popup_layout.h), like the other message popups.
 #pragma once
 
 #include "ui/popup_box.h"

@@ -13,6 +13,10 @@
 class PopupBox : public GPopupBox {
  public:
   static constexpr int kPopupTag = 9000;
+  // Button tags of the ready-made popups: OK alone, or NO then YES.
+  static constexpr int kOkTag = 0;
+  static constexpr int kNoTag = 0;
+  static constexpr int kYesTag = 1;
 
   ~PopupBox() override;
 

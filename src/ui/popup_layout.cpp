@@ -2,7 +2,9 @@
 #include "ui/popup_layout.h"
 
 #include "framework/core/layer.h"
+#include "framework/render/label.h"
 #include "framework/widgets/nine_slice_sprite.h"
+#include "ui/qz_label_ttf_stroke.h"
 #include "ui/qz_menu_item_sprite_zoom.h"
 #include "ui/ui_helper.h"
 
@@ -10,7 +12,32 @@ namespace ui {
 
 namespace {
 constexpr uint8_t kStandardShowOpacity = 69;
+const fw::Size kMessageBoxSize(645, 288);
+const fw::Vec2 kMessagePosition(322.5f, 199);
+constexpr float kMessageStroke = 2.5f;
+// Button centres along the foot of the box: one button in the middle, two towards the sides.
+constexpr float kButtonY = 75;
+constexpr float kSingleButtonX = 322.5f;
+constexpr float kPairButtonX[] = {156.5f, 488.5f};
 const fw::Color4B kFallbackPanelColor{57, 46, 63, 235};
+
+fw::Node* makeMessageLabel(const char* message, const MessagePopupSpec& spec) {
+  const char* text = message ? message : "";
+  if (spec.outlined) {
+    QzLabelTTFStroke* label =
+        UIHelper::makeStrokeLabel(text, spec.fontSize, kMessageStroke, kMessageStrokeColor);
+    label->setDimensions(fw::Size(spec.messageWidth, 0));
+    return label;
+  }
+  fw::Label* label = UIHelper::makeLabel(text, spec.fontSize);
+  label->setDimensions(fw::Size(spec.messageWidth, 0));
+  return label;
+}
+
+fw::Vec2 buttonPosition(std::size_t index, std::size_t count) {
+  if (count == 2) return fw::Vec2(kPairButtonX[index], kButtonY);
+  return fw::Vec2(kSingleButtonX, kButtonY);
+}
 
 fw::Node* makeFallbackPanel(const fw::Size& size) {
   auto* panel = fw::Node::create();
@@ -35,6 +62,18 @@ void setUpStandardBox(PopupBox* popup, const char* file, const fw::Size& size) {
   popup->setBackgroundOpacity(0);
   popup->setBackgroundOpacityShow(kStandardShowOpacity);
   popup->setMenuItemAlignEnabled(false);
+}
+
+bool buildMessagePopup(PopupBox* popup, const char* message, const MessagePopupSpec& spec) {
+  if (!popup->PopupBox::init()) return false;
+  setUpStandardBox(popup, spec.boxImage, kMessageBoxSize);
+  fw::Node* label = makeMessageLabel(message, spec);
+  label->setPosition(kMessagePosition);
+  popup->addBoxContent(label);
+  for (std::size_t i = 0; i < spec.buttons.size(); ++i) {
+    addStandardButton(popup, *spec.buttons[i], buttonPosition(i, spec.buttons.size()));
+  }
+  return true;
 }
 
 void addStandardButton(PopupBox* popup, const LocalText& text, const fw::Vec2& position) {

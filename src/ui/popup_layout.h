@@ -2,6 +2,8 @@
 // or a plain panel when the image is missing), the standard dimming, and their button labels.
 #pragma once
 
+#include <vector>
+
 #include "framework/core/color.h"
 #include "framework/core/geometry.h"
 #include "ui/popup_box.h"
@@ -15,6 +17,24 @@ inline constexpr LocalText kYesText{"YES", "예", "はい"};
 
 // The outline colour of popup messages and titles.
 inline constexpr fw::Color3B kMessageStrokeColor{116, 89, 120};
+
+// The buttons of the ready-made popups, in tag order: OK (PopupBox::kOkTag), or NO and YES
+// (PopupBox::kNoTag, PopupBox::kYesTag).
+inline const std::vector<const LocalText*> kOkButton{&kOkText};
+inline const std::vector<const LocalText*> kNoYesButtons{&kNoText, &kYesText};
+
+// A ready-made message popup: the 645 x 288 box, a message in its upper part and one or two
+// standard buttons at its foot.
+struct MessagePopupSpec {
+  const char* boxImage = "pop-up_bg_r.png";
+  bool outlined = true;  // the outlined popup text, else a plain label
+  float fontSize = 30;
+  float messageWidth = 516;
+  std::vector<const LocalText*> buttons = kOkButton;
+};
+
+// Builds the popup's box, message and buttons; false when the popup cannot be initialised.
+bool buildMessagePopup(PopupBox* popup, const char* message, const MessagePopupSpec& spec);
 
 // A nine-slice sprite of `file` stretched to `size`. When the image cannot be loaded, a plain dark
 // panel of that size with the same anchor, so the popup keeps its layout and its buttons.

@@ -1,17 +1,12 @@
 // Tear-down on exit for the base layer and scene, the scene switch and application end.
 #include "ui/pxl_layers.h"
 
-#include <new>
-
 #include "framework/runtime/director.h"
 
 namespace pxl {
 
 GLayer* GLayer::create() {
-  auto* layer = new (std::nothrow) GLayer();
-  if (layer && layer->init()) return static_cast<GLayer*>(layer->autorelease());
-  delete layer;
-  return nullptr;
+  return fw::createAutoreleased<GLayer>();
 }
 
 void GLayer::onEnter() {
@@ -28,10 +23,7 @@ bool GLayer::init() {
 }
 
 GScene* GScene::create() {
-  auto* scene = new (std::nothrow) GScene();
-  if (scene && scene->init()) return static_cast<GScene*>(scene->autorelease());
-  delete scene;
-  return nullptr;
+  return fw::createAutoreleased<GScene>();
 }
 
 void GScene::onEnter() {

@@ -1,8 +1,6 @@
 // Frame cutting for pxl::GSprite.
 #include "ui/pxl_sprite.h"
 
-#include <new>
-
 #include "framework/render/texture_cache.h"
 
 namespace pxl {
@@ -25,21 +23,19 @@ GSprite* GSprite::create(const char* file, int columns, int rows, int frame) {
 }
 
 GSprite* GSprite::create(fw::Texture* texture, int columns, int rows, int frame) {
+  return fw::createAutoreleased<GSprite>(&GSprite::initWithFrames, texture, columns, rows, frame);
+}
+
+bool GSprite::initWithFrames(fw::Texture* texture, int columns, int rows, int frame) {
   // A grid without columns or rows has no frames; refuse it instead of dividing by zero.
-  if (!texture || columns < 1 || rows < 1) return nullptr;
+  if (!texture || columns < 1 || rows < 1) return false;
   const fw::Size size(static_cast<float>(texture->getPixelsWide()),
                       static_cast<float>(texture->getPixelsHigh()));
-  auto* sprite = new (std::nothrow) GSprite();
-  if (!sprite) return nullptr;
-  if (!sprite->initWithTexture(texture, frameRect(size, columns, rows, frame))) {
-    delete sprite;
-    return nullptr;
-  }
-  sprite->columns_ = columns;
-  sprite->rows_ = rows;
-  sprite->frame_ = frame;
-  sprite->autorelease();
-  return sprite;
+  if (!initWithTexture(texture, frameRect(size, columns, rows, frame))) return false;
+  columns_ = columns;
+  rows_ = rows;
+  frame_ = frame;
+  return true;
 }
 
 }  // namespace pxl

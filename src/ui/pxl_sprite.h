@@ -23,6 +23,7 @@ class GSprite : public fw::Sprite {
   const char* typeName() const override { return "GSprite"; }
 
  private:
+  bool initWithFrames(fw::Texture* texture, int columns, int rows, int frame);
   int columns_ = -1;
   int rows_ = -1;
   int frame_ = -1;

@@ -1,4 +1,5 @@
-// QuestionPopupBox: a question with NO (tag 0, closes the popup) and YES (tag 1, left to the target).
+// QuestionPopupBox: a question with NO (kNoTag, closes the popup) and YES (kYesTag, left to the target).
+// Built by ui::buildMessagePopup() (popup_layout.h), like the other message popups.
 #pragma once
 
 #include "ui/popup_box.h"

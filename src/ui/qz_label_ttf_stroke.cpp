@@ -1,8 +1,6 @@
 // Nine-label outlined text.
 #include "ui/qz_label_ttf_stroke.h"
 
-#include <new>
-
 namespace {
 // Outline offsets in units of the outline width, in drawing order.
 constexpr int kOffsets[QzLabelTTFStroke::kOutlineCount][2] = {{-1, -1}, {-1, 0}, {-1, 1}, {0, 1},
@@ -11,12 +9,9 @@ constexpr int kOffsets[QzLabelTTFStroke::kOutlineCount][2] = {{-1, -1}, {-1, 0},
 
 QzLabelTTFStroke* QzLabelTTFStroke::create(const char* text, const char* fontName, float fontSize,
                                            float strokeSize) {
-  auto* label = new (std::nothrow) QzLabelTTFStroke();
-  if (label && label->initWithString(text, fontName, fontSize, strokeSize, fw::Size(0, 0),
-                                     fw::TextHAlignment::Center, fw::TextVAlignment::Top))
-    return static_cast<QzLabelTTFStroke*>(label->autorelease());
-  delete label;
-  return nullptr;
+  return fw::createAutoreleased<QzLabelTTFStroke>(&QzLabelTTFStroke::initWithString, text, fontName, fontSize,
+                                                  strokeSize, fw::Size(0, 0), fw::TextHAlignment::Center,
+                                                  fw::TextVAlignment::Top);
 }
 
 bool QzLabelTTFStroke::initWithString(const char* text, const char* fontName, float fontSize,

@@ -3,7 +3,6 @@
 // "jelly" wobble can follow each scale animation.
 #pragma once
 
-#include <new>
 #include <utility>
 
 #include "framework/core/ref.h"
@@ -34,10 +33,7 @@ class QzMenuItemZoom : public fw::MenuItem {
   template <class Item, class Image>
   static Item* createItem(bool (Item::*init)(Image*, ui::SenderCallback), Image* image,
                           ui::SenderCallback callback) {
-    auto* item = new (std::nothrow) Item();
-    if (item && (item->*init)(image, std::move(callback))) return static_cast<Item*>(item->autorelease());
-    delete item;
-    return nullptr;
+    return fw::createAutoreleased<Item>(init, image, std::move(callback));
   }
   // The start every subclass's init shares: the menu item itself and its callback.
   bool initWithCallback(ui::SenderCallback callback);

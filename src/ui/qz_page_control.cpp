@@ -2,7 +2,6 @@
 #include "ui/qz_page_control.h"
 
 #include <algorithm>
-#include <new>
 
 #include "framework/render/texture_cache.h"
 #include "ui/pxl_sprite.h"
@@ -25,10 +24,7 @@ float rowWidth(int count, float dotWidth) {
 }  // namespace
 
 QzPageControl* QzPageControl::create() {
-  auto* control = new (std::nothrow) QzPageControl();
-  if (control && control->init()) return static_cast<QzPageControl*>(control->autorelease());
-  delete control;
-  return nullptr;
+  return fw::createAutoreleased<QzPageControl>();
 }
 
 bool QzPageControl::init() {

@@ -14,10 +14,7 @@ constexpr float kGlideSettleDistance = 1;
 }  // namespace
 
 QzPageView* QzPageView::create(const fw::Size& viewSize, int direction, const fw::Color4B& color) {
-  auto* view = new (std::nothrow) QzPageView();
-  if (view && view->init(viewSize, direction, color)) return static_cast<QzPageView*>(view->autorelease());
-  delete view;
-  return nullptr;
+  return fw::createAutoreleased<QzPageView>(viewSize, direction, color);
 }
 
 bool QzPageView::init(const fw::Size& viewSize, int direction, const fw::Color4B& color) {

@@ -1,5 +1,6 @@
-// RatePopupBox: the review request, a plain left-aligned message with NO (tag 0, closes) and YES
-// (tag 1, left to the target).
+// RatePopupBox: the review request, a plain message on the dark box with NO (kNoTag, closes) and YES
+// (kYesTag, left to the target). Built by ui::buildMessagePopup() (popup_layout.h), like the other message
+// popups.
 #pragma once
 
 #include "ui/popup_box.h"

@@ -1,7 +1,6 @@
 // The settings dialog.
 #include "ui/setting_box.h"
 
-#include <new>
 #include <string>
 
 #include "framework/runtime/application.h"
@@ -47,10 +46,7 @@ QzMenuItemSpriteZoom* makeItem(fw::Node* picture, const fw::Vec2& position) {
 }  // namespace
 
 SettingBox* SettingBox::create() {
-  auto* box = new (std::nothrow) SettingBox();
-  if (box && box->init()) return static_cast<SettingBox*>(box->autorelease());
-  delete box;
-  return nullptr;
+  return fw::createAutoreleased<SettingBox>();
 }
 
 SettingBox::~SettingBox() {

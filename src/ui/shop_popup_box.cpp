@@ -1,8 +1,6 @@
 // The purchase question popup.
 #include "ui/shop_popup_box.h"
 
-#include <new>
-
 #include "ui/popup_layout.h"
 #include "ui/pxl_sprite.h"
 #include "ui/qz_label_ttf_stroke.h"
@@ -26,10 +24,7 @@ void addPicture(PopupBox* popup, const char* file, const fw::Vec2& position) {
 }  // namespace
 
 ShopPopupBox* ShopPopupBox::create(const char* icon, const char* message) {
-  auto* popup = new (std::nothrow) ShopPopupBox();
-  if (popup && popup->initWithIcon(icon, message)) return static_cast<ShopPopupBox*>(popup->autorelease());
-  delete popup;
-  return nullptr;
+  return fw::createAutoreleased<ShopPopupBox>(&ShopPopupBox::initWithIcon, icon, message);
 }
 
 bool ShopPopupBox::initWithIcon(const char* icon, const char* message) {
@@ -48,5 +43,5 @@ bool ShopPopupBox::initWithIcon(const char* icon, const char* message) {
 }
 
 void ShopPopupBox::popupCallbackButtonSelected(int tag) {
-  if (tag == 0) hide();
+  if (tag == kNoTag) hide();
 }

@@ -1,5 +1,5 @@
-// ShopPopupBox: an item icon on its plate and a purchase question, with NO (tag 0, closes) and YES
-// (tag 1, left to the target).
+// ShopPopupBox: an item icon on its plate and a purchase question, with NO (kNoTag, closes) and YES
+// (kYesTag, left to the target).
 #pragma once
 
 #include "ui/popup_box.h"

@@ -1,17 +1,12 @@
 // The dimming-only popup.
 #include "ui/simple_cover_box.h"
 
-#include <new>
-
 namespace {
 constexpr uint8_t kShowOpacity = 69;
 }  // namespace
 
 SimpleCoverBox* SimpleCoverBox::create() {
-  auto* popup = new (std::nothrow) SimpleCoverBox();
-  if (popup && popup->init()) return static_cast<SimpleCoverBox*>(popup->autorelease());
-  delete popup;
-  return nullptr;
+  return fw::createAutoreleased<SimpleCoverBox>();
 }
 
 bool SimpleCoverBox::init() {
@@ -24,5 +19,5 @@ bool SimpleCoverBox::init() {
 }
 
 void SimpleCoverBox::popupCallbackButtonSelected(int tag) {
-  if (tag == 0) hide();
+  if (tag == kOkTag) hide();
 }

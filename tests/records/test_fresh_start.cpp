@@ -6,6 +6,7 @@
 #include "framework/audio/audio_engine.h"
 #include "framework/audio/audio_setup.h"
 #include "framework/runtime/file_utils.h"
+#include "records/first_start_gift.h"
 #include "records/game_data.h"
 #include "records/pxl_sound.h"
 #include "records/setting_data.h"
@@ -26,6 +27,7 @@ TEST(FreshStart, GivesTheGiftAndSetsTheMusicVolume) {
   pxlSound::getInstance()->preloadBackground("sounds/BGM/QuiltWorld_BGM_Main.mp3");
   pxlSound::getInstance()->preloadEffect("sounds/FX/Button_01.mp3");
   SettingData::getInstance()->setLanguageType(GAME_LANGUAGE_TYPE_ENGLISH);
+  records::giveFirstStartGift();
   // Splash: the catalogue (whatever it holds), then the progress.
   CToolManager::getInstance()->loadData();
   GameData::getInstance()->loadDataFile();

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "framework/audio/audio_silent.h"
+#include "records/first_start_gift.h"
 #include "records/pxl_sound.h"
 #include "records/records_fixture.h"
 #include "records/setting_data.h"
@@ -22,7 +23,10 @@ class SettingsTest : public RecordsTest {
     UserData user;
     pxlSound sound;
     SettingData settings;
-    explicit Start(fw::AudioEngine* engine) : sound(engine), settings(&user, &sound) { settings.init(); }
+    explicit Start(fw::AudioEngine* engine) : sound(engine), settings(&sound) {
+      settings.init();
+      records::giveFirstStartGift(settings, user);
+    }
   };
 
   std::unique_ptr<Start> start() { return std::make_unique<Start>(&engine); }

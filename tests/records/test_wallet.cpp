@@ -2,9 +2,12 @@
 // the float 0.6 price, and the colour table.
 #include <gtest/gtest.h>
 
+#include "framework/audio/audio_silent.h"
 #include "records/color_table.h"
 #include "records/game_item_data.h"
+#include "records/pxl_sound.h"
 #include "records/records_fixture.h"
+#include "records/setting_data.h"
 #include "records/user_data.h"
 
 namespace {
@@ -73,6 +76,16 @@ TEST(ItemCatalogueLanguages, DescriptionsFollowTheLanguageOfCreation) {
   EXPECT_EQ(japanese.getGameItemForId(10)->description, "色付け3色セット（青, 紫, 赤紫）");
   EXPECT_EQ(GameItemData(static_cast<_e_gameLanguageType>(7)).getGameItem(0)->description,
             "Add a time of 3 minutes");
+}
+
+TEST(ItemCatalogueLanguages, TheGameLanguageIsHandedToTheItemTexts) {
+  fw::SilentAudioEngine engine;
+  pxlSound sound(&engine);
+  SettingData settings(&sound);
+  settings.setLanguageType(GAME_LANGUAGE_TYPE_KOREAN);
+  EXPECT_EQ(GameItemData::getInstance()->getGameItemForId(2)->description, "시간 10분 추가");
+  settings.setLanguageType(static_cast<_e_gameLanguageType>(5));  // unknown: English
+  EXPECT_EQ(GameItemData::getInstance()->getGameItem(0)->description, "Add a time of 3 minutes");
 }
 
 TEST(ItemCatalogueLookups, OutsideTheCatalogueGiveNone) {

@@ -2,10 +2,10 @@
 #include "select_fixture.h"
 
 #include "catalogue/tool_manager.h"
-#include "framework/runtime/director.h"
-#include "framework/runtime/transition.h"
 #include "framework/render/label.h"
 #include "framework/render/sprite.h"
+#include "framework/runtime/director.h"
+#include "framework/runtime/transition.h"
 #include "framework/testing/stand_in_images.h"
 #include "records/game_data.h"
 #include "records/setting_data.h"

@@ -1,15 +1,17 @@
-// The selection screens in the game itself: headless game processes from a fresh data folder over
-// the build's own catalogue and pictures run home -> START -> world 0 -> stage 0 (two taps) -> the
-// play, then at the next start START -> world 0 -> back to the worlds -> big-world mode -> the
-// first big world's 25 stages; the node trees they dump show each screen on the way.
+// The selection screens in the game itself: a headless game process from a fresh data folder over
+// the build's own catalogue and pictures runs home -> START -> world 0 -> stage 0 (two taps) -> the
+// play screen (one cell marked) -> back to the stage selection -> stage 0 again: the resume
+// question (the back key leaves it up), YES -> the play -> back to the stage selection -> back to
+// the worlds -> big-world mode -> the first big world's 25 stages; the node trees it dumps show
+// each screen on the way.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "support/platform_test_support.h"
 #include "screens_fixture.h"
+#include "support/platform_test_support.h"
 
 namespace {
 
@@ -47,53 +49,53 @@ class SelectRunE2ETest : public ::testing::Test {
 };
 
 TEST_F(SelectRunE2ETest, FromStartThroughAStageToTheBigWorldsStages) {
-  // First start: a stage of world 0 is selected and then played.
-  ASSERT_EQ(runGame({
-                "wait 12",
-                "tap 194 571",  // NO to the first-run question
-                "wait 0.5",
-                "tap 360 516",  // START
-                "wait 0.5",
-                treeLine("worlds.json"),
-                "tap 142 804",  // world 0
-                "wait 0.5",
-                treeLine("stages.json"),
-                "tap 106 868",  // stage 0: selected and framed
-                "wait 0.3",
-                treeLine("selected.json"),
-                "tap 106 868",  // stage 0 again: the play
-                "wait 0.5",
-                treeLine("play.json"),
-            }),
-            0);
+  // The play screen's own way back: its back key asks whether to leave, YES goes back.
+  const std::vector<std::string> leavePlay = {"key back", "wait 0.6", "tap 526 571", "wait 0.6"};
+  std::vector<std::string> script = {
+      "wait 12",
+      "tap 194 571",  // NO to the first-run question
+      "wait 0.5",
+      "tap 360 516",  // START
+      "wait 0.5",    treeLine("worlds.json"),
+      "tap 142 804",  // world 0
+      "wait 0.5",    treeLine("stages.json"),
+      "tap 106 868",  // stage 0: selected and framed
+      "wait 0.3",    treeLine("selected.json"),
+      "tap 106 868",  // stage 0 again: the play
+      "wait 0.5",    treeLine("play.json"),
+      "wait 3",       // past GO
+      "tap 420 852",  // one cell of the all-filled second row: the play is stored
+      "wait 0.3",
+  };
+  script.insert(script.end(), leavePlay.begin(), leavePlay.end());
+  for (const std::string& line :
+       {treeLine("left.json"), std::string("tap 106 868"), std::string("wait 0.3"),
+        std::string("tap 106 868"), std::string("wait 0.6"), treeLine("resume.json"), std::string("key back"),
+        std::string("wait 0.3"), treeLine("resume_back.json"),
+        std::string("tap 526 571"),  // YES: go on with the stored play
+        std::string("wait 0.6"), treeLine("resumed.json"), std::string("wait 3")})
+    script.push_back(line);
+  script.insert(script.end(), leavePlay.begin(), leavePlay.end());
+  for (const std::string& line : {std::string("key back"), std::string("wait 0.5"), treeLine("back.json"),
+                                  std::string("tap 657 1046"),  // BIG
+                                  std::string("wait 0.3"),
+                                  std::string("tap 142 804"),  // the first big world
+                                  std::string("wait 0.5"), treeLine("big.json")})
+    script.push_back(line);
+  ASSERT_EQ(runGame(script), 0);
+
   EXPECT_TRUE(shows(tree("worlds.json"), "WorldScene"));
   EXPECT_TRUE(shows(tree("stages.json"), "StageScene"));
   EXPECT_EQ(count(tree("stages.json"), "\"texture\": \"stage_select.png\""), 0);
   EXPECT_TRUE(shows(tree("selected.json"), "StageScene"));
   EXPECT_EQ(count(tree("selected.json"), "\"texture\": \"stage_select.png\""), 1);
-  // The second tap opens the play screen once the game has one; until then the stage selection
-  // stays.
-  const std::string play = tree("play.json");
-  EXPECT_TRUE(shows(play, "GameScene") || shows(play, "StageScene"));
-
-  // Second start over the same data: no first-run question any more; back from a world's stages
-  // to the worlds, then a big world's 25 stages.
-  ASSERT_EQ(runGame({
-                "wait 12",
-                "tap 360 516",  // START
-                "wait 0.5",
-                "tap 142 804",  // world 0
-                "wait 0.5",
-                "key back",
-                "wait 0.5",
-                treeLine("back.json"),
-                "tap 657 1046",  // BIG
-                "wait 0.3",
-                "tap 142 804",  // the first big world
-                "wait 0.5",
-                treeLine("big.json"),
-            }),
-            0);
+  EXPECT_TRUE(shows(tree("play.json"), "GameScene"));
+  EXPECT_TRUE(shows(tree("left.json"), "StageScene"));
+  // The stored unfinished play of stage 0 is offered; the back key leaves the question up.
+  EXPECT_TRUE(shows(tree("resume.json"), "QuestionPopupBox"));
+  EXPECT_TRUE(shows(tree("resume_back.json"), "StageScene"));
+  EXPECT_TRUE(shows(tree("resume_back.json"), "QuestionPopupBox"));
+  EXPECT_TRUE(shows(tree("resumed.json"), "GameScene"));
   EXPECT_TRUE(shows(tree("back.json"), "WorldScene"));
   const std::string big = tree("big.json");
   ASSERT_TRUE(shows(big, "StageScene"));

@@ -8,10 +8,10 @@
 #include <memory>
 
 #include "catalogue/tool_manager.h"
-#include "framework/runtime/director.h"
-#include "framework/runtime/file_utils.h"
 #include "framework/render/backend.h"
 #include "framework/render/texture_cache.h"
+#include "framework/runtime/director.h"
+#include "framework/runtime/file_utils.h"
 #include "records/color_table.h"
 #include "records/game_data.h"
 #include "records/setting_data.h"

@@ -200,7 +200,7 @@ TEST_F(StageSelectTest, TheStoredPlayOfThatStageIsOfferedAndNoStartsAfresh) {
   keyBack();
   EXPECT_NE(question(), nullptr);
   EXPECT_NE(find<StageScene>("StageScene"), nullptr);
-  answer(StageScene::kAnswerNo);
+  answer(PopupBox::kNoTag);
   EXPECT_EQ(playRequests(), 1);
   EXPECT_FALSE(play()->inProgress);
   EXPECT_EQ(worldRecord(0, 2)->playCount, 1);
@@ -212,7 +212,7 @@ TEST_F(StageSelectTest, YesContinuesTheStoredPlay) {
   storePlay(SELECT_TYPE_WORLD, 0, 2);
   screen->menuCallbackGoGame(screen->getStageButton(2));
   screen->menuCallbackGoGame(screen->getStageButton(2));
-  answer(StageScene::kAnswerYes);
+  answer(PopupBox::kYesTag);
   EXPECT_EQ(playRequests(), 1);
   EXPECT_TRUE(play()->inProgress);
   EXPECT_EQ(play()->stage.time, 321);
@@ -308,7 +308,7 @@ TEST_F(StageSelectTest, WithoutAPlayScreenTheSecondTapLeavesTheScreenUsable) {
   storePlay(SELECT_TYPE_WORLD, 0, 0);
   screen->menuCallbackGoGame(screen->getStageButton(0));
   screen->menuCallbackGoGame(screen->getStageButton(0));
-  answer(StageScene::kAnswerYes);
+  answer(PopupBox::kYesTag);
   step(30);
   EXPECT_EQ(find<QuestionPopupBox>("QuestionPopupBox"), nullptr);
   EXPECT_FALSE(screen->isResumeQuestionOpen());

@@ -14,12 +14,6 @@ namespace {
 // end has been reached, so an action never lingers a frame past its duration.
 constexpr double kEpsilon = 1e-6;
 
-template <class T>
-T* autoreleased(T* action) {
-  action->autorelease();
-  return action;
-}
-
 // Exactly b at the end (t is exactly 1 there); eases may pass values beyond 1 on the way.
 float lerp(float a, float b, float t) {
   return t == 1.0f ? b : a + (b - a) * t;
@@ -70,11 +64,11 @@ bool ActionInterval::isDone() const {
 // --- simple interval actions ---------------------------------------------------------------
 
 DelayTime* DelayTime::create(float duration) {
-  return autoreleased(new DelayTime(duration));
+  return createAutoreleased<DelayTime>(duration);
 }
 
 MoveTo* MoveTo::create(float duration, const Vec2& position) {
-  return autoreleased(new MoveTo(duration, position));
+  return createAutoreleased<MoveTo>(duration, position);
 }
 
 void MoveTo::startWithTarget(Node* target) {
@@ -87,7 +81,7 @@ void MoveTo::update(float t) {
 }
 
 MoveBy* MoveBy::create(float duration, const Vec2& delta) {
-  return autoreleased(new MoveBy(duration, delta));
+  return createAutoreleased<MoveBy>(duration, delta);
 }
 
 void MoveBy::startWithTarget(Node* target) {
@@ -100,7 +94,7 @@ ScaleTo* ScaleTo::create(float duration, float scale) {
 }
 
 ScaleTo* ScaleTo::create(float duration, float scaleX, float scaleY) {
-  return autoreleased(new ScaleTo(duration, scaleX, scaleY));
+  return createAutoreleased<ScaleTo>(duration, scaleX, scaleY);
 }
 
 void ScaleTo::startWithTarget(Node* target) {
@@ -118,7 +112,7 @@ ScaleBy* ScaleBy::create(float duration, float scale) {
 }
 
 ScaleBy* ScaleBy::create(float duration, float scaleX, float scaleY) {
-  return autoreleased(new ScaleBy(duration, scaleX, scaleY));
+  return createAutoreleased<ScaleBy>(duration, scaleX, scaleY);
 }
 
 void ScaleBy::startWithTarget(Node* target) {
@@ -128,7 +122,7 @@ void ScaleBy::startWithTarget(Node* target) {
 }
 
 RotateBy* RotateBy::create(float duration, float degrees) {
-  return autoreleased(new RotateBy(duration, degrees));
+  return createAutoreleased<RotateBy>(duration, degrees);
 }
 
 void RotateBy::startWithTarget(Node* target) {
@@ -141,7 +135,7 @@ void RotateBy::update(float t) {
 }
 
 RotateTo* RotateTo::create(float duration, float degrees) {
-  return autoreleased(new RotateTo(duration, degrees));
+  return createAutoreleased<RotateTo>(duration, degrees);
 }
 
 void RotateTo::startWithTarget(Node* target) {
@@ -155,7 +149,7 @@ void RotateTo::update(float t) {
 }
 
 FadeTo* FadeTo::create(float duration, uint8_t opacity) {
-  return autoreleased(new FadeTo(duration, opacity));
+  return createAutoreleased<FadeTo>(duration, opacity);
 }
 
 void FadeTo::startWithTarget(Node* target) {
@@ -170,17 +164,17 @@ void FadeTo::update(float t) {
 }
 
 FadeIn* FadeIn::create(float duration) {
-  return autoreleased(new FadeIn(duration));
+  return createAutoreleased<FadeIn>(duration);
 }
 
 FadeOut* FadeOut::create(float duration) {
-  return autoreleased(new FadeOut(duration));
+  return createAutoreleased<FadeOut>(duration);
 }
 
 // --- instant actions ---------------------------------------------------------------------
 
 CallFunc* CallFunc::create(std::function<void()> fn) {
-  return autoreleased(new CallFunc(std::move(fn)));
+  return createAutoreleased<CallFunc>(std::move(fn));
 }
 
 void CallFunc::execute() {
@@ -188,7 +182,7 @@ void CallFunc::execute() {
 }
 
 CallFuncN* CallFuncN::create(std::function<void(Node*)> fn) {
-  return autoreleased(new CallFuncN(std::move(fn)));
+  return createAutoreleased<CallFuncN>(std::move(fn));
 }
 
 void CallFuncN::execute() {
@@ -196,7 +190,7 @@ void CallFuncN::execute() {
 }
 
 RemoveSelf* RemoveSelf::create(bool cleanup) {
-  return autoreleased(new RemoveSelf(cleanup));
+  return createAutoreleased<RemoveSelf>(cleanup);
 }
 
 void RemoveSelf::execute() {
@@ -204,7 +198,7 @@ void RemoveSelf::execute() {
 }
 
 Show* Show::create() {
-  return autoreleased(new Show());
+  return createAutoreleased<Show>();
 }
 
 void Show::execute() {
@@ -212,7 +206,7 @@ void Show::execute() {
 }
 
 Hide* Hide::create() {
-  return autoreleased(new Hide());
+  return createAutoreleased<Hide>();
 }
 
 void Hide::execute() {

@@ -84,6 +84,8 @@ class ActionInterval : public FiniteTimeAction {
 };
 
 class DelayTime : public ActionInterval {
+  friend struct fw::CreateAccess;
+
  public:
   static DelayTime* create(float duration);
 
@@ -92,6 +94,8 @@ class DelayTime : public ActionInterval {
 };
 
 class MoveTo : public ActionInterval {
+  friend struct fw::CreateAccess;
+
  public:
   static MoveTo* create(float duration, const Vec2& position);
   void startWithTarget(Node* target) override;
@@ -103,6 +107,8 @@ class MoveTo : public ActionInterval {
 };
 
 class MoveBy : public MoveTo {
+  friend struct fw::CreateAccess;
+
  public:
   static MoveBy* create(float duration, const Vec2& delta);
   void startWithTarget(Node* target) override;
@@ -113,6 +119,8 @@ class MoveBy : public MoveTo {
 };
 
 class ScaleTo : public ActionInterval {
+  friend struct fw::CreateAccess;
+
  public:
   static ScaleTo* create(float duration, float scale);
   static ScaleTo* create(float duration, float scaleX, float scaleY);
@@ -125,6 +133,8 @@ class ScaleTo : public ActionInterval {
 };
 
 class ScaleBy : public ScaleTo {
+  friend struct fw::CreateAccess;
+
  public:
   static ScaleBy* create(float duration, float scale);
   static ScaleBy* create(float duration, float scaleX, float scaleY);
@@ -136,6 +146,8 @@ class ScaleBy : public ScaleTo {
 };
 
 class RotateBy : public ActionInterval {
+  friend struct fw::CreateAccess;
+
  public:
   static RotateBy* create(float duration, float degrees);
   void startWithTarget(Node* target) override;
@@ -148,6 +160,8 @@ class RotateBy : public ActionInterval {
 
 // Turns the shorter way round to an absolute angle.
 class RotateTo : public ActionInterval {
+  friend struct fw::CreateAccess;
+
  public:
   static RotateTo* create(float duration, float degrees);
   void startWithTarget(Node* target) override;
@@ -159,6 +173,8 @@ class RotateTo : public ActionInterval {
 };
 
 class FadeTo : public ActionInterval {
+  friend struct fw::CreateAccess;
+
  public:
   static FadeTo* create(float duration, uint8_t opacity);
   void startWithTarget(Node* target) override;
@@ -170,6 +186,8 @@ class FadeTo : public ActionInterval {
 };
 
 class FadeIn : public FadeTo {
+  friend struct fw::CreateAccess;
+
  public:
   static FadeIn* create(float duration);
 
@@ -178,6 +196,8 @@ class FadeIn : public FadeTo {
 };
 
 class FadeOut : public FadeTo {
+  friend struct fw::CreateAccess;
+
  public:
   static FadeOut* create(float duration);
 
@@ -187,6 +207,8 @@ class FadeOut : public FadeTo {
 
 // Runs its actions one after another.
 class Sequence : public ActionInterval {
+  friend struct fw::CreateAccess;
+
  public:
   template <class... Actions>
   static Sequence* create(Actions*... actions) {
@@ -208,6 +230,8 @@ class Sequence : public ActionInterval {
 
 // Runs its actions together; lasts as long as the longest.
 class Spawn : public ActionInterval {
+  friend struct fw::CreateAccess;
+
  public:
   template <class... Actions>
   static Spawn* create(Actions*... actions) {
@@ -226,6 +250,8 @@ class Spawn : public ActionInterval {
 
 // Runs an action `times` times in a row.
 class Repeat : public ActionInterval {
+  friend struct fw::CreateAccess;
+
  public:
   static Repeat* create(FiniteTimeAction* action, unsigned times);
   void startWithTarget(Node* target) override;
@@ -242,6 +268,8 @@ class Repeat : public ActionInterval {
 // Runs an action again and again until stopped; the time left over at the end of one run starts
 // the next.
 class RepeatForever : public Action {
+  friend struct fw::CreateAccess;
+
  public:
   static RepeatForever* create(ActionInterval* action);
   void startWithTarget(Node* target) override;
@@ -255,6 +283,8 @@ class RepeatForever : public Action {
 };
 
 class CallFunc : public ActionInstant {
+  friend struct fw::CreateAccess;
+
  public:
   static CallFunc* create(std::function<void()> fn);
 
@@ -266,6 +296,8 @@ class CallFunc : public ActionInstant {
 
 // Calls back with the node running the action.
 class CallFuncN : public ActionInstant {
+  friend struct fw::CreateAccess;
+
  public:
   static CallFuncN* create(std::function<void(Node*)> fn);
 
@@ -277,6 +309,8 @@ class CallFuncN : public ActionInstant {
 
 // Removes the node from its parent (with cleanup unless told otherwise).
 class RemoveSelf : public ActionInstant {
+  friend struct fw::CreateAccess;
+
  public:
   static RemoveSelf* create(bool cleanup = true);
 
@@ -287,6 +321,8 @@ class RemoveSelf : public ActionInstant {
 };
 
 class Show : public ActionInstant {
+  friend struct fw::CreateAccess;
+
  public:
   static Show* create();
 
@@ -295,6 +331,8 @@ class Show : public ActionInstant {
 };
 
 class Hide : public ActionInstant {
+  friend struct fw::CreateAccess;
+
  public:
   static Hide* create();
 
@@ -317,6 +355,8 @@ class ActionEase : public ActionInterval {
 };
 
 class EaseExponentialIn : public ActionEase {
+  friend struct fw::CreateAccess;
+
  public:
   static EaseExponentialIn* create(ActionInterval* action);
 
@@ -326,6 +366,8 @@ class EaseExponentialIn : public ActionEase {
 };
 
 class EaseExponentialOut : public ActionEase {
+  friend struct fw::CreateAccess;
+
  public:
   static EaseExponentialOut* create(ActionInterval* action);
 
@@ -335,6 +377,8 @@ class EaseExponentialOut : public ActionEase {
 };
 
 class EaseSineIn : public ActionEase {
+  friend struct fw::CreateAccess;
+
  public:
   static EaseSineIn* create(ActionInterval* action);
 
@@ -344,6 +388,8 @@ class EaseSineIn : public ActionEase {
 };
 
 class EaseSineOut : public ActionEase {
+  friend struct fw::CreateAccess;
+
  public:
   static EaseSineOut* create(ActionInterval* action);
 
@@ -353,6 +399,8 @@ class EaseSineOut : public ActionEase {
 };
 
 class EaseSineInOut : public ActionEase {
+  friend struct fw::CreateAccess;
+
  public:
   static EaseSineInOut* create(ActionInterval* action);
 
@@ -363,6 +411,8 @@ class EaseSineInOut : public ActionEase {
 
 // Overshoots and settles like a spring; `period` is the length of one swing in normalised time.
 class EaseElasticOut : public ActionEase {
+  friend struct fw::CreateAccess;
+
  public:
   static EaseElasticOut* create(ActionInterval* action, float period = 0.3f);
 

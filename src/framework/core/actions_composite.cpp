@@ -26,18 +26,12 @@ float maxDuration(const std::vector<FiniteTimeAction*>& actions) {
   return longest;
 }
 
-template <class T>
-T* autoreleased(T* action) {
-  action->autorelease();
-  return action;
-}
-
 }  // namespace
 
 // --- Sequence ----------------------------------------------------------------------------
 
 Sequence* Sequence::createWithArray(const std::vector<FiniteTimeAction*>& actions) {
-  return autoreleased(new Sequence(actions));
+  return createAutoreleased<Sequence>(actions);
 }
 
 Sequence::Sequence(const std::vector<FiniteTimeAction*>& actions) : ActionInterval(sumDurations(actions)) {
@@ -87,7 +81,7 @@ void Sequence::update(float t) {
 // --- Spawn -------------------------------------------------------------------------------
 
 Spawn* Spawn::createWithArray(const std::vector<FiniteTimeAction*>& actions) {
-  return autoreleased(new Spawn(actions));
+  return createAutoreleased<Spawn>(actions);
 }
 
 Spawn::Spawn(const std::vector<FiniteTimeAction*>& actions) : ActionInterval(maxDuration(actions)) {
@@ -124,7 +118,7 @@ void Spawn::update(float t) {
 // --- Repeat ------------------------------------------------------------------------------
 
 Repeat* Repeat::create(FiniteTimeAction* action, unsigned times) {
-  return action ? autoreleased(new Repeat(action, times)) : nullptr;
+  return action ? createAutoreleased<Repeat>(action, times) : nullptr;
 }
 
 Repeat::Repeat(FiniteTimeAction* action, unsigned times)
@@ -159,7 +153,7 @@ void Repeat::update(float t) {
 // --- RepeatForever -----------------------------------------------------------------------
 
 RepeatForever* RepeatForever::create(ActionInterval* action) {
-  return action ? autoreleased(new RepeatForever(action)) : nullptr;
+  return action ? createAutoreleased<RepeatForever>(action) : nullptr;
 }
 
 void RepeatForever::startWithTarget(Node* target) {

@@ -10,12 +10,6 @@ namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
-template <class T>
-T* autoreleased(T* action) {
-  action->autorelease();
-  return action;
-}
-
 }  // namespace
 
 ActionEase::ActionEase(ActionInterval* action) : ActionInterval(action->getDuration()), inner_(action) {}
@@ -41,7 +35,7 @@ void ActionEase::update(float t) {
 }
 
 EaseExponentialIn* EaseExponentialIn::create(ActionInterval* action) {
-  return action ? autoreleased(new EaseExponentialIn(action)) : nullptr;
+  return action ? createAutoreleased<EaseExponentialIn>(action) : nullptr;
 }
 
 float EaseExponentialIn::ease(float t) const {
@@ -49,7 +43,7 @@ float EaseExponentialIn::ease(float t) const {
 }
 
 EaseExponentialOut* EaseExponentialOut::create(ActionInterval* action) {
-  return action ? autoreleased(new EaseExponentialOut(action)) : nullptr;
+  return action ? createAutoreleased<EaseExponentialOut>(action) : nullptr;
 }
 
 float EaseExponentialOut::ease(float t) const {
@@ -57,7 +51,7 @@ float EaseExponentialOut::ease(float t) const {
 }
 
 EaseSineIn* EaseSineIn::create(ActionInterval* action) {
-  return action ? autoreleased(new EaseSineIn(action)) : nullptr;
+  return action ? createAutoreleased<EaseSineIn>(action) : nullptr;
 }
 
 float EaseSineIn::ease(float t) const {
@@ -65,7 +59,7 @@ float EaseSineIn::ease(float t) const {
 }
 
 EaseSineOut* EaseSineOut::create(ActionInterval* action) {
-  return action ? autoreleased(new EaseSineOut(action)) : nullptr;
+  return action ? createAutoreleased<EaseSineOut>(action) : nullptr;
 }
 
 float EaseSineOut::ease(float t) const {
@@ -73,7 +67,7 @@ float EaseSineOut::ease(float t) const {
 }
 
 EaseSineInOut* EaseSineInOut::create(ActionInterval* action) {
-  return action ? autoreleased(new EaseSineInOut(action)) : nullptr;
+  return action ? createAutoreleased<EaseSineInOut>(action) : nullptr;
 }
 
 float EaseSineInOut::ease(float t) const {
@@ -81,7 +75,7 @@ float EaseSineInOut::ease(float t) const {
 }
 
 EaseElasticOut* EaseElasticOut::create(ActionInterval* action, float period) {
-  return action ? autoreleased(new EaseElasticOut(action, period > 0 ? period : 0.3f)) : nullptr;
+  return action ? createAutoreleased<EaseElasticOut>(action, period > 0 ? period : 0.3f) : nullptr;
 }
 
 float EaseElasticOut::ease(float t) const {

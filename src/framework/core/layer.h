@@ -8,7 +8,7 @@ namespace fw {
 
 class Layer : public Node {
  public:
-  FW_CREATE_FUNC(Layer)
+  static Layer* create() { return createAutoreleased<Layer>(); }
   bool init() override;
   FW_TYPE_NAME(Layer)
 };

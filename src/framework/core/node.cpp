@@ -32,13 +32,7 @@ Color3B multiply(const Color3B& a, const Color3B& b) {
 Node::Node() : scheduler_(Scheduler::getInstance()), actionManager_(ActionManager::getInstance()) {}
 
 Node* Node::create() {
-  Node* node = new Node();
-  if (!node->init()) {
-    delete node;
-    return nullptr;
-  }
-  node->autorelease();
-  return node;
+  return createAutoreleased<Node>();
 }
 
 bool Node::init() {

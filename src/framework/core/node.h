@@ -227,16 +227,4 @@ class Node : public Ref {
   mutable bool transformDirty_ = true, worldDirty_ = true, inverseDirty_ = true;
 };
 
-// Builds a node class the usual way: construct, init(), hand to reference counting.
-#define FW_CREATE_FUNC(Class)  \
-  static Class* create() {     \
-    Class* node = new Class(); \
-    if (!node->init()) {       \
-      delete node;             \
-      return nullptr;          \
-    }                          \
-    node->autorelease();       \
-    return node;               \
-  }
-
 }  // namespace fw

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -22,6 +23,9 @@ class Ref {
   // Hands one reference to the pool, which releases it at the next drain. Returns this.
   Ref* autorelease();
   int getReferenceCount() const { return referenceCount_; }
+  // Set-up after construction, run by createAutoreleased(); classes with set-up of their own
+  // declare their own init. False means the object is unusable.
+  bool init() { return true; }
 
  protected:
   Ref() = default;
@@ -94,16 +98,66 @@ class RefPtr {
   T* object_ = nullptr;
 };
 
-// Builds an object the usual way: construct, init(args...), hand to the pool. Null when init fails.
+// createAutoreleased() constructs through this, so a class may keep its constructors private and
+// still be made by its create(): it declares `friend struct fw::CreateAccess;` (qualified, so a
+// class in an unnamed namespace befriends this one and not a new one of its own).
+struct CreateAccess {
+  template <class T>
+  static constexpr bool isDefaultConstructible() {
+    return requires {
+      new T();
+    };
+  }
+  template <class T, class... Args>
+  static T* construct(Args&&... args) {
+    return new T(std::forward<Args>(args)...);
+  }
+};
+
+namespace detail {
+template <class... Args>
+inline constexpr bool kStartsWithInit = false;
+template <class First, class... Rest>
+inline constexpr bool kStartsWithInit<First, Rest...> =
+    std::is_member_function_pointer_v<std::remove_cvref_t<First>>;
+
+template <class T>
+T* autoreleased(T* object) {
+  object->autorelease();
+  return object;
+}
+}  // namespace detail
+
+// The one way a create() function makes a reference-counted object. The object's first reference
+// goes to the autorelease pool.
+// - T with a public default constructor: constructed, then init(args...) runs; null, and nothing
+//   leaked, when init returns false. Ref::init() does nothing, so a class with nothing to set up
+//   needs no init of its own.
+// - T without one (its constructor takes everything, as actions do): constructed from args.
 template <class T, class... Args>
-T* createAutoreleased(Args&&... args) {
-  T* object = new T();
-  if (!object->init(std::forward<Args>(args)...)) {
+requires(!detail::kStartsWithInit<Args...>) T* createAutoreleased(Args&&... args) {
+  if constexpr (CreateAccess::isDefaultConstructible<T>()) {
+    T* object = CreateAccess::construct<T>();
+    if (!object->init(std::forward<Args>(args)...)) {
+      delete object;
+      return nullptr;
+    }
+    return detail::autoreleased(object);
+  } else {
+    static_assert(sizeof...(Args) > 0, "a class made without arguments needs a default constructor");
+    return detail::autoreleased(CreateAccess::construct<T>(std::forward<Args>(args)...));
+  }
+}
+
+// The same through a named init: createAutoreleased<Label>(&Label::initWithFont, text, ...).
+template <class T, class Init, class... Args>
+requires std::is_member_function_pointer_v<Init> T* createAutoreleased(Init init, Args&&... args) {
+  T* object = CreateAccess::construct<T>();
+  if (!(object->*init)(std::forward<Args>(args)...)) {
     delete object;
     return nullptr;
   }
-  object->autorelease();
-  return object;
+  return detail::autoreleased(object);
 }
 
 }  // namespace fw

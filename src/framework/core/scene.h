@@ -8,7 +8,7 @@ namespace fw {
 
 class Scene : public Node {
  public:
-  FW_CREATE_FUNC(Scene)
+  static Scene* create() { return createAutoreleased<Scene>(); }
   bool init() override;
   FW_TYPE_NAME(Scene)
 };

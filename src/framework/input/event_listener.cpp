@@ -6,9 +6,7 @@
 namespace fw {
 
 EventListenerTouchOneByOne* EventListenerTouchOneByOne::create() {
-  auto* listener = new EventListenerTouchOneByOne();
-  listener->autorelease();
-  return listener;
+  return createAutoreleased<EventListenerTouchOneByOne>();
 }
 
 bool EventListenerTouchOneByOne::hasClaimed(const Touch* touch) const {
@@ -23,15 +21,11 @@ void EventListenerTouchOneByOne::unclaim(const Touch* touch) {
 }
 
 EventListenerTouchAllAtOnce* EventListenerTouchAllAtOnce::create() {
-  auto* listener = new EventListenerTouchAllAtOnce();
-  listener->autorelease();
-  return listener;
+  return createAutoreleased<EventListenerTouchAllAtOnce>();
 }
 
 EventListenerKeyboard* EventListenerKeyboard::create() {
-  auto* listener = new EventListenerKeyboard();
-  listener->autorelease();
-  return listener;
+  return createAutoreleased<EventListenerKeyboard>();
 }
 
 }  // namespace fw

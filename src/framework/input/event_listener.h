@@ -48,6 +48,8 @@ class EventListener : public Ref {
 // One touch at a time: onTouchBegan returns true to claim the touch; the claimer alone gets its
 // moves, end or cancel. A swallowing claimer keeps the touch from every later listener.
 class EventListenerTouchOneByOne : public EventListener {
+  friend struct fw::CreateAccess;
+
  public:
   static EventListenerTouchOneByOne* create();
 
@@ -71,6 +73,8 @@ class EventListenerTouchOneByOne : public EventListener {
 
 // Every touch that no one-by-one listener swallowed, as a set.
 class EventListenerTouchAllAtOnce : public EventListener {
+  friend struct fw::CreateAccess;
+
  public:
   static EventListenerTouchAllAtOnce* create();
 
@@ -84,6 +88,8 @@ class EventListenerTouchAllAtOnce : public EventListener {
 };
 
 class EventListenerKeyboard : public EventListener {
+  friend struct fw::CreateAccess;
+
  public:
   static EventListenerKeyboard* create();
 

@@ -4,9 +4,7 @@
 namespace fw {
 
 HttpRequest* HttpRequest::create() {
-  auto* request = new HttpRequest();
-  request->autorelease();
-  return request;
+  return createAutoreleased<HttpRequest>();
 }
 
 }  // namespace fw

@@ -11,7 +11,7 @@ namespace fw {
 class DrawNode : public Node {
  public:
   FW_TYPE_NAME(DrawNode)
-  FW_CREATE_FUNC(DrawNode)
+  static DrawNode* create() { return createAutoreleased<DrawNode>(); }
 
   // A simple polygon (convex or not, either winding) filled with fill; a border of borderWidth
   // centred on its edges when borderWidth > 0. Fewer than three points draw only the border.

@@ -13,13 +13,8 @@ namespace fw {
 Label* Label::createWithSystemFont(const std::string& text, const std::string& fontFile, float fontSize,
                                    const Size& dimensions, TextHAlignment hAlignment,
                                    TextVAlignment vAlignment) {
-  auto* label = new Label();
-  if (!label->initWithFont(text, fontFile, fontSize, dimensions, hAlignment, vAlignment)) {
-    delete label;
-    return nullptr;
-  }
-  label->autorelease();
-  return label;
+  return createAutoreleased<Label>(&Label::initWithFont, text, fontFile, fontSize, dimensions, hAlignment,
+                                   vAlignment);
 }
 
 Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,

@@ -14,6 +14,8 @@ namespace fw {
 class SdlTexture;
 
 class Label : public Node {
+  friend struct fw::CreateAccess;
+
  public:
   FW_TYPE_NAME(Label)
   // fontFile is a font file name along the search paths (".ttc#N" picks face N). A missing font

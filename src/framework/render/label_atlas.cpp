@@ -7,14 +7,9 @@ namespace fw {
 
 LabelAtlas* LabelAtlas::create(const std::string& text, const std::string& charMapFile, int itemWidth,
                                int itemHeight, int startChar) {
-  auto* label = new LabelAtlas();
   Texture* charMap = TextureCache::getInstance()->addImage(charMapFile);
-  if (!label->initWithString(text, charMap, itemWidth, itemHeight, startChar)) {
-    delete label;
-    return nullptr;
-  }
-  label->autorelease();
-  return label;
+  return createAutoreleased<LabelAtlas>(&LabelAtlas::initWithString, text, charMap, itemWidth, itemHeight,
+                                        startChar);
 }
 
 bool LabelAtlas::initWithString(const std::string& text, Texture* charMap, int itemWidth, int itemHeight,

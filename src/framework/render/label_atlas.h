@@ -11,6 +11,8 @@
 namespace fw {
 
 class LabelAtlas : public Node {
+  friend struct fw::CreateAccess;
+
  public:
   FW_TYPE_NAME(LabelAtlas)
   // The map comes from the texture cache. A missing map still gives a label (of the right size,

@@ -21,9 +21,7 @@ std::unordered_set<SdlTexture*>& liveTextures() {
 SdlTexture* SdlTexture::create(SDL_Surface* surface, std::string path) {
   surface = convertToImageSurface(surface);
   if (!surface) return nullptr;
-  auto* texture = new SdlTexture(surface, std::move(path));
-  texture->autorelease();
-  return texture;
+  return createAutoreleased<SdlTexture>(surface, std::move(path));
 }
 
 SdlTexture::SdlTexture(SDL_Surface* surface, std::string path)

@@ -13,6 +13,8 @@
 namespace fw {
 
 class SdlTexture : public Texture {
+  friend struct fw::CreateAccess;
+
  public:
   // Takes ownership of surface (converted to the renderer's pixel format). Autoreleased; null
   // when surface is null.

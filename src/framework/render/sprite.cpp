@@ -10,42 +10,38 @@ namespace fw {
 
 namespace {
 
+// The two initWithTexture overloads, by their parameters.
+using InitWithTexture = bool (Sprite::*)(Texture*);
+using InitWithRect = bool (Sprite::*)(Texture*, const Rect&);
+
 Rect wholeImage(const Texture* texture) {
   return Rect(0, 0, static_cast<float>(texture->getPixelsWide()),
               static_cast<float>(texture->getPixelsHigh()));
 }
 
-template <class Init>
-Sprite* build(Sprite* sprite, Init&& init) {
-  if (!std::forward<Init>(init)(sprite)) {
-    delete sprite;
-    return nullptr;
-  }
-  sprite->autorelease();
-  return sprite;
-}
-
 }  // namespace
 
 Sprite* Sprite::create() {
-  return build(new Sprite(), [](Sprite* s) { return s->init(); });
+  return createAutoreleased<Sprite>();
 }
 
 Sprite* Sprite::create(const std::string& file) {
-  return build(new Sprite(), [&](Sprite* s) { return s->initWithFile(file); });
+  return createAutoreleased<Sprite>(&Sprite::initWithFile, file);
 }
 
 Sprite* Sprite::create(const std::string& file, const Rect& rectInImagePixels) {
   Texture* texture = TextureCache::getInstance()->addImage(file);
-  return build(new Sprite(), [&](Sprite* s) { return s->initWithTexture(texture, rectInImagePixels); });
+  return createAutoreleased<Sprite>(static_cast<InitWithRect>(&Sprite::initWithTexture), texture,
+                                    rectInImagePixels);
 }
 
 Sprite* Sprite::createWithTexture(Texture* texture) {
-  return build(new Sprite(), [&](Sprite* s) { return s->initWithTexture(texture); });
+  return createAutoreleased<Sprite>(static_cast<InitWithTexture>(&Sprite::initWithTexture), texture);
 }
 
 Sprite* Sprite::createWithTexture(Texture* texture, const Rect& rectInImagePixels) {
-  return build(new Sprite(), [&](Sprite* s) { return s->initWithTexture(texture, rectInImagePixels); });
+  return createAutoreleased<Sprite>(static_cast<InitWithRect>(&Sprite::initWithTexture), texture,
+                                    rectInImagePixels);
 }
 
 bool Sprite::init() {

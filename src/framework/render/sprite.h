@@ -9,6 +9,8 @@
 namespace fw {
 
 class Sprite : public Node {
+  friend struct fw::CreateAccess;
+
  public:
   FW_TYPE_NAME(Sprite)
   // An empty sprite: no texture, size 0, draws nothing until given one.

@@ -15,7 +15,7 @@ constexpr double kEpsilon = 1e-6;
 }  // namespace
 
 bool TransitionScene::initWithDuration(float duration, Scene* inScene) {
-  if (!inScene) return false;
+  if (!inScene || !Scene::init()) return false;
   duration_ = std::max(0.0f, duration);
   inScene_ = inScene;
   return true;
@@ -80,23 +80,11 @@ void TransitionScene::drawScenes(RenderTarget* target, const AffineTransform& pa
 // --- slides ------------------------------------------------------------------------------
 
 TransitionSlideInL* TransitionSlideInL::create(float duration, Scene* scene) {
-  auto* t = new TransitionSlideInL();
-  if (!t->Scene::init() || !t->initWithDuration(duration, scene)) {
-    delete t;
-    return nullptr;
-  }
-  t->autorelease();
-  return t;
+  return createAutoreleased<TransitionSlideInL>(&TransitionSlideInL::initWithDuration, duration, scene);
 }
 
 TransitionSlideInR* TransitionSlideInR::create(float duration, Scene* scene) {
-  auto* t = new TransitionSlideInR();
-  if (!t->Scene::init() || !t->initWithDuration(duration, scene)) {
-    delete t;
-    return nullptr;
-  }
-  t->autorelease();
-  return t;
+  return createAutoreleased<TransitionSlideInR>(&TransitionSlideInR::initWithDuration, duration, scene);
 }
 
 void TransitionSlideInL::apply(float progress) {
@@ -109,15 +97,14 @@ void TransitionSlideInL::apply(float progress) {
 // --- fade --------------------------------------------------------------------------------
 
 TransitionFade* TransitionFade::create(float duration, Scene* scene, const Color3B& color) {
-  auto* t = new TransitionFade();
-  if (!t->Scene::init() || !t->initWithDuration(duration, scene)) {
-    delete t;
-    return nullptr;
-  }
-  t->curtain_ = LayerColor::create(Color4B(color, 0));
-  t->addChild(t->curtain_);
-  t->autorelease();
-  return t;
+  return createAutoreleased<TransitionFade>(&TransitionFade::initWithColor, duration, scene, color);
+}
+
+bool TransitionFade::initWithColor(float duration, Scene* scene, const Color3B& color) {
+  if (!initWithDuration(duration, scene)) return false;
+  curtain_ = LayerColor::create(Color4B(color, 0));
+  addChild(curtain_);
+  return true;
 }
 
 void TransitionFade::apply(float progress) {

@@ -29,6 +29,7 @@ class TransitionScene : public Scene {
   void onExit() override;
 
  protected:
+  // Scene::init(), then the duration and the new scene; false without a new scene.
   bool initWithDuration(float duration, Scene* inScene);
   // Places the scenes for progress 0..1 (1 is the end state).
   virtual void apply(float progress) = 0;
@@ -75,6 +76,7 @@ class TransitionFade : public TransitionScene {
   void drawScenes(RenderTarget* target, const AffineTransform& parentToWorld) override;
 
  private:
+  bool initWithColor(float duration, Scene* scene, const Color3B& color);
   RefPtr<LayerColor> curtain_;
   bool showingNew_ = false;
 };

@@ -11,13 +11,7 @@ Menu* Menu::create() {
 }
 
 Menu* Menu::createWithArray(const std::vector<MenuItem*>& items) {
-  auto* menu = new Menu();
-  if (!menu->initWithArray(items)) {
-    delete menu;
-    return nullptr;
-  }
-  menu->autorelease();
-  return menu;
+  return createAutoreleased<Menu>(&Menu::initWithArray, items);
 }
 
 bool Menu::init() {

@@ -6,13 +6,8 @@
 namespace fw {
 
 MenuItem* MenuItem::create(Callback callback) {
-  auto* item = new MenuItem();
-  if (!item->init()) {
-    delete item;
-    return nullptr;
-  }
-  item->setCallback(std::move(callback));
-  item->autorelease();
+  MenuItem* item = createAutoreleased<MenuItem>();
+  if (item) item->setCallback(std::move(callback));
   return item;
 }
 
@@ -43,13 +38,8 @@ void MenuItem::describe(JsonValue& out) const {
 // --- MenuItemSprite ----------------------------------------------------------------------
 
 MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Node* disabled, Callback callback) {
-  auto* item = new MenuItemSprite();
-  if (!item->initWithImages(normal, selected, disabled, std::move(callback))) {
-    delete item;
-    return nullptr;
-  }
-  item->autorelease();
-  return item;
+  return createAutoreleased<MenuItemSprite>(&MenuItemSprite::initWithImages, normal, selected, disabled,
+                                            std::move(callback));
 }
 
 MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Callback callback) {
@@ -118,13 +108,7 @@ void MenuItemSprite::setEnabled(bool enabled) {
 // --- MenuItemLabel -----------------------------------------------------------------------
 
 MenuItemLabel* MenuItemLabel::create(Node* label, Callback callback) {
-  auto* item = new MenuItemLabel();
-  if (!item->initWithLabel(label, std::move(callback))) {
-    delete item;
-    return nullptr;
-  }
-  item->autorelease();
-  return item;
+  return createAutoreleased<MenuItemLabel>(&MenuItemLabel::initWithLabel, label, std::move(callback));
 }
 
 bool MenuItemLabel::initWithLabel(Node* label, Callback callback) {

@@ -65,13 +65,7 @@ Scale9Sprite* Scale9Sprite::create(const std::string& file, const Rect& capInset
 }
 
 Scale9Sprite* Scale9Sprite::createWithTexture(Texture* texture, const Rect& capInsets) {
-  auto* sprite = new Scale9Sprite();
-  if (!sprite->initWithTexture(texture, capInsets)) {
-    delete sprite;
-    return nullptr;
-  }
-  sprite->autorelease();
-  return sprite;
+  return createAutoreleased<Scale9Sprite>(&Scale9Sprite::initWithTexture, texture, capInsets);
 }
 
 bool Scale9Sprite::initWithTexture(Texture* texture, const Rect& capInsets) {

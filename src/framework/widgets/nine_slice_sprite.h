@@ -9,6 +9,8 @@
 namespace fw {
 
 class Scale9Sprite : public Node {
+  friend struct fw::CreateAccess;
+
  public:
   FW_TYPE_NAME(Scale9Sprite)
   // The image through the texture cache; null when it cannot be loaded. capInsets is the

@@ -37,13 +37,7 @@ void unpremultiply(SDL_Surface* surface) {
 }  // namespace
 
 RenderTexture* RenderTexture::create(int width, int height) {
-  auto* picture = new RenderTexture();
-  if (!picture->initWithSize(width, height)) {
-    delete picture;
-    return nullptr;
-  }
-  picture->autorelease();
-  return picture;
+  return createAutoreleased<RenderTexture>(&RenderTexture::initWithSize, width, height);
 }
 
 RenderTexture::RenderTexture() = default;

@@ -14,6 +14,8 @@ class OffscreenTarget;
 class SdlTexture;
 
 class RenderTexture : public Node {
+  friend struct fw::CreateAccess;
+
  public:
   FW_TYPE_NAME(RenderTexture)
   // Null when the size is not positive or too large for a texture.

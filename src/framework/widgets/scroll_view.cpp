@@ -18,11 +18,11 @@ constexpr float kBounceFraction = 0.2f;
 // Calls back with the normalised time of every step (exactly 1 at the end). The scroll view runs
 // it on itself to glide, so the delegate hears of each offset in the frame it is set.
 class ProgressAction : public ActionInterval {
+  friend struct fw::CreateAccess;
+
  public:
   static ProgressAction* create(float duration, std::function<void(float)> fn) {
-    auto* action = new ProgressAction(duration, std::move(fn));
-    action->autorelease();
-    return action;
+    return createAutoreleased<ProgressAction>(duration, std::move(fn));
   }
   void update(float t) override {
     if (target_) fn_(t);
@@ -41,13 +41,7 @@ ScrollView* ScrollView::create() {
 }
 
 ScrollView* ScrollView::create(const Size& viewSize, Node* container) {
-  auto* view = new ScrollView();
-  if (!view->initWithViewSize(viewSize, container)) {
-    delete view;
-    return nullptr;
-  }
-  view->autorelease();
-  return view;
+  return createAutoreleased<ScrollView>(&ScrollView::initWithViewSize, viewSize, container);
 }
 
 bool ScrollView::init() {

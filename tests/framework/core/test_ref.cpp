@@ -15,11 +15,7 @@ class Tracked : public Ref {
  public:
   explicit Tracked(std::vector<int>* log, int id = 0) : log_(log), id_(id) {}
   ~Tracked() override { log_->push_back(id_); }
-  static Tracked* make(std::vector<int>* log, int id = 0) {
-    auto* t = new Tracked(log, id);
-    t->autorelease();
-    return t;
-  }
+  static Tracked* make(std::vector<int>* log, int id = 0) { return createAutoreleased<Tracked>(log, id); }
 
  private:
   std::vector<int>* log_;
@@ -68,6 +64,56 @@ TEST(AutoreleasePool, DrainFreesObjectsAutoreleasedByDestructors) {
   AutoreleasePool::getInstance()->drain();
   EXPECT_EQ(freed, (std::vector<int>{3, 2, 1, 0}));
   EXPECT_EQ(AutoreleasePool::getInstance()->size(), 0u);
+}
+
+// Made through init: counts its runs, fails when asked to, logs its destruction.
+class Initialised : public Ref {
+  friend struct fw::CreateAccess;
+
+ public:
+  ~Initialised() override { (*freed)++; }
+  bool init() { return init(true); }
+  bool init(bool succeed) {
+    ++inits;
+    return succeed;
+  }
+  bool initNamed(int value) {
+    named = value;
+    return value >= 0;
+  }
+  static inline int* freed = nullptr;
+  int inits = 0;
+  int named = -1;
+
+ private:
+  Initialised() = default;
+};
+
+TEST(CreateAutoreleased, RunsInitOnceAndFreesWhatInitRefused) {
+  int freed = 0;
+  Initialised::freed = &freed;
+  Initialised* made = createAutoreleased<Initialised>();
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->inits, 1);
+  EXPECT_EQ(made->getReferenceCount(), 1);  // the pool's reference
+  EXPECT_EQ(createAutoreleased<Initialised>(false), nullptr);
+  EXPECT_EQ(freed, 1);  // the refused object, at once
+  Initialised* named = createAutoreleased<Initialised>(&Initialised::initNamed, 7);
+  ASSERT_NE(named, nullptr);
+  EXPECT_EQ(named->named, 7);
+  EXPECT_EQ(named->inits, 0);
+  EXPECT_EQ(createAutoreleased<Initialised>(&Initialised::initNamed, -1), nullptr);
+  EXPECT_EQ(freed, 2);
+  AutoreleasePool::getInstance()->drain();
+  EXPECT_EQ(freed, 4);  // the two made ones, by the pool
+}
+
+TEST(CreateAutoreleased, ClassesWithoutADefaultConstructorAreBuiltFromTheArguments) {
+  std::vector<int> log;
+  Tracked* t = Tracked::make(&log, 5);
+  EXPECT_EQ(t->getReferenceCount(), 1);
+  AutoreleasePool::getInstance()->drain();
+  EXPECT_EQ(log, std::vector<int>{5});
 }
 
 TEST(RefPtr, RetainsForItsLifetimeAndSurvivesSelfAssignment) {

@@ -134,7 +134,9 @@ void GameScene::useTimeItem(int minutes) {
 
 void GameScene::startRandomItem(int cells) {
   playEffect(kRandomSound);
-  // A pad button held now would never see its lift while the listener is off.
+  // A stroke or a pad button held now would never see its lift while the listener is off: the
+  // stroke is dropped and the pad let go, as at the end of a play.
+  if (_touchActive) endStroke(false);
   if (_padEnabled) releasePadHolds();
   setListenersEnabled(false);
   // The frame's buttons too: no quit question or settings box while cells fill by themselves.

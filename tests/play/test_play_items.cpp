@@ -211,3 +211,26 @@ TEST_F(PlayItemsSlotsTest, TutorialItemAddsTimeWithoutTouchingTheInventory) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace playtest;
+
+TEST_F(PlayItemsSlotsTest, StrokeHeldWhenARandomItemStartsIsDroppedNotAppliedLater) {
+  useItemStages();
+  setSlots({kRandom5});
+  GameScene* game = open();
+  driver_.touchDown(at(5), 1);  // a finger on a cell outside the picture, not lifted yet
+  step();
+  tapNode(slot(0));
+  wait(0.8);
+  ASSERT_FALSE(game->isRandomItemRunning());
+  driver_.touchUp(at(5), 1);  // its lift arrives after the run: nothing is marked
+  step();
+  EXPECT_EQ(status(5), CELL_STATUS_EMPTY);
+  EXPECT_GT(game->getRemainingSeconds(), 1800 - 60);  // no penalty either
+  tapCell(10);                                        // the board takes new strokes
+  EXPECT_EQ(status(10), CELL_STATUS_WRONG);
+}
+
+}  // namespace

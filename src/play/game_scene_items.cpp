@@ -25,11 +25,6 @@ constexpr const char* kTimeSound = "sounds/FX/Item_Time_up.mp3";
 constexpr const char* kPenSound = "sounds/FX/Draw_Touch_pen.mp3";
 constexpr const char* kRandomStepKey = "useRandomItem";
 constexpr float kRandomStepSeconds = 0.1f;
-// Slot places right of the frame's centre, in touch mode and in pad mode.
-constexpr fw::Vec2 kTouchSlotOffsets[GameScene::kItemSlotCount] = {
-    {85, 319}, {183, 319}, {281, 319}, {60, 218}};
-constexpr fw::Vec2 kPadSlotOffsets[GameScene::kItemSlotCount] = {
-    {16, 375}, {114, 375}, {212, 375}, {310, 375}};
 
 void playEffect(const char* file) {
   pxlSound::getInstance()->playEffect(file, 0);
@@ -54,7 +49,6 @@ void GameScene::addItemSlot() {
     showItemIcon(k);
     items.push_back(slot);
   }
-  placeItemSlots(false);
   fw::Menu* menu = fw::Menu::createWithArray(items);
   menu->setPosition(fw::Vec2(0, 0));
   addChild(menu, 0, kItemMenuTag);
@@ -69,14 +63,6 @@ void GameScene::showItemIcon(int slot) {
     const fw::Size size = button->getContentSize();
     picture->setPosition(fw::Vec2(size.width / 2, size.height / 2));
     button->addChild(picture, 1, kItemIconTag);
-  }
-}
-
-void GameScene::placeItemSlots(bool pad) {
-  const float cx = getCenterPosition().x;
-  const fw::Vec2* offsets = pad ? kPadSlotOffsets : kTouchSlotOffsets;
-  for (int k = 0; k < kItemSlotCount; ++k) {
-    if (_itemSlots[k]) _itemSlots[k]->setPosition(fw::Vec2(cx + offsets[k].x, offsets[k].y));
   }
 }
 
@@ -137,7 +123,7 @@ void GameScene::startRandomItem(int cells) {
   // A stroke or a pad button held now would never see its lift while the listener is off: the
   // stroke is dropped and the pad let go, as at the end of a play.
   if (_touchActive) endStroke(false);
-  if (_padEnabled) releasePadHolds();
+  if (_padEnabled) resetPadHolds();
   setListenersEnabled(false);
   // The frame's buttons too: no quit question or settings box while cells fill by themselves.
   setMenuEnabled(false);
@@ -149,13 +135,6 @@ void GameScene::startRandomItem(int cells) {
   saveElapsedTime();
   schedule([this](float dt) { useRandomItem(dt); }, kRandomStepSeconds, fw::Scheduler::kRepeatForever, 0,
            kRandomStepKey);
-}
-
-void GameScene::releasePadHolds() {
-  resetPadHolds();
-  _padTouchId = -1;
-  _drawTouchId = -1;
-  _eraseTouchId = -1;
 }
 
 void GameScene::useRandomItem(float) {

@@ -28,21 +28,23 @@ inline std::vector<std::string> diagonal20() {
 constexpr int kTime3 = 0, kTime5 = 1, kTime10 = 2, kRandom5 = 3, kRandom10 = 4, kRandom15 = 5;
 constexpr int kColor12 = 6, kColorSet1 = 7, kColorSet2 = 8, kColorSet3 = 9, kColorSet4 = 10;
 
+// Slots 0 to 3 hold these ids (-1 empty), stored as the shop stores them.
+inline void placeItems(const std::vector<int>& ids) {
+  constexpr int kPlaceholder = 999;
+  UserData* user = UserData::getInstance();
+  for (int slot = 0; slot < UserData::kSlotCount; ++slot) user->removeOwnItem(slot);
+  for (int id : ids) user->addOwnItem(id < 0 ? kPlaceholder : id);
+  for (int slot = 0; slot < static_cast<int>(ids.size()); ++slot) {
+    if (ids[slot] < 0) user->removeOwnItem(slot);
+  }
+}
+
 class ItemsPlayTest : public PlayTest {
  protected:
   // Stage 0 is the 5 x 5 stairs, stage 1 the 20 x 20 diagonal; `order` is selected.
   void useItemStages(unsigned order = 0) { useStages({kStairs, diagonal20()}, order); }
 
-  // Slots 0 to 3 hold these ids (-1 empty), stored as the shop stores them.
-  static void setSlots(const std::vector<int>& ids) {
-    constexpr int kPlaceholder = 999;
-    UserData* user = UserData::getInstance();
-    for (int slot = 0; slot < UserData::kSlotCount; ++slot) user->removeOwnItem(slot);
-    for (int id : ids) user->addOwnItem(id < 0 ? kPlaceholder : id);
-    for (int slot = 0; slot < static_cast<int>(ids.size()); ++slot) {
-      if (ids[slot] < 0) user->removeOwnItem(slot);
-    }
-  }
+  static void setSlots(const std::vector<int>& ids) { placeItems(ids); }
 
   // The selected stage's play left off with these marks after `elapsed` seconds.
   static void resumeWith(const std::vector<std::pair<int, _e_cellStatus>>& marks, int elapsed) {

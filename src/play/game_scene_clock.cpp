@@ -193,10 +193,6 @@ void GameScene::calcGameResult(bool cleared) {
   if (_tutorial) tutorialAfterResult();
 }
 
-void GameScene::onStageCleared() {
-  showResult();
-}
-
 void GameScene::showResult() {
   if (!_tutorial) {
     if (CoverLayer* cover = CoverLayer::create()) addChild(cover, kCoverLayerZOrder, kResultCoverTag);

@@ -175,7 +175,8 @@ void GameScene::calcGameResult(bool cleared) {
   _phase = Phase::Over;
   // What the stroke changed so far is saved before the play is scored and closed.
   flushStrokeSave();
-  if (_padEnabled) resetPadHolds();
+  // Keys and controllers hold pad buttons in touch mode too.
+  resetPadHolds();
   _backKeyEnabled = false;
   stopTimer();
   GameData* data = GameData::getInstance();

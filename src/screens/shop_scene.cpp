@@ -12,6 +12,7 @@
 #include "screens/screen_widgets.h"
 #include "screens/shop_texts.h"
 #include "ui/message_popup_box.h"
+#include "ui/swapline_box.h"
 
 namespace {
 constexpr int kBought = 1;
@@ -176,12 +177,24 @@ void ShopScene::popupCallbackMessage(fw::Ref*) {
   showUICover(false);
 }
 
-// The partner-games box that pays gold for installs is not part of the game yet: until it is,
-// the button says so in a message.
+// The partner-games box: tapping a partner opens its page; coming back pays gold for installs.
 void ShopScene::menuCallbackGetFreeGold(fw::Ref*) {
   playButtonEffect();
   showUICover(true);
-  showMessage(ui::localize(screens::kFreeGoldComingMessage));
+  SwaplineBox* box = SwaplineBox::create();
+  if (!box) {
+    showUICover(false);
+    return;
+  }
+  box->setBackgroundVisible(false);
+  box->setMenuTarget(this, &ShopScene::popupCallbackFreeGold);
+  box->show(this);
+}
+
+// The box's close button: rewards may have come in while it was open, so the gold is shown anew.
+void ShopScene::popupCallbackFreeGold(fw::Ref*) {
+  updateMoneyLabel();
+  showUICover(false);
 }
 
 void ShopScene::setItemBoxButton(bool showBuy, bool enabled) {

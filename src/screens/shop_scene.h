@@ -54,7 +54,9 @@ class ShopScene : public CommonUIScene, public fw::ScrollViewDelegate {
   void buyItem();
   void popupCallbackShop(fw::Ref* popup);
   void popupCallbackMessage(fw::Ref* popup);
+  // Opens the partner-games box (SwaplineBox) over the shop.
   void menuCallbackGetFreeGold(fw::Ref* sender);
+  void popupCallbackFreeGold(fw::Ref* popup);
 
   void menuCallbackBuy(fw::Ref* sender) override;
   void setItemBoxButton(bool showBuy, bool enabled) override;

@@ -18,6 +18,7 @@
 #include "ui/pxl_layers.h"
 #include "ui/qz_label_ttf_stroke.h"
 #include "ui/screen_router.h"
+#include "ui/swapline_box.h"
 
 namespace {
 
@@ -173,7 +174,7 @@ TEST_F(ShopSceneTest, EveryDescriptionFitsItsCardInEveryLanguage) {
   }
 }
 
-TEST_F(ShopSceneTest, FreeGoldButtonShowsInKoreanOnlyAndTellsItIsComing) {
+TEST_F(ShopSceneTest, FreeGoldButtonShowsInKoreanOnlyAndOpensThePartnerBox) {
   for (auto language : {GAME_LANGUAGE_TYPE_ENGLISH, GAME_LANGUAGE_TYPE_JAPANESE}) {
     SettingData::getInstance()->setLanguageType(language);
     EXPECT_EQ(runShop()->getFreeGoldButton(), nullptr) << language;
@@ -187,10 +188,13 @@ TEST_F(ShopSceneTest, FreeGoldButtonShowsInKoreanOnlyAndTellsItIsComing) {
   EXPECT_EQ(textsOf(button), std::vector<std::string>{"골드 무료 추가"});
   tapNode(button);
   wait(0.6);
-  auto* message = find<MessagePopupBox>("MessagePopupBox");
-  ASSERT_NE(message, nullptr);
+  auto* box = find<SwaplineBox>("SwaplineBox");
+  ASSERT_NE(box, nullptr);
+  EXPECT_FALSE(box->isBackgroundVisible());
   EXPECT_TRUE(coverUp(shop));
-  answer(message, 0);
+  // Its close button (the only one) takes the box and the cover away, whatever the service did.
+  tapNode(box->getMenuItems().at(SwaplineBox::kClose).get());
+  EXPECT_EQ(find<SwaplineBox>("SwaplineBox"), nullptr);
   EXPECT_FALSE(coverUp(shop));
   EXPECT_EQ(coverLayers(shop), 0);
 }

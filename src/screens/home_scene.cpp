@@ -105,8 +105,13 @@ void HomeScene::menuCallbackStart(fw::Ref*) {
 }
 
 void HomeScene::menuCallbackTutorial(fw::Ref*) {
-  // The tutorial screen is not part of the game yet: the button only clicks.
   playButtonEffect();
+  openTutorial();
+}
+
+void HomeScene::openTutorial() {
+  if (fw::Scene* tutorial = ui::createScreen(ScreenId::Tutorial))
+    replaceScene(fw::TransitionSlideInR::create(kSlideSeconds, tutorial));
 }
 
 void HomeScene::menuCallbackShowGameCenterBox(fw::Ref*) {
@@ -134,9 +139,7 @@ void HomeScene::popupCallbackQuestionTutorial(fw::Ref* sender) {
   SettingData::getInstance()->setShowFirstTutorialQuestion(false);
   const int answer = selectedTag(sender);
   if (answer == PopupBox::kYesTag) {
-    // The tutorial screen is not part of the game yet: YES closes the question like NO does.
-    if (auto* popup = dynamic_cast<PopupBox*>(sender)) popup->hide();
-    showUICover(false);
+    openTutorial();
   } else if (answer == PopupBox::kNoTag) {
     showUICover(false);
   }

@@ -1,0 +1,39 @@
+#include "screens/panel_text.h"
+
+#include <string>
+
+#include "records/setting_data.h"
+#include "screens/japanese_breaks.h"
+#include "ui/ui_helper.h"
+
+namespace screens {
+namespace {
+
+std::string linesFor(const char* text, float fontSize, float width) {
+  if (SettingData::getInstance()->getLanguageType() != GAME_LANGUAGE_TYPE_JAPANESE) return text;
+  auto widthOf = [fontSize](const std::string& line) {
+    return UIHelper::makeLabel(line.c_str(), fontSize)->getContentSize().width;
+  };
+  return breakJapaneseLines(text, widthOf, width);
+}
+
+void setAt(fw::Label* label, const char* text, float fontSize, float width) {
+  label->setSystemFontSize(fontSize);
+  label->setDimensions(fw::Size(width, 0));
+  label->setString(linesFor(text, fontSize, width));
+}
+
+}  // namespace
+
+void setPanelText(fw::Label* label, const char* text, const PanelTextBox& box) {
+  if (!label) return;
+  label->setScale(1);
+  for (float size = box.fontSize; size >= box.smallest; --size) {
+    setAt(label, text ? text : "", size, box.width);
+    if (label->getContentSize().height <= box.maxHeight) return;
+  }
+  const float height = label->getContentSize().height;
+  if (height > 0) label->setScale(box.maxHeight / height);
+}
+
+}  // namespace screens

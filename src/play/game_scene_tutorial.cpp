@@ -165,8 +165,10 @@ void GameScene::showTutorialInfo() {
   screens::setPanelText(_tutorialLabel.get(), ui::localize(play::kTutorialMessages[step]),
                         {kLabelWidth, kLabelMaxHeight, kLabelFontSize, kLabelSmallestSize});
   _tutorialPanel->setVisible(true);
-  bringToFront(_tutorialPanel.get());
+  // Above the dim cover: the tutorial's buttons, then the panel, which hides the free item's
+  // slot until the message that names it is closed.
   bringToFront(_tutorialMenu.get());
+  bringToFront(_tutorialPanel.get());
   _touchListener->setEnabled(true);
 }
 

@@ -9,12 +9,16 @@
 namespace screens {
 namespace {
 
+constexpr float kBreakMargin = 12;
+
 std::string linesFor(const char* text, float fontSize, float width) {
   if (SettingData::getInstance()->getLanguageType() != GAME_LANGUAGE_TYPE_JAPANESE) return text;
   auto widthOf = [fontSize](const std::string& line) {
     return UIHelper::makeLabel(line.c_str(), fontSize)->getContentSize().width;
   };
-  return breakJapaneseLines(text, widthOf, width);
+  // A little room to spare: a line measured just inside the width may still be wrapped again by
+  // the renderer, which would leave an empty line after it.
+  return breakJapaneseLines(text, widthOf, width - kBreakMargin);
 }
 
 void setAt(fw::Label* label, const char* text, float fontSize, float width) {

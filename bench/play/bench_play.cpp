@@ -219,9 +219,12 @@ Samples runPlain(fw::OffscreenTarget& frame, const std::vector<bench::PlainQuad>
   return s;
 }
 
+// Frames per side of a comparison; "bench_play frame" runs more for a profiler.
+int gFrames = 300;
+
 void compare(const char* title, fw::OffscreenTarget& frame, const std::vector<bench::PlainQuad>& quads) {
-  const Samples screen = runFrames(frame, 300);
-  const Samples plain = runPlain(frame, quads, 300);
+  const Samples screen = runFrames(frame, gFrames);
+  const Samples plain = runPlain(frame, quads, gFrames);
   std::printf("%s\n", title);
   screen.print("play screen (update + draw)");
   plain.print("plain SDL loop, same quads");
@@ -260,6 +263,7 @@ int main(int argc, char** argv) {
   auto warm = fw::OffscreenTarget::create(1, 1);  // an SDL renderer for the textures
   fw::Director::getInstance()->setRenderTarget(warm->target());
   if (frameOnly) {
+    gFrames = 5000;
     fw::Director::getInstance()->setRenderTarget(nullptr);
     benchFrame();
     return 0;

@@ -20,6 +20,7 @@
 
 #include <array>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,9 @@
 #include "framework/render/label.h"
 #include "framework/render/label_atlas.h"
 #include "framework/render/sprite.h"
+#include "play/color_draw_box.h"
+#include "play/item_paint/paint_strokes.h"
+#include "play/item_paint/random_fill.h"
 #include "play/logic/board_geometry.h"
 #include "play/logic/clue_layout.h"
 #include "play/logic/tutorial_steps.h"
@@ -112,8 +116,8 @@ class GameScene : public CommonUIScene, public PlayScreenLink {
   void calcGameResult(bool cleared);
   void showResult();
   void popupCallbackResult(fw::Ref* sender);
-  // Hook: what follows a clear once it is recorded. Shows the result; colour painting asks its
-  // question here instead when the player owns a colour set.
+  // What follows a clear once it is recorded (game_scene_color.cpp): the colour question when the
+  // player owns a colour set, else the result.
   virtual void onStageCleared();
 
   // ---- Quit question, settings, enter/exit (game_scene_menu.cpp)
@@ -199,6 +203,10 @@ class GameScene : public CommonUIScene, public PlayScreenLink {
   const _s_quiltPlayDataUser& getResultPlayData() const { return _resultPlayData; }
   QzMenuItemSpriteZoom* getDrawModeItem() const { return _drawModeItem.get(); }
   QzMenuItemSpriteZoom* getEraseModeItem() const { return _eraseModeItem.get(); }
+  QzMenuItemSpriteZoom* getItemSlot(int slot) const;
+  bool isRandomItemRunning() const { return _randomRun.isRunning(); }
+  bool isColorMode() const { return _colorMode; }
+  ColorDrawBox* getColorDrawBox() const { return _colorDrawBox.get(); }
 
   const char* typeName() const override { return "GameScene"; }
 
@@ -260,6 +268,17 @@ class GameScene : public CommonUIScene, public PlayScreenLink {
   void closeTutorialMessage();
   void resumeTutorialMessage();
   void setTutorialInputsEnabled(bool enabled);
+  // game_scene_items.cpp
+  void showItemIcon(int slot);
+  void setItemMenuEnabled(bool enabled);
+  void useTimeItem(int minutes);
+  void useTutorialItem(fw::Node* button);
+  void startRandomItem(int cells);
+  void endRandomItem(bool resumePlay);
+  // game_scene_color.cpp
+  void startPainting();
+  void undoPaintStroke();
+  void showCellColor(int cell, const fw::Color3B& color);
 
   // ---- State: construction, board and marks
   fw::RefPtr<fw::EventListenerTouchAllAtOnce> _touchListener;
@@ -289,15 +308,18 @@ class GameScene : public CommonUIScene, public PlayScreenLink {
   // ---- Colour painting
   bool _colorMode = false;
   int _selectedColor = -1;
-  std::vector<int> _paintedCells;
-  std::vector<fw::Color3B> _paintedPrevColors;
-  std::vector<int> _paintStrokeSizes;
+  // The painted cells with the colours they had and the size of each stroke, for undo.
+  std::unique_ptr<play::PaintStrokes> _paintStrokes;
   fw::RefPtr<QzMenuItemLayerZoom> _undoItem;
   fw::RefPtr<fw::Sprite> _colorSelectMarker;
+  fw::RefPtr<ColorDrawBox> _colorDrawBox;
+  int _paintColorSet = -1;
+  bool _paintFinished = false;  // "Finish!" was pressed: the bonus is in, the box is off
 
   // ---- Items
   std::array<fw::RefPtr<QzMenuItemSpriteZoom>, kItemSlotCount> _itemSlots;
   int _randomItemRemaining = 0;
+  play::RandomItemRun _randomRun;
 
   // ---- Game pad
   bool _padEnabled = false;

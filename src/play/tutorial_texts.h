@@ -27,7 +27,7 @@ inline constexpr ui::LocalText kTutorialMessages[kTutorialMessageCount] = {
      "ゲームパッドの行のボタンを押して、OFFにしてください。"},
     {"Now, back to the touch mode changed. So let's finish the rest of the puzzle!",
      "터치 모드로 돌아왔어요. 이제 남은 퍼즐을 완성해 봐요!",
-     "タッチモードに戻りました。残りのパズルを仕上げましょう！"},
+     "タッチモードに戻りました。\n残りのパズルを仕上げましょう！"},
     {"There 's a single item in the lower right corner!", "오른쪽 아래에 아이템이 하나 있어요!",
      "右下にアイテムが1つあります！"},
     {"Let's click on the hourglass-shaped items to increase a little time?",
@@ -43,7 +43,7 @@ inline constexpr ui::LocalText kTutorialMessages[kTutorialMessageCount] = {
      "では、残りのパズルを完成させる準備はいいですか？"},
     {"Congratulations! Now select a stage in the World and try to complete the puzzle.",
      "축하해요! 이제 월드에서 스테이지를 골라 퍼즐을 완성해 보세요.",
-     "おめでとうございます！ワールドでステージを選んで、パズルを完成させてみましょう。"},
+     "おめでとうございます！\nワールドでステージを選んで、\nパズルを完成させてみましょう。"},
 };
 
 inline constexpr ui::LocalText kTutorialOkText{"OK", "확인", "OK"};

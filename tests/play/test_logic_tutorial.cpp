@@ -58,13 +58,13 @@ TEST(TutorialSteps, AWholeGuidedPlayGoesThroughEveryMessageInOrder) {
   };
   // What each message waits for and what it leads to.
   const Expect table[] = {
-      {0, "touch", TutorialAction::NextWithOption},  {1, "option", TutorialAction::OpenSettings},
-      {2, "pad", TutorialAction::NextWithOk},        {3, "ok", TutorialAction::Resume},
-      {4, "touch", TutorialAction::NextWithOption},  {5, "option", TutorialAction::OpenSettings},
-      {6, "pad", TutorialAction::NextWithOk},        {7, "ok", TutorialAction::Resume},
-      {8, "touch", TutorialAction::NextMessage},     {9, "touch", TutorialAction::AwaitItem},
-      {10, "item", TutorialAction::NextMessage},     {10, "touch", TutorialAction::NextMessage},
-      {11, "touch", TutorialAction::NextWithOk},     {12, "ok", TutorialAction::Resume},
+      {0, "touch", TutorialAction::NextWithOption}, {1, "option", TutorialAction::OpenSettings},
+      {2, "pad", TutorialAction::NextWithOk},       {3, "ok", TutorialAction::Resume},
+      {4, "touch", TutorialAction::NextWithOption}, {5, "option", TutorialAction::OpenSettings},
+      {6, "pad", TutorialAction::NextWithOk},       {7, "ok", TutorialAction::Resume},
+      {8, "touch", TutorialAction::NextMessage},    {9, "touch", TutorialAction::AwaitItem},
+      {10, "item", TutorialAction::NextMessage},    {10, "touch", TutorialAction::NextMessage},
+      {11, "touch", TutorialAction::NextWithOk},    {12, "ok", TutorialAction::Resume},
   };
   TutorialSteps steps;
   int filled = 0;
@@ -157,7 +157,7 @@ TEST(MascotScript, RepeatsEvery12And5SecondsWithTheEyePicturesOfTheScript) {
     float at;
     int frame;
   };
-  const Case cases[] = {{0, 1}, {1.99f, 1}, {2.05f, 2}, {2.15f, 3}, {3.05f, 2}, {4.45f, 1},
+  const Case cases[] = {{0, 1},      {1.99f, 1},  {2.05f, 2},  {2.15f, 3}, {3.05f, 2}, {4.45f, 1},
                         {10.25f, 4}, {10.35f, 6}, {11.45f, 4}, {11.6f, 1}, {12.4f, 1}, {14.55f, 2}};
   for (const Case& c : cases) EXPECT_EQ(play::eyeFrameAt(c.at), c.frame) << c.at;
 }

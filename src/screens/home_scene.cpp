@@ -109,9 +109,11 @@ void HomeScene::menuCallbackTutorial(fw::Ref*) {
   openTutorial();
 }
 
-void HomeScene::openTutorial() {
-  if (fw::Scene* tutorial = ui::createScreen(ScreenId::Tutorial))
-    replaceScene(fw::TransitionSlideInR::create(kSlideSeconds, tutorial));
+bool HomeScene::openTutorial() {
+  fw::Scene* tutorial = ui::createScreen(ScreenId::Tutorial);
+  if (!tutorial) return false;
+  replaceScene(fw::TransitionSlideInR::create(kSlideSeconds, tutorial));
+  return true;
 }
 
 void HomeScene::menuCallbackShowGameCenterBox(fw::Ref*) {
@@ -139,7 +141,10 @@ void HomeScene::popupCallbackQuestionTutorial(fw::Ref* sender) {
   SettingData::getInstance()->setShowFirstTutorialQuestion(false);
   const int answer = selectedTag(sender);
   if (answer == PopupBox::kYesTag) {
-    openTutorial();
+    if (openTutorial()) return;
+    // No tutorial screen to open: the question closes as NO closes it.
+    if (auto* popup = dynamic_cast<PopupBox*>(sender)) popup->hide();
+    showUICover(false);
   } else if (answer == PopupBox::kNoTag) {
     showUICover(false);
   }

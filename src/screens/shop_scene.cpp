@@ -175,9 +175,11 @@ void ShopScene::showMessage(const char* text) {
 void ShopScene::popupCallbackMessage(fw::Ref*) {
   playButtonEffect();
   showUICover(false);
+  // Gold paid for partner games while the partner-games box was up shows at once.
+  updateMoneyLabel();
 }
 
-// The partner-games box: tapping a partner opens its page; coming back pays gold for installs.
+// The partner-games box: installing a partner game pays gold when the player comes back.
 void ShopScene::menuCallbackGetFreeGold(fw::Ref*) {
   playButtonEffect();
   showUICover(true);
@@ -187,14 +189,8 @@ void ShopScene::menuCallbackGetFreeGold(fw::Ref*) {
     return;
   }
   box->setBackgroundVisible(false);
-  box->setMenuTarget(this, &ShopScene::popupCallbackFreeGold);
+  box->setMenuTarget(this, &ShopScene::popupCallbackMessage);
   box->show(this);
-}
-
-// The box's close button: rewards may have come in while it was open, so the gold is shown anew.
-void ShopScene::popupCallbackFreeGold(fw::Ref*) {
-  updateMoneyLabel();
-  showUICover(false);
 }
 
 void ShopScene::setItemBoxButton(bool showBuy, bool enabled) {

@@ -41,6 +41,7 @@
 #include "play/item_paint/random_fill.h"
 #include "play/logic/board_geometry.h"
 #include "play/logic/clue_layout.h"
+#include "play/logic/tutorial_steps.h"
 #include "records/game_links.h"
 #include "records/records_types.h"
 #include "screens/common_ui_scene.h"
@@ -54,6 +55,7 @@ class GameScene : public CommonUIScene, public PlayScreenLink {
   // Node tags and z-orders of the play screen.
   static constexpr int kMarkTagBase = 200;  // a mark on cell i carries 200 + i
   static constexpr int kQuitQuestionTag = 8999;
+  static constexpr int kTutorialCoverTag = 9999;
   static constexpr int kResultCoverTag = 10;
   static constexpr int kItemMenuTag = 1001;
   static constexpr int kItemIconTag = 100;
@@ -169,6 +171,20 @@ class GameScene : public CommonUIScene, public PlayScreenLink {
   void tutorialAfterResult();
   void tutorialShowSetting();
   void tutorialSettingAnswered(int tag);
+  // Back while a tutorial message is up asks whether to quit the tutorial; true when handled.
+  bool tutorialBackKey();
+  void popupCallbackTutorialQuit(fw::Ref* sender);
+  // Leaving the tutorial play: the stored current play becomes the current play again.
+  void tutorialLeaving();
+  int getTutorialStep() const { return _tutorialStep; }
+  bool isTutorialInfoShowing() const { return _tutorialInfoShowing; }
+  const play::TutorialSteps& getTutorialSteps() const { return _tutorialSteps; }
+  fw::Node* getTutorialPanel() const { return _tutorialPanel.get(); }
+  fw::Label* getTutorialLabel() const { return _tutorialLabel.get(); }
+  QzMenuItemSpriteZoom* getTutorialOptionItem() const { return _tutorialOptionItem.get(); }
+  QzMenuItemSpriteZoom* getTutorialItemSlot() const { return _tutorialItemSlot.get(); }
+  QzMenuItemSpriteZoom* getTutorialOkItem() const { return _tutorialOkItem.get(); }
+  fw::Sprite* getCatEye() const { return _catEye.get(); }
 
   // ---- State queries (tests, the result popup, the other concerns)
   Phase getPhase() const { return _phase; }
@@ -242,10 +258,21 @@ class GameScene : public CommonUIScene, public PlayScreenLink {
   void checkAlreadySolved();
   // game_scene_menu.cpp
   void resumeAfterPause();
+  // game_scene_tutorial.cpp
+  void buildTutorialNodes();
+  void placeTutorialItemSlot();
+  void syncTutorialFields();
+  void beginTutorialMessage();
+  void applyTutorialAction(play::TutorialAction action);
+  void openTutorialSettings();
+  void closeTutorialMessage();
+  void resumeTutorialMessage();
+  void setTutorialInputsEnabled(bool enabled);
   // game_scene_items.cpp
   void showItemIcon(int slot);
   void setItemMenuEnabled(bool enabled);
   void useTimeItem(int minutes);
+  void addItemMinutes(int minutes);
   void useTutorialItem(fw::Node* button);
   void startRandomItem(int cells);
   void endRandomItem(bool resumePlay);
@@ -325,6 +352,9 @@ class GameScene : public CommonUIScene, public PlayScreenLink {
   fw::RefPtr<QzMenuItemSpriteZoom> _tutorialOptionItem;
   fw::RefPtr<QzMenuItemSpriteZoom> _tutorialItemSlot;
   fw::RefPtr<QzMenuItemSpriteZoom> _tutorialOkItem;
+  // Beyond the table: the menu of the three tutorial buttons and the order of the messages.
+  fw::RefPtr<fw::Menu> _tutorialMenu;
+  play::TutorialSteps _tutorialSteps;
 
   // ---- Beyond the table: the play's phase and the back key (the frame's key listener is its
   // own; the play screen gates the key here).

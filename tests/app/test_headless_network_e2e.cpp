@@ -25,8 +25,8 @@ class HeadlessNetwork : public fwtest::HttpsServerTest {
     std::ofstream(dir_.file("script.txt")) << script;
     std::filesystem::remove_all(dir_.file("data"));
     std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + std::string(QUILTOPIA_EXECUTABLE) +
-                          " --headless --data-dir " + dir_.file("data") + " --config " + dir_.file("game.conf") +
-                          " --script " + dir_.file("script.txt") + " 2>/dev/null";
+                          " --headless --data-dir " + dir_.file("data") + " --config " +
+                          dir_.file("game.conf") + " --script " + dir_.file("script.txt") + " 2>/dev/null";
     std::string output;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return output;

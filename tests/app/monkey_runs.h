@@ -52,8 +52,8 @@ class GameProcess {
       close(out[0]);
       setenv("SDL_VIDEODRIVER", "dummy", 1);
       setenv("SDL_AUDIODRIVER", "dummy", 1);
-      execl(QUILTOPIA_EXECUTABLE, QUILTOPIA_EXECUTABLE, "--headless", "--data-dir", dataDir.c_str(), "--script", "-",
-            static_cast<char*>(nullptr));
+      execl(QUILTOPIA_EXECUTABLE, QUILTOPIA_EXECUTABLE, "--headless", "--data-dir", dataDir.c_str(),
+            "--script", "-", static_cast<char*>(nullptr));
       _exit(127);
     }
     close(in[0]);
@@ -78,9 +78,12 @@ class GameProcess {
       started = true;
       text += static_cast<char>(c);
       if (inString) {
-        if (escaped) escaped = false;
-        else if (c == '\\') escaped = true;
-        else if (c == '"') inString = false;
+        if (escaped)
+          escaped = false;
+        else if (c == '\\')
+          escaped = true;
+        else if (c == '"')
+          inString = false;
         continue;
       }
       if (c == '"') inString = true;
@@ -88,6 +91,11 @@ class GameProcess {
       if ((c == '}' || c == ']') && --depth == 0) return text;
     }
     return {};
+  }
+  // kill -9, as the system ends an app, then reaps it.
+  void kill9() {
+    if (pid_ > 0) ::kill(pid_, SIGKILL);
+    finish();
   }
   // Closes the script and waits: the exit status.
   int finish() {
@@ -121,7 +129,8 @@ inline Known loadKnown() {
   std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   QuiltData data;
   if (grd::loadCatalogue(&data, bytes.data(), bytes.size())) {
-    for (unsigned w = 0; w < data.getWorldCount(); ++w) known.worldStages.push_back(data.getWorld(w)->getStageCount());
+    for (unsigned w = 0; w < data.getWorldCount(); ++w)
+      known.worldStages.push_back(data.getWorld(w)->getStageCount());
     for (unsigned b = 0; b < data.getBigWorldCount(); ++b)
       known.bigWorldStages.push_back(data.getBigWorld(b)->getStageCount());
   }
@@ -135,14 +144,17 @@ inline std::string checkStore(const std::string& store, const Known& known) {
   std::string faults;
   std::smatch m;
   static const std::regex gold("\"_gg\": (-?[0-9.e+]+)");
-  if (std::regex_search(store, m, gold) && std::stod(m[1].str()) < 0) faults += "negative gold " + m[1].str() + "; ";
+  if (std::regex_search(store, m, gold) && std::stod(m[1].str()) < 0)
+    faults += "negative gold " + m[1].str() + "; ";
   static const std::regex slot("\"_set_item([0-9]+)\": (-?[0-9]+)");
   for (auto it = std::sregex_iterator(store.begin(), store.end(), slot); it != std::sregex_iterator(); ++it) {
     int id = std::stoi((*it)[2].str());
-    if (id != -1 && !known.itemIds.count(id)) faults += "slot " + (*it)[1].str() + " holds " + (*it)[2].str() + "; ";
+    if (id != -1 && !known.itemIds.count(id))
+      faults += "slot " + (*it)[1].str() + " holds " + (*it)[2].str() + "; ";
   }
   static const std::regex record("\"_(wm|bm)([0-9]+)_([0-9]+)gp\"");
-  for (auto it = std::sregex_iterator(store.begin(), store.end(), record); it != std::sregex_iterator(); ++it) {
+  for (auto it = std::sregex_iterator(store.begin(), store.end(), record); it != std::sregex_iterator();
+       ++it) {
     const auto& counts = (*it)[1].str() == "wm" ? known.worldStages : known.bigWorldStages;
     unsigned w = std::stoul((*it)[2].str()), s = std::stoul((*it)[3].str());
     if (w >= counts.size() || s >= counts[w]) faults += "record of a missing stage " + (*it).str() + "; ";
@@ -152,7 +164,8 @@ inline std::string checkStore(const std::string& store, const Known& known) {
 
 // One burst of random input as script lines.
 inline std::string randomBurst(std::mt19937& random, int events) {
-  static const char* kKeys[] = {"left", "right", "up", "down", "z", "x", "space", "return", "w", "a", "s", "d"};
+  static const char* kKeys[] = {"left",  "right",  "up", "down", "z", "x",
+                                "space", "return", "w",  "a",    "s", "d"};
   auto x = [&] { return std::uniform_int_distribution<int>(0, 719)(random); };
   auto y = [&] { return std::uniform_int_distribution<int>(0, 1279)(random); };
   std::string script;
@@ -192,9 +205,10 @@ inline bool answerYes(GameProcess& game, const std::string& tree) {
   std::smatch m;
   std::string rest = tree.substr(yes, 2000);
   if (!std::regex_search(rest, m, box)) return false;
-  double cx = std::stod(m[1].str()) + std::stod(m[3].str()) / 2, cy = std::stod(m[2].str()) + std::stod(m[4].str()) / 2;
-  return game.send("tap " + std::to_string(static_cast<int>(cx)) + " " + std::to_string(static_cast<int>(cy)) +
-                   "\nwait 0.8\n");
+  double cx = std::stod(m[1].str()) + std::stod(m[3].str()) / 2,
+         cy = std::stod(m[2].str()) + std::stod(m[4].str()) / 2;
+  return game.send("tap " + std::to_string(static_cast<int>(cx)) + " " +
+                   std::to_string(static_cast<int>(cy)) + "\nwait 0.8\n");
 }
 
 inline void noteScreens(const std::string& tree, Figures& figures) {
@@ -218,7 +232,8 @@ inline bool backLeadsHome(GameProcess& game, std::string* last) {
   return false;
 }
 
-inline Figures run(const std::filesystem::path& dataDir, unsigned seed, long long totalEvents, int eventsPerBurst) {
+inline Figures run(const std::filesystem::path& dataDir, unsigned seed, long long totalEvents,
+                   int eventsPerBurst) {
   Figures figures;
   const Known known = loadKnown();
   std::filesystem::remove_all(dataDir);

@@ -218,8 +218,7 @@ int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
 
   int result = kExitOk;
   bool quit = false;
-  if (!options.script.empty())
-    result = runScript(options, hooks, backend, host.get(), out, err, &quit);
+  if (!options.script.empty()) result = runScript(options, hooks, backend, host.get(), out, err, &quit);
   if (result == kExitOk && !quit) runWindow(backend);
   if (hooks.afterRun) hooks.afterRun();
   shutDown(backend);

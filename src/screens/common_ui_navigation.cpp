@@ -2,6 +2,8 @@
 // clock.
 #include "screens/common_ui_scene.h"
 
+#include <algorithm>
+
 #include "framework/runtime/director.h"
 #include "framework/widgets/nine_slice_sprite.h"
 #include "screens/screen_widgets.h"
@@ -20,8 +22,10 @@ constexpr float kTitleRaise = 10;
 constexpr float kInfoLineDrop = 25;
 // Room kept free between the title and the bar buttons or the clock.
 constexpr float kTitleGap = 12;
+// The title keeps this far inside the ends of its plate.
+constexpr float kPlateMargin = 20;
 // The title's height: the bar less a margin; with a second line, about one line of the title.
-constexpr float kTitleHeight = 104;
+constexpr float kTitleHeight = 88;
 constexpr float kTitleHeightWithInfo = 58;
 
 // The bar's picture stretched to 720 x 118; a bare node of that size when the image is missing.
@@ -88,9 +92,12 @@ void CommonUIScene::addNavigationTitleLabel(const char* title) {
   navigationInfo_->addChild(navigationTitle_.get());
 }
 
-// How far from the bar's centre the title may reach before the bar buttons.
+// How far from the bar's centre the title may reach: inside the title plate, short of the bar
+// buttons.
 float CommonUIScene::titleReach() const {
-  return kBarButtonOffset - barButtonHalfWidth_ - kTitleGap;
+  const float beforeButtons = kBarButtonOffset - barButtonHalfWidth_ - kTitleGap;
+  const float plateHalf = navigationInfo_ ? navigationInfo_->getContentSize().width / 2 - kPlateMargin : 0;
+  return plateHalf > 0 ? std::min(beforeButtons, plateHalf) : beforeButtons;
 }
 
 void CommonUIScene::setNavigationTitle(const char* text) {

@@ -72,7 +72,8 @@ void CommonUIScene::addBackground(_e_backgroundType type) {
 // A frame or window of another shape than the design shows margins around it; the picture
 // continues into them mirrored at its edges (seamless, whatever the picture), one copy on each
 // side and corner.
-void CommonUIScene::addMirroredNeighbours(fw::Sprite* background, fw::Texture* texture, const fw::Rect& crop) {
+void CommonUIScene::addMirroredNeighbours(fw::Sprite* background, fw::Texture* texture,
+                                          const fw::Rect& crop) {
   const fw::Size size = crop.size;
   for (int dy = -1; dy <= 1; ++dy) {
     for (int dx = -1; dx <= 1; ++dx) {

@@ -93,7 +93,8 @@ std::string QzLabelTTFStroke::evenLinesFor(const std::string& text, float width)
 
 float QzLabelTTFStroke::scaleToFit(const fw::Size& textSize) const {
   const float width = fitBox_.width - 2 * strokeSize_;
-  const float height = fitBox_.height > 0 ? fitBox_.height - 2 * strokeSize_ : std::numeric_limits<float>::max();
+  const float height =
+      fitBox_.height > 0 ? fitBox_.height - 2 * strokeSize_ : std::numeric_limits<float>::max();
   float scale = 1;
   if (textSize.width > width) scale = std::min(scale, width / textSize.width);
   if (textSize.height > height) scale = std::min(scale, height / textSize.height);
@@ -148,7 +149,8 @@ void QzLabelTTFStroke::placeLabels() {
   fw::Vec2 inset;
   if (fitBox_.width > 0) {
     const fw::Vec2 anchor = text_->getAnchorPoint();
-    inset = fw::Vec2(strokeSize_ * (1 - 2 * anchor.x), fitBox_.height > 0 ? strokeSize_ * (1 - 2 * anchor.y) : 0);
+    inset =
+        fw::Vec2(strokeSize_ * (1 - 2 * anchor.x), fitBox_.height > 0 ? strokeSize_ * (1 - 2 * anchor.y) : 0);
   }
   for (int i = 0; i < kOutlineCount; ++i)
     outlines_[i]->setPosition(

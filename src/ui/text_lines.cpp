@@ -22,7 +22,8 @@ std::vector<std::string> splitWords(const std::string& text) {
 }
 
 // Greedy wrap: each line takes words while it stays within width.
-std::vector<std::string> wrapWords(const std::vector<std::string>& words, const LineWidth& widthOf, float width) {
+std::vector<std::string> wrapWords(const std::vector<std::string>& words, const LineWidth& widthOf,
+                                   float width) {
   std::vector<std::string> lines;
   std::string line;
   for (const std::string& word : words) {

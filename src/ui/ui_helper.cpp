@@ -19,8 +19,9 @@ fw::Node* makeButtonPicture() {
   return fw::Node::create();
 }
 
-// The room a caption has on the button picture: its width less the rounded ends (half the
-// height at each end) and its height less a small margin. A picture of no size sets no box.
+// The room a caption has on the button picture: its width less the rounded ends (a quarter of
+// the height at each end: a line of text in the middle band of a round end still clears its
+// edge) and its height less a small margin. A picture of no size sets no box.
 fw::Size captionBox(const fw::Size& picture, float textWidth) {
   if (picture.width <= 0 || picture.height <= 0) return fw::Size(0, 0);
   return fw::Size(std::max(0.0f, textWidth), picture.height - 2 * kCaptionMargin);
@@ -53,7 +54,7 @@ QzMenuItemSpriteZoom* UIHelper::makeButton(const char* text, ui::SenderCallback 
   fw::Node* picture = makeButtonPicture();
   const fw::Size size = picture->getContentSize();
   addCaption(picture, text, 30, fw::Vec2(size.width / 2, size.height / 2),
-             captionBox(size, size.width - size.height));
+             captionBox(size, size.width - size.height / 2));
   return QzMenuItemSpriteZoom::create(picture, std::move(callback));
 }
 
@@ -66,7 +67,7 @@ QzMenuItemSpriteZoom* UIHelper::makeButton9(const char* text, ui::SenderCallback
     picture->setContentSize(kButton9Size);
   }
   addCaption(picture, text, 40, fw::Vec2(kButton9Size.width / 2, kButton9Size.height / 2),
-             captionBox(kButton9Size, kButton9Size.width - kButton9Size.height));
+             captionBox(kButton9Size, kButton9Size.width - kButton9Size.height / 2));
   return QzMenuItemSpriteZoom::create(picture, std::move(callback));
 }
 
@@ -83,7 +84,8 @@ QzMenuItemSpriteZoom* UIHelper::makeIconButton(const char* iconFile, const char*
     picture->addChild(icon);
     iconRight += icon->getContentSize().width / 2;
   }
-  const float halfRoom = std::min(captionX - iconRight - kCaptionMargin, size.width - size.height / 2 - captionX);
+  const float halfRoom =
+      std::min(captionX - iconRight - kCaptionMargin, size.width - size.height / 4 - captionX);
   addCaption(picture, text, 28, fw::Vec2(captionX, size.height / 2), captionBox(size, 2 * halfRoom));
   return QzMenuItemSpriteZoom::create(picture, std::move(callback));
 }

@@ -215,7 +215,7 @@ TEST_F(CommonUISceneTest, SecondLineAndClockLayOutInsideTheTitlePlate) {
   ASSERT_NE(clock, nullptr);
   const float clockLeft = 200 + 136 - clock->getTextLabel()->getContentSize().width - clock->getStrokeSize();
   EXPECT_LE(title->getPositionX() + title->getFitBox().width, clockLeft);
-  EXPECT_GT(title->getFitBox().width, 200);
+  EXPECT_GT(title->getFitBox().width, 180);
   EXPECT_EQ(clock->getString(), "30:00");
   EXPECT_EQ(clock->getPosition(), fw::Vec2(200 + 136, 48));
   EXPECT_EQ(clock->getTextLabel()->getAnchorPoint(), fw::Vec2(1, 0.5f));

@@ -7,7 +7,6 @@
 
 #include "framework/render/label.h"
 #include "framework/runtime/config.h"
-#include "ui/qz_label_ttf_stroke.h"
 #include "framework/runtime/director.h"
 #include "records/game_data.h"
 #include "records/game_item_data.h"

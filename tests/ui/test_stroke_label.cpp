@@ -161,10 +161,10 @@ TEST_F(StrokeLabelTest, TextsStayInsideTheirFitBox) {
     bool wrapped;  // set on more than one line
   };
   const Case cases[] = {
-      {"GO", fw::Size(240, 72), true, false, false},                          // fits as it is
-      {"Tutorial and more words", fw::Size(160, 72), false, true, false},     // one line, smaller
-      {"Fairy-Tale Castle, piece 1", fw::Size(300, 130), true, false, true},  // two lines
-      {"Fairy-Tale Castle, piece 1", fw::Size(300, 104), true, true, true},   // two lines, smaller
+      {"GO", fw::Size(240, 72), true, false, false},                                  // fits as it is
+      {"Tutorial and more words", fw::Size(160, 72), false, true, false},             // one line, smaller
+      {"Fairy-Tale Castle, piece 1", fw::Size(300, 130), true, false, true},          // two lines
+      {"Fairy-Tale Castle, piece 1", fw::Size(300, 104), true, true, true},           // two lines, smaller
       {"Supercalifragilisticexpialidocious", fw::Size(200, 104), true, true, false},  // one word
   };
   for (const Case& c : cases) {
@@ -211,8 +211,9 @@ TEST_F(StrokeLabelTest, WrappedTextsGetEvenLines) {
 
 TEST_F(StrokeLabelTest, ButtonCaptionsFitTheirButtons) {
   const char* longCaption = "A caption far too long for any button";
-  for (QzMenuItemSpriteZoom* button : {UIHelper::makeButton(longCaption, nullptr), UIHelper::makeButton9(longCaption, nullptr),
-                                       UIHelper::makeIconButton("icon_undo.png", longCaption, nullptr)}) {
+  for (QzMenuItemSpriteZoom* button :
+       {UIHelper::makeButton(longCaption, nullptr), UIHelper::makeButton9(longCaption, nullptr),
+        UIHelper::makeIconButton("icon_undo.png", longCaption, nullptr)}) {
     ASSERT_NE(button, nullptr);
     fw::Node* picture = button->getChildren().front();
     QzLabelTTFStroke* caption = nullptr;
@@ -222,8 +223,8 @@ TEST_F(StrokeLabelTest, ButtonCaptionsFitTheirButtons) {
     const fw::Size size = picture->getContentSize();
     fw::Rect bounds = drawnBounds(caption);
     bounds.origin = bounds.origin + caption->getPosition();
-    EXPECT_GE(bounds.getMinX(), size.height / 2 - 1);
-    EXPECT_LE(bounds.getMaxX(), size.width - size.height / 2 + 1);
+    EXPECT_GE(bounds.getMinX(), size.height / 4 - 1);
+    EXPECT_LE(bounds.getMaxX(), size.width - size.height / 4 + 1);
     EXPECT_GE(bounds.getMinY(), -1);
     EXPECT_LE(bounds.getMaxY(), size.height + 1);
   }

@@ -1,6 +1,7 @@
 // The render target over an SDL renderer: maps design points (y up) onto the renderer's output at
-// one uniform scale, the design area centred and whole (fw::fitDesign), and batches triangles into as few SDL_RenderGeometry calls as the texture
-// changes allow. Clipping rectangles become the renderer's clip rectangle.
+// one uniform scale, the design area centred and whole (fw::fitDesign), and batches triangles into as few
+// SDL_RenderGeometry calls as the texture changes allow. Clipping rectangles become the renderer's clip
+// rectangle.
 #pragma once
 
 #include <SDL.h>

@@ -103,7 +103,8 @@ void Director::setDesignResolution(int frameWidth, int frameHeight) {
   // Frames narrower than 9:16 keep the 720-wide design every screen is laid out for; it is shown
   // whole, centred, with the screen's background extended above and below.
   const long width = std::lround(static_cast<double>(kDesignHeight) * frameWidth / frameHeight);
-  setDesignSize(Size(static_cast<float>(std::max(width, long{kMinDesignWidth})), static_cast<float>(kDesignHeight)));
+  setDesignSize(
+      Size(static_cast<float>(std::max(width, long{kMinDesignWidth})), static_cast<float>(kDesignHeight)));
 }
 
 Size Director::getWinSize() const {

@@ -172,8 +172,8 @@ TEST_F(EventMapping, WindowsOfOtherShapesMapThroughTheLetterbox) {
   mapper.setViewport(360, 1280, fw::Size(720, 1280));  // design 360 x 640 pixels, 320 down
   mapper.handle(mouseButton(SDL_MOUSEBUTTONDOWN, 180, 320));
   mapper.handle(finger(SDL_FINGERDOWN, 3, 0.5f, 0.125f));
-  EXPECT_EQ(sink.lines, (Lines{"down 0 0 1280", "move 0 360 640", "up 0 -720 0", "down 0 360 1280",
-                               "down 1 360 1600"}));
+  EXPECT_EQ(sink.lines,
+            (Lines{"down 0 0 1280", "move 0 360 640", "up 0 -720 0", "down 0 360 1280", "down 1 360 1600"}));
 }
 
 TEST_F(EventMapping, SynthesisedEventsAndExtraButtonsAreDropped) {

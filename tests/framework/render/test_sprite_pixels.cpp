@@ -1,5 +1,5 @@
-// Sprites on the offscreen backend: where they land (design points, y up, one uniform scale, centred), which part
-// of a sheet they show, flips, colour and opacity, and how they batch.
+// Sprites on the offscreen backend: where they land (design points, y up, one uniform scale, centred), which
+// part of a sheet they show, flips, colour and opacity, and how they batch.
 #include "framework/core/layer.h"
 #include "framework/render/sprite.h"
 #include "framework/render/texture_cache.h"

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "support/platform_test_support.h"
 #include "framework/store/settings_store.h"
 #include "screens_fixture.h"
+#include "support/platform_test_support.h"
 
 namespace {
 
@@ -67,11 +67,11 @@ class ShopE2ETest : public ::testing::Test {
   int runShop(const std::vector<std::string>& lines) {
     std::string script;
     for (const std::string& line : lines) script += line + "\n";
-    screenstest::writeFile(work_.file("script.txt"), script);
+    fwtest::writeFile(work_.file("script.txt"), script);
     return fwtest::runProcess(shopCommand(data_.path()));
   }
 
-  std::string output(const std::string& name) const { return screenstest::readFile(work_.file(name)); }
+  std::string output(const std::string& name) const { return fwtest::readFile(work_.file(name)); }
   std::string outputPath(const std::string& name) const { return work_.file(name); }
   static bool has(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
@@ -139,9 +139,8 @@ TEST_F(ShopE2ETest, APurchaseKilledAtAnyWriteIsAllOrNothing) {
   const std::string baseline = work_.file("baseline");
   fs::create_directories(baseline);
   writeWallet(baseline, 120, {-1, -1, -1, -1});
-  screenstest::writeFile(work_.file("script.txt"), std::string("wait 0.2\n") + kTapFirstCard + "\n" +
-                                                       kTapBuy + "\n" + kPastTheBounce + "\n" + kTapYes +
-                                                       "\nwait 0.2\n");
+  fwtest::writeFile(work_.file("script.txt"), std::string("wait 0.2\n") + kTapFirstCard + "\n" + kTapBuy +
+                                                  "\n" + kPastTheBounce + "\n" + kTapYes + "\nwait 0.2\n");
   int before = 0, after = 0, completed = 0;
   for (int n = 1; n <= 200 && completed == 0; ++n) {
     const std::string dir = work_.file("run" + std::to_string(n));

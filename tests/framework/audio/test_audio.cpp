@@ -16,6 +16,7 @@
 #include "framework/audio/audio_mixer.h"
 #include "framework/audio/audio_setup.h"
 #include "framework/audio/audio_silent.h"
+#include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
@@ -124,8 +125,6 @@ void writeSineWav(const fs::path& path, double seconds) {
 class MixerAudio : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("quiltopia_audio_" + std::to_string(::getpid()));
-    fs::create_directories(dir_);
     wav_ = (dir_ / "tone.wav").string();
     writeSineWav(wav_, 2.0);
     // A driver that does not exist forces the in-process fallback to the dummy driver.
@@ -138,7 +137,6 @@ class MixerAudio : public ::testing::Test {
   void TearDown() override {
     if (audio_) Mix_SetPostMix(nullptr, nullptr);
     audio_.reset();
-    fs::remove_all(dir_);
   }
   // An MP3 made by lame from the tone; empty when lame is missing.
   std::string makeMp3() {
@@ -147,7 +145,8 @@ class MixerAudio : public ::testing::Test {
     return std::system(cmd.c_str()) == 0 && fs::exists(mp3) ? mp3 : "";
   }
 
-  fs::path dir_;
+  fwtest::TempDir folder_{"audio"};
+  fs::path dir_ = folder_.path();
   std::string wav_;
   std::unique_ptr<fw::MixerAudioEngine> audio_;
 };

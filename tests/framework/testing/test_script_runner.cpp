@@ -13,6 +13,7 @@
 #include "framework/testing/scene_test_fixture.h"
 #include "framework/testing/script_runner.h"
 #include "framework/widgets/menu.h"
+#include "support/temp_dir.h"
 
 namespace fw {
 namespace {
@@ -90,7 +91,8 @@ TEST_F(ScriptTest, StoreDumpsEverySettingAsJson) {
 }
 
 TEST_F(ScriptTest, TreeToAFileAndAFileThatCannotBeWritten) {
-  std::string path = ::testing::TempDir() + "/script_tree.json";
+  fwtest::TempDir folder("script");
+  std::string path = folder.file("tree.json");
   EXPECT_EQ(run("tree " + path + "\n"), ScriptRunner::kExitOk);
   std::ifstream file(path);
   std::string first;

@@ -11,6 +11,7 @@
 
 #include "app/command_line.h"
 #include "app/game_config.h"
+#include "app/opened_command.h"
 #include "framework/audio/audio_setup.h"
 #include "framework/render/backend.h"
 #include "framework/runtime/application.h"
@@ -24,6 +25,8 @@
 #include "screens/app_delegate.h"
 #include "screens/entry_hook.h"
 #include "screens/register_screens.h"
+#include "services/desktop_host.h"
+#include "services/native_utils.h"
 
 #ifndef QUILTOPIA_ASSET_DIR
 #define QUILTOPIA_ASSET_DIR "assets"
@@ -43,13 +46,16 @@ int badArguments(std::ostream& err, const std::string& reason) {
 }
 
 // Going to the background is a quiet moment: the store folds its log back into the file. Added
-// once per process, however many runs it holds.
+// once per process, however many runs it holds. A screen change is another: the store's worker
+// folds the log in while the new screen slides in, so no flush during a play waits for it.
 void checkpointStoreInBackground() {
   static const bool added = [] {
     fw::Application::addBackgroundHook([] { fw::SettingsStore::getInstance()->checkpoint(); });
     return true;
   }();
   (void)added;
+  fw::Director::getInstance()->setSceneChangeHook(
+      [] { fw::SettingsStore::getInstance()->requestCheckpoint(); });
 }
 
 // Services that must be set before the application launches; *seed receives the random seed.
@@ -110,8 +116,8 @@ void attachFrameHooks(fw::HeadlessDriver& driver, BackendPtr& backend, ScriptPac
 }
 
 // Opens the script (a file or standard input) and runs it.
-int runScript(const Options& options, ScriptPacing pacing, BackendPtr& backend, std::ostream& out,
-              std::ostream& err, bool* quit) {
+int runScript(const Options& options, ScriptPacing pacing, BackendPtr& backend, const DesktopHost* host,
+              std::ostream& out, std::ostream& err, bool* quit) {
   std::ifstream file;
   std::istream* in = &std::cin;
   if (options.script != "-") {
@@ -124,6 +130,7 @@ int runScript(const Options& options, ScriptPacing pacing, BackendPtr& backend, 
   // The first frame puts the launched scene on stage, so the script starts on a running scene.
   driver.step(1);
   fw::ScriptRunner runner(driver, out);
+  runner.addJsonCommand("opened", [host] { return openedJson(fw::Application::getInstance(), host); });
   int result = runner.run(*in);
   *quit = runner.quitRequested() || options.headless;
   if (result != fw::ScriptRunner::kExitOk) {
@@ -156,6 +163,7 @@ void runWindow(BackendPtr& backend) {
 
 void shutDown(BackendPtr& backend) {
   fw::Director::getInstance()->purge();
+  NativeUtils::setHost(nullptr);
   backend.reset();
   auto* store = fw::SettingsStore::getInstance();
   store->flush();
@@ -179,6 +187,11 @@ int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
   BackendPtr backend;
   if (!createBackend(options, &backend, err)) return kExitFailure;
 
+  // This machine is the host shell: it gives the device identifier and records (and, in a
+  // window, shows) what the game shares.
+  auto host = std::make_shared<DesktopHost>();
+  NativeUtils::setHost(host);
+
   // The host shell's entry hook: its log line, then the game's application object, which seeds
   // the random generator at launch.
   screens::registerScreens();
@@ -195,7 +208,8 @@ int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
 
   int result = kExitOk;
   bool quit = false;
-  if (!options.script.empty()) result = runScript(options, hooks.pacing, backend, out, err, &quit);
+  if (!options.script.empty())
+    result = runScript(options, hooks.pacing, backend, host.get(), out, err, &quit);
   if (result == kExitOk && !quit) runWindow(backend);
   if (hooks.afterRun) hooks.afterRun();
   shutDown(backend);

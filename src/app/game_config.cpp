@@ -24,9 +24,10 @@ const std::map<std::string, std::string>& gameConfigDefaults() {
       {screens::kUpdateArchivePathKey, screens::kDefaultArchivePath},
       // HTTP: a CA bundle file for TLS verification; empty means the system's bundle.
       {"http.ca_file", ""},
-      // Cross-promotion service.
-      {"swapline.url", "https://swapline.quiltopia.example/api"},
-      {"swapline.app_key", "quiltopia-placeholder-app-key"},
+      // Cross-promotion service: the request base (port 9696, path /Client/), the game's
+      // 11-character app key there, and the host whose /Icon/ path serves the partner icons.
+      {"swapline.url", "https://swapline.quiltopia.example:9696/Client/"},
+      {"swapline.app_key", "qtp0000demo"},
       {"swapline.icon_host", "https://swapline.quiltopia.example"},
       // Pages the game opens in the browser.
       {"store.url", "https://quiltopia.example/store"},

@@ -11,6 +11,7 @@
 #include "play/play_texts.h"
 #include "records/game_data.h"
 #include "records/setting_data.h"
+#include "screens/select_widgets.h"
 #include "ui/message_popup_box.h"
 #include "ui/pxl_layers.h"
 
@@ -74,6 +75,7 @@ bool GameScene::init() {
   addBackground(BACKGROUND_TYPE_PLAY);
   addNavigationBar(title);
   addNavigationTimer();
+  fitTitleBesideClock();
   initUI(this);
   setListenersEnabled(false);
   if (!haveStage) {
@@ -88,6 +90,13 @@ bool GameScene::init() {
   startGoEffect();
   updateUI(SettingData::getInstance()->getGamepadEnabled());
   return true;
+}
+
+void GameScene::fitTitleBesideClock() {
+  QzLabelTTFStroke* clock = getNavigationTimer();
+  const float clockWidth = clock && clock->getTextLabel() ? clock->getTextLabel()->getContentSize().width : 0;
+  // The title starts as far left of the plate's centre as the clock ends right of it.
+  screens::fitStrokeLabel(getNavigationTitle(), 2 * kClockOffset - clockWidth - kTitleClockGap);
 }
 
 bool GameScene::readSelectedStage() {

@@ -17,6 +17,8 @@
 #pragma once
 
 #include <array>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "catalogue/quilt_stage.h"
@@ -56,6 +58,7 @@ class GameScene : public CommonUIScene, public PlayScreenLink {
   static constexpr int kItemSlotCount = 4;
   static constexpr int kPadDirections = 4;
   static constexpr int kClueSlots = play::kClueSlotCount;
+  static constexpr float kTitleClockGap = 14;
   // Names of the mark nodes by kind.
   static constexpr const char* kFillName = "fill";
   static constexpr const char* kCrossName = "cross";
@@ -185,6 +188,8 @@ class GameScene : public CommonUIScene, public PlayScreenLink {
  private:
   // game_scene.cpp
   void registerTouchListener();
+  // Long stage names are narrowed so they end before the clock.
+  void fitTitleBesideClock();
   void setListenersEnabled(bool enabled);
   bool readSelectedStage();
   void showMissingStage();
@@ -195,13 +200,16 @@ class GameScene : public CommonUIScene, public PlayScreenLink {
   void addRowClues();
   void addColumnClues();
   void restorePlay();
-  fw::Node* makeMarkNode(_e_cellStatus status) const;
+  fw::Node* makeMarkNode(_e_cellStatus status);
   void drawThumbnailCell(int index);
   void recordMark(int index, _e_cellStatus status);
   // Saves the play record (never in the tutorial). While a stroke is applied the save waits for
   // its end, so the store holds whole strokes only.
   void savePlayRecord();
   void flushStrokeSave();
+  // An image through the texture cache, looked up once per screen.
+  fw::Texture* textureFor(const std::string& file);
+  void refreshAllClues();
   // game_scene_marking.cpp
   void applyStrokeCells();
   void beginStroke(const fw::Vec2& boardPoint);
@@ -293,5 +301,14 @@ class GameScene : public CommonUIScene, public PlayScreenLink {
   bool _backKeyEnabled = false;
   bool _applyingStroke = false;
   bool _strokeSavePending = false;
+  // The restore puts every mark back first and greys the clues once afterwards.
+  bool _restoring = false;
+  // What each clue label shows (0 normal, as built; 1 satisfied), so unchanged clues keep their
+  // texture.
+  std::array<signed char, kClueSlots> _clueShown{};
+  // The mark node of each cell as this screen placed it (the board owns them; a node someone
+  // else removed has no parent any more).
+  std::array<fw::RefPtr<fw::Node>, records::kPlayCells> _markNodes;
+  std::map<std::string, fw::RefPtr<fw::Texture>> _textures;
   play::BoardGeometry _geometry;
 };

@@ -7,6 +7,7 @@
 #include "catalogue/tool_manager.h"
 #include "framework/runtime/director.h"
 #include "framework/render/texture_cache.h"
+#include "play/clue_label.h"
 #include "play/game_scene.h"
 #include "play/logic/cell_status.h"
 #include "play/logic/play_clock.h"
@@ -104,12 +105,24 @@ fw::LabelAtlas* GameScene::makeNumberInfo(_e_cellType size, bool satisfied, cons
   const play::GlyphSize glyph = play::clueGlyphSize(size);
   if (itemWidth) *itemWidth = glyph.width;
   if (itemHeight) *itemHeight = glyph.height;
-  return fw::LabelAtlas::create(text, play::clueImage(size, satisfied, text), glyph.width, glyph.height, '0');
+  return ClueLabel::create(text, textureFor(play::clueImage(size, satisfied, text)), glyph.width,
+                           glyph.height);
+}
+
+fw::Texture* GameScene::textureFor(const std::string& file) {
+  auto found = _textures.find(file);
+  if (found != _textures.end()) return found->second.get();
+  fw::Texture* texture = fw::TextureCache::getInstance()->addImage(file);
+  _textures.emplace(file, texture);
+  return texture;
 }
 
 void GameScene::setNumberInfo(fw::LabelAtlas* label, bool satisfied) {
   if (!label || !_stage) return;
-  label->setTexture(play::clueImage(_stage->getCellType(), satisfied, label->getString()));
+  if (fw::Texture* texture =
+          textureFor(play::clueImage(_stage->getCellType(), satisfied, label->getString()))) {
+    label->setTexture(texture);
+  }
 }
 
 void GameScene::addRowClues() {
@@ -183,7 +196,7 @@ void GameScene::addColumnClues() {
   }
 }
 
-fw::Node* GameScene::makeMarkNode(_e_cellStatus status) const {
+fw::Node* GameScene::makeMarkNode(_e_cellStatus status) {
   const float size = _geometry.cellSize() + _geometry.lineThickness();
   // Named by kind, so tree dumps and tests read the board without comparing images.
   if (status == CELL_STATUS_FILLED) {
@@ -193,7 +206,7 @@ fw::Node* GameScene::makeMarkNode(_e_cellStatus status) const {
     return fill;
   }
   const bool wrong = status == CELL_STATUS_WRONG;
-  fw::Sprite* cross = fw::Sprite::create(wrong ? kWrongImage : kCrossImage);
+  fw::Sprite* cross = fw::Sprite::createWithTexture(textureFor(wrong ? kWrongImage : kCrossImage));
   fw::Node* node = cross ? static_cast<fw::Node*>(cross) : fw::Node::create();
   node->setScale(size / kCrossImageCell);
   node->setName(wrong ? kWrongName : kCrossName);
@@ -204,15 +217,17 @@ void GameScene::addMark(int index, _e_cellStatus status, int tag, bool save) {
   if (!_board || !_geometry.contains(index)) return;
   if (status != CELL_STATUS_FILLED && status != CELL_STATUS_CROSSED && status != CELL_STATUS_WRONG) return;
   // One mark node per cell: a new mark replaces whatever the cell showed.
-  _board->removeChildByTag(tag, true);
+  fw::RefPtr<fw::Node>& placed = _markNodes[index];
+  if (placed && placed->getParent() == _board.get()) placed->removeFromParentAndCleanup(true);
   fw::Node* mark = makeMarkNode(status);
+  placed = mark;
   const play::BoardPoint origin = _geometry.markOrigin(index);
   mark->setAnchorPoint(fw::Vec2(0, 1));
   mark->setPosition(fw::Vec2(origin.x, origin.y));
   _board->addChild(mark, 0, tag);
   if (status == CELL_STATUS_FILLED) drawThumbnailCell(index);
   if (save) recordMark(index, status);
-  checkComplete(index);
+  if (!_restoring) checkComplete(index);
 }
 
 void GameScene::drawThumbnailCell(int index) {
@@ -261,10 +276,13 @@ void GameScene::restorePlay() {
   }
   const play::RestoredPlay restored =
       play::restoreStatuses({_geometry.side(), play->cellStatus, _stage}, records::kPlayCells);
+  _restoring = true;
   for (int i = 0; i < _geometry.cellCount(); ++i) {
     const int status = play->cellStatus[i];
     if (status != play::kEmpty) addMark(i, static_cast<_e_cellStatus>(status), kMarkTagBase + i, false);
   }
+  _restoring = false;
+  refreshAllClues();
   _filledCount = restored.filledCount;
   _remainingSeconds = play::resumedRemaining(play->stage.time);
 }

@@ -150,8 +150,20 @@ void GameScene::applyClueStates(const play::LineClues& clues, bool row, int line
   }
   const auto satisfied = play::satisfiedClues(cells, clues.count);
   for (int k = 0; k < clues.count; ++k) {
-    setNumberInfo(getClueLabel(row ? play::rowClueSlot(line, k) : play::columnClueSlot(line, k)),
-                  satisfied[k]);
+    const int slot = row ? play::rowClueSlot(line, k) : play::columnClueSlot(line, k);
+    const signed char shown = satisfied[k] ? 1 : 0;
+    if (slot < 0 || _clueShown[slot] == shown) continue;
+    _clueShown[slot] = shown;
+    setNumberInfo(getClueLabel(slot), satisfied[k]);
+  }
+}
+
+void GameScene::refreshAllClues() {
+  if (!_stage) return;
+  for (int line = 0; line < _geometry.side(); ++line) {
+    play::LineClues clues;
+    if (play::rowClues(*_stage, line, &clues)) applyClueStates(clues, true, line);
+    if (play::columnClues(*_stage, line, &clues)) applyClueStates(clues, false, line);
   }
 }
 

@@ -218,7 +218,13 @@ void GameScene::applyStrokeCells() {
 }
 
 void GameScene::removeCross(int index) {
-  if (_board) _board->removeChildByTag(kMarkTagBase + index, true);
+  fw::RefPtr<fw::Node>& placed = _markNodes[index];
+  if (placed && placed->getParent() == _board.get()) {
+    placed->removeFromParentAndCleanup(true);
+  } else if (_board) {
+    _board->removeChildByTag(kMarkTagBase + index, true);
+  }
+  placed = nullptr;
   GameData* data = GameData::getInstance();
   data->getCurrentPlayUserData()->cellStatus[index] = CELL_STATUS_EMPTY;
   savePlayRecord();

@@ -19,6 +19,7 @@
 #include "records/pxl_sound.h"
 #include "records/setting_data.h"
 #include "screens/screen_widgets.h"
+#include "screens/select_widgets.h"
 #include "services/hxactivity_service.h"
 #include "services/hxgame_center.h"
 #include "ui/popup_layout.h"
@@ -41,6 +42,8 @@ constexpr fw::Color3B kTimeOutTitleColor{255, 90, 0};
 constexpr fw::Color3B kTimeOutTimeColor{241, 0, 0};
 constexpr fw::Color3B kFillColor{31, 31, 31};
 constexpr int kReviewAfterClears = 10;
+// The name plate ("top_info.png") is 400 wide.
+constexpr float kTitleMaxWidth = 370;
 
 QzLabelTTFStroke* strokeLabel(const std::string& text, float size, float stroke, const fw::Color3B& outline,
                               const fw::Vec2& anchor) {
@@ -137,7 +140,9 @@ void ResultPopupBox::addTitle(int score, const QuiltStage* stage) {
     titlePosition = fw::Vec2(270, 621);
     addTurningEffect();
   }
-  addContent(strokeLabel(title, 36, 2, kNameColor, fw::Vec2(0.5f, 0.5f)), titlePosition);
+  QzLabelTTFStroke* label = strokeLabel(title, 36, 2, kNameColor, fw::Vec2(0.5f, 0.5f));
+  screens::fitStrokeLabel(label, kTitleMaxWidth);
+  addContent(label, titlePosition);
 }
 
 void ResultPopupBox::addTurningEffect() {

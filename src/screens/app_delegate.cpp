@@ -12,8 +12,10 @@
 #include "records/pxl_sound.h"
 #include "records/setting_data.h"
 #include "screens/app_start_rules.h"
+#include "screens/cross_promotion.h"
 #include "screens/splash_scene.h"
 #include "services/hxgame_center.h"
+#include "ui/game_services_views.h"
 
 AppDelegate::AppDelegate() = default;
 
@@ -44,11 +46,16 @@ void AppDelegate::applicationWillEnterForeground() {
   checkCrossPromotionRewards();
 }
 
-void AppDelegate::checkCrossPromotionRewards() {}
+void AppDelegate::checkCrossPromotionRewards() {
+  screens::checkCrossPromotionRewards();
+}
 
 void AppDelegate::startGameServices() {
   // Creating the bridge requests a sign-in when the player is not signed in.
   hxengine::hxgame_center::get_instance();
+  // On this machine the game services are the game's own: their screens are in-game views.
+  ui::installLocalGameServicesViews();
+  screens::connectCrossPromotionWallet();
 }
 
 void AppDelegate::preloadSounds() {

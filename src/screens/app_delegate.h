@@ -28,8 +28,7 @@ class AppDelegate : public fw::Application {
   fw::Backend* getOwnView() const { return ownView_.get(); }
 
  protected:
-  // Asks the cross-promotion client for rewards waiting after a return to the foreground. The
-  // client is not part of the game yet, so there is nothing to ask.
+  // Asks the cross-promotion client for rewards waiting after a return to the foreground.
   virtual void checkCrossPromotionRewards();
 
  private:

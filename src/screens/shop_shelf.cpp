@@ -113,6 +113,8 @@ void ShopScene::addShelf() {
 
 void ShopScene::makeShopPage() {
   if (!pageView_) return;
+  // The picked card goes with its page.
+  unpickGoods();
   pageView_->removeAllPages();
   pageButtons_.clear();
   const int count = GameItemData::getInstance()->getGameItemCount();

@@ -12,6 +12,7 @@
 #include "framework/runtime/transition.h"
 #include "records/game_data.h"
 #include "records/setting_data.h"
+#include "screens/cross_promotion.h"
 #include "screens/home_scene.h"
 #include "screens/update_source.h"
 #include "ui/pxl_sprite.h"
@@ -96,7 +97,9 @@ void SplashScene::onSuccess() {
   finished_ = true;
 }
 
-void SplashScene::notifyCrossPromotionStart() {}
+void SplashScene::notifyCrossPromotionStart() {
+  screens::announceCrossPromotionStart();
+}
 
 void SplashScene::changeScene() {
   unscheduleAllCallbacks();

@@ -41,8 +41,7 @@ class SplashScene : public CommonSceneLayer, public pxlFunc, public fw::AssetsUp
   const char* typeName() const override { return "SplashScene"; }
 
  protected:
-  // Tells the cross-promotion service that a Korean game started and asks for its rewards. The
-  // client is not part of the game yet, so there is nothing to tell.
+  // Tells the cross-promotion service that a Korean game started and asks for its rewards.
   virtual void notifyCrossPromotionStart();
 
  private:

@@ -13,13 +13,19 @@ std::array<ScreenFactory, kScreenCount>& factories() {
   return table;
 }
 
-std::size_t slotOf(ScreenId id) { return static_cast<std::size_t>(id); }
+std::size_t slotOf(ScreenId id) {
+  return static_cast<std::size_t>(id);
+}
 
 }  // namespace
 
-void registerScreen(ScreenId id, ScreenFactory factory) { factories()[slotOf(id)] = factory; }
+void registerScreen(ScreenId id, ScreenFactory factory) {
+  factories()[slotOf(id)] = factory;
+}
 
-bool hasScreen(ScreenId id) { return factories()[slotOf(id)] != nullptr; }
+bool hasScreen(ScreenId id) {
+  return factories()[slotOf(id)] != nullptr;
+}
 
 fw::Scene* createScreen(ScreenId id) {
   ScreenFactory factory = factories()[slotOf(id)];

@@ -1,5 +1,6 @@
 // Whole runs of the quiltopia binary: a fresh start up to the home screen with its tree and store,
-// screenshots, and the exit codes for bad arguments and bad script lines.
+// screenshots, what the game asked the host to open, the game-services views, and the exit codes
+// for bad arguments and bad script lines.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -93,6 +94,56 @@ TEST_F(AppRun, ShotSavesAPngWhenTheRendererIsBuiltIn) {
   char magic[8] = {};
   file.read(magic, 8);
   EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+}
+
+// Taps on the home screen (720 x 1280) after the first-run question was answered NO.
+constexpr const char* kToHome = "wait 12\ntap 194 571\nwait 0.5\n";
+constexpr const char* kTapOptions = "tap 663 1220\nwait 0.6\n";
+constexpr const char* kTapServices = "tap 547 1220\nwait 0.6\n";
+// The buttons of the settings box and of the game-services box, both centred on the window.
+constexpr const char* kTapRate = "tap 448 663\nwait 0.2\n";
+constexpr const char* kTapAchievements = "tap 448 737\nwait 0.6\n";
+constexpr const char* kTapLeaderboards = "tap 448 655\nwait 0.6\n";
+
+TEST_F(AppRun, OpenedPrintsWhatTheGameAskedToOpenAndShare) {
+  const std::string config = (dir_ / "game.conf").string();
+  std::ofstream(config) << "store.url = https://store.example/quiltopia\n";
+  RunResult r =
+      run("--headless --config " + config + " --script " +
+          writeScript(std::string(kToHome) + "opened\n" + kTapOptions + kTapRate + "opened\nquit\n"));
+  ASSERT_EQ(r.exitCode, 0) << r.output << r.errors;
+  const std::string before = "{\n  \"urls\": [],\n  \"shared\": []\n}";
+  const std::string after =
+      "{\n  \"urls\": [\n    \"https://store.example/quiltopia\"\n  ],\n  \"shared\": []\n}";
+  EXPECT_NE(r.output.find(before + "\n" + after), std::string::npos) << r.output << r.errors;
+  // A file name writes it there, like tree and store.
+  const std::string file = (dir_ / "opened.json").string();
+  ASSERT_EQ(run("--headless --script " + writeScript("opened " + file + "\n")).exitCode, 0);
+  std::ifstream in(file);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), before + "\n");
+}
+
+TEST_F(AppRun, TheGameServicesBoxOpensTheAchievementsAndLeaderboardsViews) {
+  RunResult r = run("--headless --lang ja --script " +
+                    writeScript(std::string(kToHome) + kTapServices + kTapAchievements + "tree\n" +
+                                "tap 360 140\nwait 0.2\n" + kTapLeaderboards + "tree\n" +
+                                "key back\nwait 0.2\ntree\nquit\n"));
+  ASSERT_EQ(r.exitCode, 0) << r.output << r.errors;
+  const std::size_t achievements = r.output.find("\"type\": \"AchievementsView\"");
+  ASSERT_NE(achievements, std::string::npos) << r.output << r.errors;
+  EXPECT_NE(r.output.find("はじめの一針"), std::string::npos);
+  EXPECT_NE(r.output.find("26個中0個を達成"), std::string::npos);
+  // The view's close button (bottom centre of its box) took it away; the leaderboards came next.
+  const std::size_t leaderboards = r.output.find("\"type\": \"LeaderboardsView\"");
+  ASSERT_NE(leaderboards, std::string::npos);
+  EXPECT_EQ(r.output.find("\"type\": \"AchievementsView\"", leaderboards), std::string::npos);
+  EXPECT_NE(r.output.find("20x20", leaderboards), std::string::npos);
+  EXPECT_NE(r.output.find("記録なし", leaderboards), std::string::npos);
+  // The back key closes the view on top, and only it: the game-services box stays open.
+  const std::size_t afterBack = r.output.find("\"type\": \"HomeScene\"", leaderboards);
+  ASSERT_NE(afterBack, std::string::npos);
+  EXPECT_EQ(r.output.find("\"type\": \"LeaderboardsView\"", afterBack), std::string::npos);
+  EXPECT_NE(r.output.find("\"type\": \"GameCenterBox\"", afterBack), std::string::npos);
 }
 
 }  // namespace

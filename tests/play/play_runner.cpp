@@ -21,9 +21,9 @@
 
 #include "catalogue/tool_manager.h"
 #include "framework/audio/audio_setup.h"
+#include "framework/render/backend.h"
 #include "framework/runtime/director.h"
 #include "framework/store/settings_store.h"
-#include "framework/render/backend.h"
 #include "framework/testing/headless_driver.h"
 #include "framework/testing/script_runner.h"
 #include "play/game_scene.h"

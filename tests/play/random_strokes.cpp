@@ -29,6 +29,8 @@ class StrokePlayer {
 
   void play(int strokes) {
     for (int i = 0; i < 600 && !running(); ++i) frame();
+    out_ << "playing\n";
+    out_.flush();
     for (int k = 0; k < strokes && running(); ++k) {
       stroke();
       const int pause = std::uniform_int_distribution<int>(0, 50)(rng_);

@@ -1,8 +1,8 @@
 // A player of random strokes on the running play screen, for the kill tests: mostly sensible
 // fills and crosses, sometimes a wrong fill, crosses removed by fills, pauses that let the clock
-// tick. After every frame whose saved play differs from the one before, prints
-// "saved STATE" (the play record as the store now holds it), so a parent that kills the process
-// knows what had been saved.
+// tick. Prints "playing" once the play runs, and after every frame whose saved play differs
+// from the one before "saved STATE" (the play record as the store now holds it), so a parent
+// that kills the process knows what had been saved.
 #pragma once
 
 #include <ostream>

@@ -266,6 +266,56 @@ TEST_F(PlayTest, QuitQuestionPausesAndYesKeepsThePlayForResume) {
   EXPECT_EQ(again->getRemainingSeconds(), left - 2 - 120);
 }
 
+TEST_F(PlayTest, SettingsPopupStopsTheClockUntilClosedByItsButtonOrTheBackKey) {
+  useStages({kSmall});
+  GameScene* g = open();
+  const int left = g->getRemainingSeconds();
+  g->menuCallbackShowSetting(g);
+  auto* box = find<PopupBox>("SettingBox");
+  ASSERT_NE(box, nullptr);
+  wait(3);
+  EXPECT_EQ(g->getRemainingSeconds(), left);
+  box->menuCallback(box->getMenuItems()[0].get());  // close
+  wait(2);
+  EXPECT_EQ(g->getRemainingSeconds(), left - 2);
+  g->menuCallbackShowSetting(g);
+  wait(3);
+  keyBack();
+  EXPECT_EQ(find<PopupBox>("SettingBox"), nullptr);
+  wait(2);
+  EXPECT_EQ(g->getRemainingSeconds(), left - 4);
+}
+
+TEST_F(PlayTest, APopupOpenedDuringGoKeepsTheClockStoppedUntilItCloses) {
+  useStages({kSmall});
+  GameScene* g = open(false);
+  g->menuCallbackShowSetting(g);
+  wait(4);  // GO has ended under the popup
+  EXPECT_EQ(g->getPhase(), GameScene::Phase::Running);
+  EXPECT_EQ(g->getRemainingSeconds(), 1800);
+  auto* box = find<PopupBox>("SettingBox");
+  ASSERT_NE(box, nullptr);
+  box->menuCallback(box->getMenuItems()[0].get());
+  wait(1);
+  EXPECT_EQ(g->getRemainingSeconds(), 1799);
+}
+
+TEST_F(PlayTest, AResumedPlayWithEveryPictureCellFilledEndsAsAClearAtGo) {
+  useStages({kSmall});
+  open();
+  for (int cell : {0, 2, 4, 5, 6, 7, 8, 9, 15, 16, 18, 19}) tapCell(cell);
+  // The update removed the one picture cell still missing: nothing is left to fill.
+  std::vector<std::string> updated = kSmall;
+  updated[4] = ".....";
+  catalogue_ = playtest::catalogueOf({updated});
+  ASSERT_TRUE(CToolManager::getInstance()->loadData(reinterpret_cast<const unsigned char*>(catalogue_.data()),
+                                                    catalogue_.size()));
+  ASSERT_TRUE(playtest::selectWorldStage(0, 0, false));
+  GameScene* g = open();
+  EXPECT_EQ(g->getPhase(), GameScene::Phase::Over);
+  EXPECT_TRUE(g->isCleared());
+}
+
 TEST_F(PlayTest, RestoreAfterACatalogueUpdateDropsMarksThePictureNoLongerHas) {
   useStages({kSmall});
   open();
@@ -334,6 +384,21 @@ TEST_F(PlayTest, ClearedStageTitleIsItsUtf8NameInEveryLanguage) {
     GameScene* g = open(false);
     EXPECT_EQ(g->getNavigationTitle()->getString(), title);
   }
+}
+
+TEST_F(PlayTest, ALongClearedNameEndsBeforeTheClock) {
+  useStages({kSmall});
+  GameData::getInstance()->getSelectedStageUserData()->clearCount = 1;
+  GameData::getInstance()->getSelectedStage()->setName(LANG_TYPE_JAPANESE, L"アイスキャンディーのおしろ");
+  SettingData::getInstance()->setLanguageType(GAME_LANGUAGE_TYPE_JAPANESE);
+  GameScene* g = open(false);
+  auto rightOf = [](fw::Node* n) {
+    const fw::Size size = n->getContentSize();
+    return n->convertToWorldSpace(fw::Vec2(size.width, 0)).x;
+  };
+  auto leftOf = [](fw::Node* n) { return n->convertToWorldSpace(fw::Vec2(0, 0)).x; };
+  EXPECT_LT(rightOf(g->getNavigationTitle()->getTextLabel()),
+            leftOf(g->getNavigationTimer()->getTextLabel()));
 }
 
 TEST_F(PlayTest, LineOfEightRunsKeepsEveryClueInItsOwnSlotOnTheBoard) {

@@ -15,10 +15,10 @@
 #include <string>
 
 #include "framework/audio/audio_setup.h"
+#include "framework/render/backend.h"
 #include "framework/runtime/director.h"
 #include "framework/runtime/file_utils.h"
 #include "framework/store/settings_store.h"
-#include "framework/render/backend.h"
 #include "framework/testing/headless_driver.h"
 #include "framework/testing/script_runner.h"
 #include "records/game_data.h"

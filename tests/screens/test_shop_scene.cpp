@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/runtime/director.h"
 #include "framework/render/label.h"
+#include "framework/runtime/director.h"
 #include "records/game_data.h"
 #include "records/game_item_data.h"
 #include "records/setting_data.h"

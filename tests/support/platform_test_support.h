@@ -99,10 +99,15 @@ class SilentListener {
 };
 
 // fixtures/https_server.py with certificates from fixtures/make_certs.sh and the archives of
-// fixtures/make_archives.py in its file root.
+// fixtures/make_archives.py in its file root. Another server script that takes the same --cert,
+// --key, --root, --port-file and --log arguments (and any extra ones) can run in its place.
 class HttpsTestServer {
  public:
   HttpsTestServer() { start(); }
+  HttpsTestServer(std::string script, std::vector<std::string> extraArgs)
+      : script_(std::move(script)), extraArgs_(std::move(extraArgs)) {
+    start();
+  }
   ~HttpsTestServer() {
     if (pid_ > 0) {
       kill(pid_, SIGTERM);
@@ -145,17 +150,19 @@ class HttpsTestServer {
       error_ = "make_certs.sh failed (openssl missing?)";
       return;
     }
-    if (runProcess({"python3", fixturePath("make_archives.py"), root()}) != 0) {
+    if (script_.empty() && runProcess({"python3", fixturePath("make_archives.py"), root()}) != 0) {
       error_ = "make_archives.py failed";
       return;
     }
     std::string portFile = dir_.file("port");
-    std::vector<std::string> args = {"python3",     fixturePath("https_server.py"),
+    const std::string script = script_.empty() ? fixturePath("https_server.py") : script_;
+    std::vector<std::string> args = {"python3",     script,
                                      "--cert",      dir_.file("server.pem"),
                                      "--key",       dir_.file("server.key"),
                                      "--root",      root(),
                                      "--port-file", portFile,
                                      "--log",       dir_.file("requests.log")};
+    args.insert(args.end(), extraArgs_.begin(), extraArgs_.end());
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -176,14 +183,16 @@ class HttpsTestServer {
       }
       if (waitpid(pid_, nullptr, WNOHANG) == pid_) {
         pid_ = -1;
-        error_ = "https_server.py exited";
+        error_ = "the test server exited";
         return;
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    error_ = "https_server.py did not report its port";
+    error_ = "the test server did not report its port";
   }
 
+  std::string script_;
+  std::vector<std::string> extraArgs_;
   TempDir dir_;
   pid_t pid_ = -1;
   int port_ = 0;

@@ -3,13 +3,17 @@
 
 Source files hold a world header (as in .quilt) and then entries:
   = English | Korean | Japanese       followed by n rows of '#'/'.' (hand drawn)
-  @ CODEPOINT SIZE MODE THRESHOLD [BOLD] | English | Korean | Japanese
+  @ CODEPOINT SIZE MODE THRESHOLD [BOLD] [SETTING] | English | Korean | Japanese
                                        a Symbola glyph; MODE s = solid
                                        silhouette, b = outline thickened by
-                                       BOLD pixels (of 16 per cell), i = inverted
+                                       BOLD pixels (of 16 per cell), i = inverted;
+                                       SETTING staff = on five staff lines,
+                                       water:K = on K rows of sea
 Every picture is repaired until line logic solves it uniquely with at most
 seven runs per line; a picture that cannot be repaired within its budget stops
-the build. Usage: build.py [--sheet out.png] [--only PREFIX]
+the build. A 15x15 or 20x20 picture that does not fill its frame as quiltc
+requires is reported (FRAME lines). The output is deterministic: running it
+again reproduces the committed .quilt files. Usage: build.py [--sheet out.png] [--only PREFIX]
 Needs python3-pil and python3-numpy (Debian).
 """
 import argparse
@@ -23,6 +27,7 @@ import glyphs  # noqa: E402
 import linesolve as L  # noqa: E402
 import quiltfile  # noqa: E402
 import repair  # noqa: E402
+import rules  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 OUT = os.path.join(ROOT, "content", "puzzles")
@@ -48,9 +53,12 @@ def parse_source(path):
         elif s.startswith("@"):
             layout, *names = [x.strip() for x in s[1:].split("|")]
             parts = layout.split()
+            extra = parts[4:]
+            bold = [int(x) for x in extra if x.isdigit()]
             cur = {"type": "glyph", "cp": int(parts[0], 16), "n": int(parts[1]),
                    "mode": parts[2], "threshold": float(parts[3]),
-                   "bold": int(parts[4]) if len(parts) > 4 else 0,
+                   "bold": bold[0] if bold else 0,
+                   "setting": [x for x in extra if not x.isdigit()],
                    "names": names}
             entries.append(cur)
         elif set(s) <= {"#", "."} and cur is not None and cur["type"] == "hand":
@@ -68,10 +76,43 @@ def picture(entry):
         n = len(rows)
         assert all(len(r) == n for r in rows), entry["names"]
         return [[1 if ch == "#" else 0 for ch in r] for r in rows]
-    mode = entry["mode"]
-    return glyphs.glyph_grid(entry["cp"], entry["n"], entry["threshold"],
+    mode, n = entry["mode"], entry["n"]
+    water = [int(x[6:]) for x in entry["setting"] if x.startswith("water:")]
+    # 15x15 and 20x20 pictures fill their frame: a tall or flat glyph is
+    # stretched (by at most half) until its short side takes 85 % of the box.
+    stretch = n >= 15
+    grid = glyphs.glyph_grid(entry["cp"], n, entry["threshold"],
                              bold=entry["bold"], solid=mode == "s",
-                             invert=mode == "i")
+                             invert=mode == "i",
+                             short_side=0.85 if stretch else 0.0,
+                             max_stretch=1.5 if stretch else 1.0,
+                             rows=n - water[0] if water else None)
+    return with_setting(grid, n, entry["setting"], water[0] if water else 0)
+
+
+def with_setting(grid, n, setting, water):
+    """Settings that give a slim subject its surroundings: 'staff' lays five
+    staff lines across the picture (music signs); 'water:K' puts the subject
+    on K rows of sea, wave crests on top (boats)."""
+    if water:
+        crest = [1 if c % 5 in (1, 2, 3) else 0 for c in range(n)]
+        grid = grid + [crest] + [[1] * n for _ in range(water - 1)]
+    if "staff" in setting:
+        gap = n // 5
+        for r in range(gap // 2, n, gap):
+            grid[r] = [1] * n
+    return grid
+
+
+def rising_orders(stages):
+    """Display orders that rise in size, then in grade (line steps), so each
+    world gets harder as it goes; slots (which progress is stored by) stay as
+    written. The tutorial's Toy Castle, the easiest stage of its world, comes
+    first there (check.py verifies it)."""
+    ranked = sorted(range(len(stages)),
+                    key=lambda i: (len(stages[i]["grid"]), stages[i]["steps"], i))
+    for order, i in enumerate(ranked):
+        stages[i]["order"] = order
 
 
 def build_world(path, report):
@@ -93,9 +134,14 @@ def build_world(path, report):
                              (path, i, e["names"][0]))
         ok, why, steps = L.check(fixed)
         assert ok, why
+        for problem in rules.frame_problems(fixed):
+            print("FRAME %s stage %d (%s): %s" % (os.path.basename(path), i,
+                                                  e["names"][0], problem))
         report.append((os.path.basename(path), i, e["names"][0], n, flips,
                        steps, fixed, pic))
-        stages.append({"names": e["names"], "grid": fixed, "order": i, "new": 0})
+        stages.append({"names": e["names"], "grid": fixed, "order": i, "new": 0,
+                       "steps": steps})
+    rising_orders(stages)
     out = os.path.join(OUT, os.path.basename(path).replace(".txt", ".quilt"))
     quiltfile.write(out, header["kind"], int(header.get("order", 0)),
                     int(header.get("new", 0)),
@@ -105,7 +151,9 @@ def build_world(path, report):
 
 
 def build_bigworld(path, report):
-    """A big world source: header, then '@big CODEPOINT BOLD MODE' and
+    """A big world source: header, then '@big CODEPOINT BOLD INSIDE [standing]'
+    (INSIDE v = vertical bands inside the figure, - = none; standing = the
+    figure's inside is closed along its lowest row) and
     '@piece English | Korean | Japanese' (the tile names get a number)."""
     import bigpicture
     header, big, piece = {}, None, None
@@ -118,14 +166,14 @@ def build_bigworld(path, report):
             if kind is None:
                 kind = s
             elif s.startswith("@big"):
-                _, cp, bold, mode = s.split()
-                big = (int(cp, 16), int(bold), mode == "s")
+                _, cp, bold, inside, *flags = s.split()
+                big = (int(cp, 16), int(bold), inside, "standing" in flags)
             elif s.startswith("@piece"):
                 piece = [x.strip() for x in s[len("@piece"):].split("|")]
             else:
                 key, _, value = s.partition(":")
                 header[key.strip()] = value.strip()
-    picture = bigpicture.compose(big[0], big[1], solid=big[2])
+    picture = bigpicture.compose(big[0], big[1], inside=big[2], standing=big[3])
     stages = []
     for k, (grid, flips) in enumerate(bigpicture.repaired_tiles(picture)):
         ok, why, steps = L.check(grid)

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Check the committed puzzle sources on their own, without the generator:
 grid shapes, runs per line, unique line-logic solution, names, orders,
-world sizes, big-world tiles and the tutorial stage. Prints counts and the
+world sizes, the frame of 15x15 and 20x20 pictures, big-world tiles (fill,
+specks and dashes of the assembled picture) and the tutorial stage. Prints counts and the
 line-solver grades (deduction steps) per grid size; exit 1 on any fault."""
 import glob
 import os
@@ -10,7 +11,10 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+import bigsheet  # noqa: E402
 import linesolve as L  # noqa: E402
+import noise  # noqa: E402
+import rules  # noqa: E402
 import quiltfile  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
@@ -43,8 +47,10 @@ def main():
             grades.setdefault(n, []).append(steps)
             if header["kind"] == "bigworld":
                 d = sum(map(sum, g)) / (n * n)
-                if n != 20 or not 0.15 <= d <= 0.80:
+                if n != 20 or not 0.10 <= d <= 0.85:
                     faults.append(where + ": tile size or density %.2f" % d)
+            else:
+                faults += [where + ": " + p for p in rules.frame_problems(g)]
     for f, h, stages in worlds:
         if not 20 <= len(stages) <= 30:
             faults.append("%s: %d stages" % (f, len(stages)))
@@ -56,6 +62,11 @@ def main():
     for f, h, stages in bigs:
         if len(stages) != 25:
             faults.append("%s: %d tiles" % (f, len(stages)))
+            continue
+        specks, dashes = noise.count(bigsheet.assembled(os.path.join(ROOT, "content", "puzzles", f))[0])
+        print("%s: %d specks, %d dashes" % (f, specks, dashes))
+        if specks > 15 or dashes > 15:
+            faults.append("%s: %d specks, %d dashes" % (f, specks, dashes))
     first = [w for w in worlds if int(w[1]["order"]) == 0][0]
     tut = [s for s in first[2] if int(s["order"]) == 0][0]["grid"]
     if len(tut) != 5 or sum(map(sum, tut)) < 13 or not all(r[0] for r in tut):

@@ -34,8 +34,10 @@ def ink(codepoint):
     return canvas.crop(box)
 
 
-def fit(img, n, margin=0, fill_box=False):
-    """Scale an ink image into an n*16 square canvas, centred."""
+def fit(img, n, margin=0, fill_box=False, short_side=0.0, max_stretch=1.0):
+    """Scale an ink image into an n*16 square canvas, centred. short_side:
+    stretch the shorter side towards that fraction of the box, by at most
+    max_stretch (a tall or flat glyph then fills more of its frame)."""
     scale = 16
     inner = (n - 2 * margin) * scale
     w, h = img.size
@@ -44,6 +46,11 @@ def fit(img, n, margin=0, fill_box=False):
     else:
         f = inner / max(w, h)
         tw, th = max(1, round(w * f)), max(1, round(h * f))
+        want = min(short_side * inner, max_stretch * min(tw, th))
+        if tw < th and tw < want:
+            tw = round(want)
+        elif th < tw and th < want:
+            th = round(want)
     small = img.resize((tw, th), Image.LANCZOS)
     canvas = Image.new("L", (n * scale, n * scale), 0)
     canvas.paste(small, ((n * scale - tw) // 2, (n * scale - th) // 2))
@@ -51,14 +58,16 @@ def fit(img, n, margin=0, fill_box=False):
 
 
 def grid_of(canvas, n, threshold=0.45, bold=0):
-    """Cell means of a fitted canvas turned into a 0/1 grid."""
+    """Cell means of a fitted canvas turned into a 0/1 grid (n columns, as
+    many rows as the canvas holds)."""
     if bold:
         canvas = canvas.filter(ImageFilter.MaxFilter(bold * 2 + 1))
     a = np.asarray(canvas, dtype=np.float32) / 255.0
-    s = a.shape[0] // n
-    means = a.reshape(n, s, n, s).mean(axis=(1, 3))
+    s = a.shape[1] // n
+    rows = a.shape[0] // s
+    means = a.reshape(rows, s, n, s).mean(axis=(1, 3))
     return [[1 if means[r, c] >= threshold else 0 for c in range(n)]
-            for r in range(n)]
+            for r in range(rows)]
 
 
 def silhouette(img):
@@ -71,13 +80,16 @@ def silhouette(img):
 
 
 def glyph_grid(codepoint, n, threshold=0.45, bold=0, margin=0, invert=False,
-               solid=False):
+               solid=False, short_side=0.0, max_stretch=1.0, rows=None):
     img = ink(codepoint)
     if img is None:
         return None
     if solid:
         img = silhouette(img)
-    g = grid_of(fit(img, n, margin), n, threshold, bold)
+    canvas = fit(img, n, margin, short_side=short_side, max_stretch=max_stretch)
+    if rows is not None:  # the glyph fills a box of n columns and that many rows
+        canvas = img.resize((n * 16, rows * 16), Image.LANCZOS)
+    g = grid_of(canvas, n, threshold, bold)
     if invert:
         g = [[1 - v for v in row] for row in g]
     return g

@@ -15,6 +15,7 @@
 #include "compile_sources.h"
 #include "contact_sheet.h"
 #include "json_dump.h"
+#include "picture_rules.h"
 
 namespace quiltc {
 namespace {
@@ -70,6 +71,57 @@ std::string summary(const QuiltData& data) {
   return std::to_string(data.getWorldCount()) + " worlds (" + std::to_string(stageTotal(data, false)) +
          " stages), " + std::to_string(data.getBigWorldCount()) + " big worlds (" +
          std::to_string(stageTotal(data, true)) + " stages)";
+}
+
+std::string stageLabel(const QuiltWorld& world, unsigned w, unsigned s) {
+  return "world " + std::to_string(w) + " stage " + std::to_string(s) + " (order " +
+         std::to_string(world.getStageOrder(s)) + ")";
+}
+
+// Prints every broken frame rule of the world stages; returns how many there are.
+int reportFrames(const QuiltData& data, FILE* out) {
+  int broken = 0;
+  for (unsigned w = 0; w < data.getWorldCount(); ++w) {
+    const QuiltWorld& world = *data.getWorld(w);
+    for (unsigned s = 0; s < world.getStageCount(); ++s) {
+      const QuiltStage& stage = *world.getStage(s);
+      for (const std::string& problem : frameProblems(measureFrame(stage))) {
+        std::fprintf(out, "%s \"%s\": %s\n", stageLabel(world, w, s).c_str(),
+                     stage.getNameUtf8(LANG_TYPE_ENGLISH), problem.c_str());
+        broken += 1;
+      }
+    }
+  }
+  return broken;
+}
+
+// Prints the noise counts and tile fill of every big world and what breaks the rules; returns
+// how many rules are broken.
+int reportBigWorlds(const QuiltData& data, FILE* out) {
+  int broken = 0;
+  for (unsigned b = 0; b < data.getBigWorldCount(); ++b) {
+    const QuiltBigWorld& bigWorld = *data.getBigWorld(b);
+    const Noise noise = countNoise(assembleBigWorld(bigWorld));
+    int least = 100, most = 0;
+    for (unsigned s = 0; s < bigWorld.getStageCount(); ++s) {
+      least = std::min(least, fillPercent(*bigWorld.getStage(s)));
+      most = std::max(most, fillPercent(*bigWorld.getStage(s)));
+    }
+    std::fprintf(out, "big world %u \"%s\": %d specks, %d dashes, tiles %d %% to %d %% filled\n", b,
+                 bigWorld.getNameUtf8(LANG_TYPE_ENGLISH), noise.specks, noise.dashes, least, most);
+    const std::string problem = noiseProblem(noise);
+    if (!problem.empty()) {
+      std::fprintf(out, "big world %u: %s\n", b, problem.c_str());
+      broken += 1;
+    }
+    for (unsigned s = 0; s < bigWorld.getStageCount(); ++s) {
+      const std::string fill = tileFillProblem(*bigWorld.getStage(s));
+      if (fill.empty()) continue;
+      std::fprintf(out, "big world %u stage %u: %s\n", b, s, fill.c_str());
+      broken += 1;
+    }
+  }
+  return broken;
 }
 
 struct SolveTally {
@@ -156,6 +208,11 @@ int dumpCommand(const std::string& file, FILE* out, FILE* err) {
 int checkCommand(const std::string& file, FILE* out, FILE* err) {
   auto data = std::make_unique<QuiltData>();
   if (!loadFile(file, data.get(), err)) return 1;
+  const int broken = reportFrames(*data, out) + reportBigWorlds(*data, out);
+  if (broken > 0) {
+    std::fprintf(out, "%d picture rule(s) broken: %s\n", broken, summary(*data).c_str());
+    return 1;
+  }
   std::fprintf(out, "ok: %s\n", summary(*data).c_str());
   return 0;
 }
@@ -167,9 +224,7 @@ int solveCommand(const std::string& file, FILE* out, FILE* err) {
   for (unsigned w = 0; w < data->getWorldCount(); ++w) {
     const QuiltWorld& world = *data->getWorld(w);
     for (unsigned s = 0; s < world.getStageCount(); ++s) {
-      const std::string label = "world " + std::to_string(w) + " stage " + std::to_string(s) + " (order " +
-                                std::to_string(world.getStageOrder(s)) + ")";
-      solveStage(*world.getStage(s), label, out, &tally);
+      solveStage(*world.getStage(s), stageLabel(world, w, s), out, &tally);
     }
   }
   for (unsigned b = 0; b < data->getBigWorldCount(); ++b) {

@@ -10,7 +10,8 @@ namespace quiltc {
 int buildCommand(const std::string& dir, const std::string& output, FILE* out, FILE* err);
 // Prints the catalogue as JSON.
 int dumpCommand(const std::string& file, FILE* out, FILE* err);
-// Loads the file as the game does; prints ok (with counts) or the reason.
+// Loads the file as the game does, then reviews the pictures: the frame of every 15x15 and 20x20
+// stage, the specks, dashes and tile fill of every big world. Prints ok (with counts) or what fails.
 int checkCommand(const std::string& file, FILE* out, FILE* err);
 // Line-solves every stage and prints the verdict, steps and time of each, then a summary.
 int solveCommand(const std::string& file, FILE* out, FILE* err);

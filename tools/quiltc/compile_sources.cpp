@@ -9,6 +9,7 @@
 
 #include "catalogue/quilt_data.h"
 #include "catalogue/utf8.h"
+#include "picture_rules.h"
 #include "source_rules.h"
 
 namespace quiltc {
@@ -73,6 +74,10 @@ void compileWorld(const SourceRecord& record, unsigned slot, QuiltData* data, st
     compiled.record = slot;
     compiled.slot = i;
     compileStage(record, source, world->getStage(i), out, &compiled);
+    if (compiled.size > 0) {
+      for (const std::string& problem : frameProblems(measureFrame(*world->getStage(i))))
+        out->push_back({record.file, source.line, problem});
+    }
     world->setStageOrder(i, static_cast<unsigned short>(numberOr(source.order, 0xFFFE, 0xFFFF)));
     world->setStageNew(i, numberOr(source.isNew, 1, 0) == 1);
     stages->push_back(compiled);
@@ -93,8 +98,13 @@ void compileBigWorld(const SourceRecord& record, unsigned slot, QuiltData* data,
     compiled.record = slot;
     compiled.slot = i;
     compileStage(record, record.stages[i], bigWorld->getStage(i), out, &compiled);
+    const std::string fill = tileFillProblem(*bigWorld->getStage(i));
+    if (compiled.size > 0 && !fill.empty()) out->push_back({record.file, record.stages[i].line, fill});
     stages->push_back(compiled);
   }
+  const std::string noise = noiseProblem(countNoise(assembleBigWorld(*bigWorld)));
+  if (!noise.empty())
+    out->push_back({record.file, record.kindLine, "the assembled big picture has " + noise});
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace {
 const char kUsage[] =
     "usage: quiltc build SOURCE_DIR -o FILE.grd   compile puzzle sources\n"
     "       quiltc dump FILE.grd                  the catalogue as JSON\n"
-    "       quiltc check FILE.grd                 load it as the game does\n"
+    "       quiltc check FILE.grd                 load it as the game does, review its pictures\n"
     "       quiltc solve FILE.grd                 line-solve every stage\n"
     "       quiltc sheet FILE.grd -o SHEET.png    contact sheet of every picture\n";
 

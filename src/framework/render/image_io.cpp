@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "framework/render/image_probe.h"
+
 namespace fw {
 
 namespace {
@@ -41,6 +43,21 @@ SDL_Surface* loadImageFile(const std::string& path) {
   initImageCodecs();
   SDL_Surface* surface = IMG_Load(path.c_str());
   if (surface && (surface->w > kMaxImageSide || surface->h > kMaxImageSide)) {
+    SDL_FreeSurface(surface);
+    return nullptr;
+  }
+  return convertToImageSurface(surface);
+}
+
+SDL_Surface* decodeImage(const std::string& bytes, int maxSide) {
+  const std::optional<ImageHeaderSize> size = probeImageSize(bytes);
+  if (!size || size->width > maxSide || size->height > maxSide || maxSide > kMaxImageSide) return nullptr;
+  initImageCodecs();
+  SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (!source) return nullptr;
+  SDL_Surface* surface = IMG_Load_RW(source, 1);
+  // The decoder's own idea of the size must agree with the header that was checked.
+  if (surface && (surface->w != size->width || surface->h != size->height)) {
     SDL_FreeSurface(surface);
     return nullptr;
   }

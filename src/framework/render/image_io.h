@@ -19,6 +19,11 @@ SDL_Surface* convertToImageSurface(SDL_Surface* surface);
 // Reads a PNG or JPEG file; null when the file is missing, damaged or not an image.
 SDL_Surface* loadImageFile(const std::string& path);
 
+// Decodes PNG or JPEG bytes held in memory (bytes from outside: a download). Refused (null) when
+// the header does not announce a PNG or JPEG of at most maxSide x maxSide pixels, so a small file
+// cannot make the decoder allocate for a huge picture, or when decoding fails.
+SDL_Surface* decodeImage(const std::string& bytes, int maxSide);
+
 // Writes the surface as PNG with its alpha, creating missing parent folders. False on failure.
 bool saveSurfacePng(SDL_Surface* surface, const std::string& path);
 

@@ -64,6 +64,7 @@ void Director::applyPendingScene() {
   if (auto* playing = dynamic_cast<TransitionScene*>(running_.get()); playing && !playing->isFinished())
     playing->finish();
   if (next == running_) return;
+  if (sceneChange_) sceneChange_();
   RefPtr<Scene> old = running_;
   if (auto* transition = dynamic_cast<TransitionScene*>(next.get())) {
     running_ = next;

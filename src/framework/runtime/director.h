@@ -70,6 +70,10 @@ class Director {
   // False when no handler is installed or the handler failed.
   bool saveScreenshot(const std::string& pngPath) const;
 
+  // Called each time a scene replacement starts (a quiet moment for housekeeping such as folding
+  // a store's log back into its file). One hook; a new one replaces the old.
+  void setSceneChangeHook(std::function<void()> hook) { sceneChange_ = std::move(hook); }
+
   // Exits and cleans up the running and pending scenes, forgets queued input, drains the pool
   // and returns to the start state (animation on, not ended, 60 frames a second).
   void purge();
@@ -91,6 +95,7 @@ class Director {
   double animationInterval_ = 1.0 / 60;
   unsigned long long totalFrames_ = 0;
   std::function<bool(const std::string&)> screenshot_;
+  std::function<void()> sceneChange_;
 };
 
 }  // namespace fw

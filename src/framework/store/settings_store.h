@@ -50,6 +50,8 @@ class SettingsStore {
   // the log has grown past its bound; call it at idle moments (background, screen changes).
   // close() does it too.
   virtual bool checkpoint() { return true; }
+  // Asks for the same folding without waiting for it (a worker does it where the store has one).
+  virtual void requestCheckpoint() {}
 
   virtual ~SettingsStore() = default;
 };

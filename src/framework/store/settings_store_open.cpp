@@ -106,6 +106,9 @@ bool SqliteSettingsStore::open(const std::string& dir) {
   loadedKeys_.clear();
   checkpoint();  // an idle moment: fold in what a previous run left in the log
   flush();       // values set before open, or saved from a damaged file, go to disk now
+  // Without the worker the store still works: the flush past the hard bound checkpoints.
+  if (!background_.start(path_))
+    std::fprintf(stderr, "settings store: no background checkpoints for %s\n", path_.c_str());
   return true;
 }
 
@@ -122,10 +125,12 @@ SqliteSettingsStore::OpenResult SqliteSettingsStore::openFile(const std::string&
   bool wal = mode.columnText(0) == "wal";
   mode = SqliteStatement();
   if (!wal) return OpenResult::Unavailable;
-  bool schemaOk = db_.exec("PRAGMA synchronous=NORMAL") &&
+  bool schemaOk = db_.exec(fullSynchronous_ ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL") &&
                   db_.exec(
                       "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY NOT NULL, "
-                      "type INTEGER NOT NULL, value) WITHOUT ROWID");
+                      "type INTEGER NOT NULL, value) WITHOUT ROWID") &&
+                  // One row the checkpoint worker rewrites to start the log over (wal_checkpointer.h).
+                  db_.exec("CREATE TABLE IF NOT EXISTS wal_restart(n INTEGER PRIMARY KEY)");
   if (!schemaOk) return isDamageCode(db_.lastCode()) ? OpenResult::Damaged : OpenResult::Unavailable;
   // Our own hook replaces SQLite's automatic checkpoints (see flush()).
   sqlite3_wal_hook(db_.handle(), &SqliteSettingsStore::onWalCommit, this);
@@ -189,11 +194,13 @@ SqliteSettingsStore::OpenResult SqliteSettingsStore::loadAll() {
 void SqliteSettingsStore::close() {
   if (!db_.isOpen()) return;
   flush();
+  background_.stop();  // the final checkpoint need not wait for the worker's
   checkpoint();
   closeFile();
 }
 
 void SqliteSettingsStore::closeFile() {
+  background_.stop();
   begin_ = SqliteStatement();
   commit_ = SqliteStatement();
   rollback_ = SqliteStatement();

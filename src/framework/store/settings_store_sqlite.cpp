@@ -84,7 +84,10 @@ bool SqliteSettingsStore::flush() {
   lastWriteFailed_ = false;
   writeCount_ += static_cast<long long>(dirty_.size());
   dirty_.clear();
-  if (walPages_ > walPageLimit_) checkpoint();
+  if (walPages_ > walPageLimit_)
+    checkpoint();
+  else if (walPages_ >= backgroundPages_)
+    background_.request();
   return true;
 }
 
@@ -126,6 +129,13 @@ bool SqliteSettingsStore::checkpoint() {
   return true;
 }
 
+void SqliteSettingsStore::requestCheckpoint() {
+  if (background_.running())
+    background_.request();
+  else
+    checkpoint();
+}
+
 int SqliteSettingsStore::onWalCommit(void* self, sqlite3*, const char*, int pages) {
   static_cast<SqliteSettingsStore*>(self)->walPages_ = pages;
   return SQLITE_OK;
@@ -153,6 +163,10 @@ size_t SqliteSettingsStore::dirtyCount() const {
 
 void SqliteSettingsStore::setWalPageLimit(int pages) {
   walPageLimit_ = pages;
+}
+
+void SqliteSettingsStore::setBackgroundCheckpointPages(int pages) {
+  backgroundPages_ = pages;
 }
 
 }  // namespace fw

@@ -1,7 +1,9 @@
 // The SQLite settings store: values live in a hash map; flush() upserts the changed keys in one
 // transaction on a WAL-mode database with synchronous=NORMAL (a returned flush survives a
-// killed process; a power cut may lose the last flushes but never tears one). Automatic
-// checkpoints are off so no flush pays for one, except when the log passes its bound.
+// killed process; a power cut may lose the last flushes but never tears one). SQLite's automatic
+// checkpoints are off: a worker connection folds the log back into the file once it has grown a
+// little, so no flush waits for the copy; only a log that passes its hard bound (the worker
+// cannot keep up or could not start) is checkpointed by the flush itself.
 #pragma once
 
 #include <memory>
@@ -12,6 +14,7 @@
 
 #include "framework/store/settings_store.h"
 #include "framework/store/sqlite_db.h"
+#include "framework/store/wal_checkpointer.h"
 
 namespace fw {
 
@@ -39,6 +42,7 @@ class SqliteSettingsStore : public SettingsStore {
 
   bool flush() override;
   bool checkpoint() override;
+  void requestCheckpoint() override;
   std::map<std::string, StoreValue> all() const override;
   long long writeCount() const override;
 
@@ -50,6 +54,14 @@ class SqliteSettingsStore : public SettingsStore {
   size_t dirtyCount() const;
   // The log is folded back into the file by the flush that takes it past this many pages.
   void setWalPageLimit(int pages);
+  // The worker is asked to checkpoint by the flush that takes the log to this many pages.
+  void setBackgroundCheckpointPages(int pages);
+  // Pages in the log after the last commit, and checkpoints the worker finished since open.
+  int walPages() const { return walPages_; }
+  long long backgroundCheckpoints() const { return background_.completed(); }
+  // synchronous=FULL instead of NORMAL from the next open: every commit syncs the log. Only for
+  // measurements; the game keeps NORMAL.
+  void setFullSynchronous(bool full) { fullSynchronous_ = full; }
 
  private:
   enum class OpenResult { Ok, Damaged, Unavailable };
@@ -74,7 +86,10 @@ class SqliteSettingsStore : public SettingsStore {
   std::string damageReason_;  // why the last open found the file damaged, when SQLite did not say
   long long writeCount_ = 0;
   int walPages_ = 0;
-  int walPageLimit_ = 4000;  // about 16 MB of log
+  int walPageLimit_ = 16000;  // about 64 MB of log: never reached in a play, a last resort
+  int backgroundPages_ = 256;
+  bool fullSynchronous_ = false;
+  WalCheckpointer background_;
   bool lastWriteFailed_ = false;
 };
 

@@ -57,6 +57,10 @@ std::string settingsStoreJson(int indent) {
   return out.dump(indent);
 }
 
+void ScriptRunner::addJsonCommand(const std::string& name, JsonCommand command) {
+  jsonCommands_[name] = std::move(command);
+}
+
 int ScriptRunner::run(std::istream& in) {
   // The game ending itself (a quit question answered YES) ends the script as `quit` would.
   for (std::string line; !quit_ && !Director::getInstance()->isEnded() && std::getline(in, line);) {
@@ -122,6 +126,10 @@ bool ScriptRunner::runCommand(const std::vector<std::string>& words, std::string
     if (!noArgs()) return false;
     quit_ = true;
     return true;
+  }
+  if (auto own = jsonCommands_.find(command); own != jsonCommands_.end()) {
+    if (args > 1) return fail(reason, command + " takes at most one file name");
+    return writeJson(own->second(), words, reason);
   }
   return fail(reason, "unknown command '" + command + "'");
 }

@@ -9,10 +9,14 @@
 //   tree [FILE]       the running scene as JSON (to the output when no file is named)
 //   store [FILE]      every key of the settings store as JSON {"key": value}
 //   quit
+// The program running the script may add commands of its own (addCommand); the game adds
+// `opened [FILE]`, what it asked the host to open or share so far.
 // A bad line stops the run; error() then says "line N: reason".
 #pragma once
 
+#include <functional>
 #include <istream>
+#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -30,6 +34,11 @@ class ScriptRunner {
 
   ScriptRunner(HeadlessDriver& driver, std::ostream& out) : driver_(driver), out_(out) {}
 
+  // A command of the program's own that prints JSON: it takes at most one argument, a file to
+  // write the JSON to (else it goes to the output), like `tree` and `store`.
+  using JsonCommand = std::function<std::string()>;
+  void addJsonCommand(const std::string& name, JsonCommand command);
+
   // Runs the lines of `in` until the end, `quit` or a bad line: kExitOk or kExitBadLine.
   int run(std::istream& in);
   // One line (without its number); false with the reason when it is bad or fails.
@@ -46,6 +55,7 @@ class ScriptRunner {
 
   HeadlessDriver& driver_;
   std::ostream& out_;
+  std::map<std::string, JsonCommand> jsonCommands_;
   bool quit_ = false;
   std::string error_;
   int lineNumber_ = 0;

@@ -5,6 +5,8 @@
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <unistd.h>
+#include <chrono>
+#include <thread>
 
 #include <climits>
 #include <cmath>
@@ -425,6 +427,40 @@ TEST(SettingsStore, WriteAheadLogStaysBoundedAndIsFoldedInAtClose) {
   SqliteSettingsStore again;
   ASSERT_TRUE(again.open(dir.path()));
   EXPECT_EQ(again.getInt("counter49"), 1999);
+}
+
+TEST(SettingsStore, WorkerCheckpointsKeepTheLogShortWithoutAFlushWaiting) {
+  fwtest::TempDir dir;
+  SqliteSettingsStore store;
+  ASSERT_TRUE(store.open(dir.path()));
+  store.setWalPageLimit(1 << 30);  // the flush itself never checkpoints here
+  store.setBackgroundCheckpointPages(20);
+  uintmax_t largest = 0;
+  const int flushes = 3000, burst = 100;
+  for (int i = 0; i < flushes; ++i) {
+    store.setInt("counter" + std::to_string(i % 50), i);
+    ASSERT_TRUE(store.flush());
+    largest = std::max(largest, fs::file_size(dbPath(dir) + "-wal"));
+    if (i % burst == burst - 1) {
+      // A pause between bursts, as between strokes: the worker catches up with the log. The
+      // second checkpoint from now surely started after the last flush.
+      const long long before = store.backgroundCheckpoints();
+      store.requestCheckpoint();
+      for (int wait = 0; wait < 400 && store.backgroundCheckpoints() < before + 2; ++wait) {
+        store.requestCheckpoint();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      }
+    }
+  }
+  EXPECT_GT(store.backgroundCheckpoints(), 0);
+  // Unfolded, every commit would stay in the log (at least a page each); with the worker's
+  // checkpoints the log starts over after each pause and stays near one burst long.
+  EXPECT_LT(largest, flushes / 4 * (4096 + 24u)) << largest;
+  store.close();
+  SqliteSettingsStore again;
+  ASSERT_TRUE(again.open(dir.path()));
+  EXPECT_EQ(again.getInt("counter49"), flushes - 1);
+  EXPECT_EQ(again.getInt("counter0"), flushes - 50);
 }
 
 TEST(SettingsStore, ProcessWideInstanceHoldsValuesUntilOpened) {

@@ -90,6 +90,25 @@ TEST_F(ScriptTest, StoreDumpsEverySettingAsJson) {
   EXPECT_NE(json.find("\"_name\": \"a\\\"b\""), std::string::npos) << json;
 }
 
+TEST_F(ScriptTest, AProgramsOwnJsonCommandPrintsOrWritesAndTakesOneFileAtMost) {
+  int calls = 0;
+  runner_.addJsonCommand("opened", [&] { return "{\"n\": " + std::to_string(++calls) + "}"; });
+  fwtest::TempDir folder("script");
+  std::string path = folder.file("opened.json");
+  EXPECT_EQ(run("opened\nopened " + path + "\n"), ScriptRunner::kExitOk);
+  EXPECT_EQ(out_.str(), "{\"n\": 1}\n");
+  std::ifstream file(path);
+  std::string written;
+  std::getline(file, written);
+  EXPECT_EQ(written, "{\"n\": 2}");
+  EXPECT_EQ(run("opened a.json b.json\n"), ScriptRunner::kExitBadLine);
+  EXPECT_EQ(runner_.error(), "line 3: opened takes at most one file name");
+  // Built-in commands stay what they are.
+  runner_.addJsonCommand("quit", [] { return "{}"; });
+  EXPECT_EQ(run("quit\n"), ScriptRunner::kExitOk);
+  EXPECT_TRUE(runner_.quitRequested());
+}
+
 TEST_F(ScriptTest, TreeToAFileAndAFileThatCannotBeWritten) {
   fwtest::TempDir folder("script");
   std::string path = folder.file("tree.json");

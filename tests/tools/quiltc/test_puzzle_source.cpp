@@ -42,19 +42,56 @@ name.ja: 十字
 ..#..
 )";
 
-std::string bigWorldText() {
+// Tile k of the fixture big world: full-width bars at rows k % 20 and (k + 10) % 20 and a column at
+// k % 20 (58 cells, one group per tile, solved by line logic).
+std::string crossTile(int k) {
+  std::string rows;
+  for (int r = 0; r < 20; ++r) {
+    std::string row(20, '.');
+    if (r == k % 20 || r == (k + 10) % 20) row = std::string(20, '#');
+    row[k % 20] = '#';
+    rows += row + "\n";
+  }
+  return rows;
+}
+
+// A lone dot every third cell both ways: 49 specks a tile, still solved by line logic.
+std::string dottedTile(int) {
+  std::string rows;
+  for (int r = 0; r < 20; ++r) {
+    std::string row(20, '.');
+    for (int c = 1; r % 3 == 1 && c < 20; c += 3) row[c] = '#';
+    rows += row + "\n";
+  }
+  return rows;
+}
+
+// One bar at row 5 and a cell below it: 21 cells, about 5 % of the tile.
+std::string thinTile(int) {
+  std::string rows;
+  for (int r = 0; r < 20; ++r)
+    rows += (r == 5   ? std::string(20, '#')
+             : r == 6 ? "#" + std::string(19, '.')
+                      : std::string(20, '.')) +
+            "\n";
+  return rows;
+}
+
+std::string bigWorldText(std::string (*tile)(int) = crossTile, int thinAt = -1) {
   std::string text = "bigworld\norder: 0\nname.en: Big\nname.ko: 큰\nname.ja: 大\n";
   for (int k = 0; k < 25; ++k) {
     text += "stage\nname.en: P" + std::to_string(k) + "\nname.ko: 조각\nname.ja: 欠片\n";
-    // A full-width bar at row k % 20 and a column at k % 20 cross once: solved by line logic.
-    for (int r = 0; r < 20; ++r) {
-      std::string row(20, '.');
-      if (r == k % 20) row = std::string(20, '#');
-      row[k % 20] = '#';
-      text += row + "\n";
-    }
+    text += k == thinAt ? thinTile(k) : tile(k);
   }
   return text;
+}
+
+// A 15 x 15 block of the given width at the left edge (solved by its columns).
+std::string blockRows(int side, int width) {
+  std::string rows;
+  for (int r = 0; r < side; ++r)
+    rows += std::string(width, '#') + std::string(side - width, '.') + (r + 1 < side ? "\n" : "");
+  return rows;
 }
 
 std::string twelveRows() {
@@ -172,7 +209,13 @@ INSTANTIATE_TEST_SUITE_P(
                 replaced(bigWorldText(), "name.en: P3\n", "name.en: P3\norder: 3\n"), 80,
                 "no order or new flag"},
         Refusal{"big world of 24 stages", bigWorldText().substr(0, bigWorldText().rfind("stage\n")), 1,
-                "exactly 25"}));
+                "exactly 25"},
+        Refusal{"15 x 15 picture ten columns wide",
+                replaced(kWorld, ".#.#.\n#####\n#####\n.###.\n..#..", blockRows(15, 10)), 10,
+                "spans 10 of 15 columns; it must span at least 11"},
+        Refusal{"big picture of specks", bigWorldText(dottedTile), 1, "1225 specks"},
+        Refusal{"big world tile under a tenth filled", bigWorldText(crossTile, 3), 6 + 3 * 24,
+                "holds 21 picture cells (5 %)"}));
 
 TEST(PuzzleSource, EightRunsAreReportedOnTheirRow) {
   // Row 3 of the cross becomes #.#.#.#.#.#.#.#.#.#. on a 20 x 20 grid: ten runs.

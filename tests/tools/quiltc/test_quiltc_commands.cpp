@@ -6,6 +6,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "catalogue/grd_writer.h"
+#include "catalogue/quilt_data.h"
 #include "commands.h"
 
 namespace {
@@ -112,6 +114,46 @@ TEST_F(QuiltcCommands, RefusedBuildLeavesThePreviousFile) {
             1);
   EXPECT_NE(stderrText.find("w01.quilt:2: world order 0 is also used by"), std::string::npos) << stderrText;
   EXPECT_EQ(fs::file_size(grd()), before);
+}
+
+// A catalogue the game loads but whose pictures break the rules: a 15 x 15 picture ten columns wide
+// and a big picture of lone dots.
+TEST_F(QuiltcCommands, CheckReportsBrokenPictureRules) {
+  auto data = std::make_unique<QuiltData>();
+  data->init();
+  data->setWorldCount(1);
+  data->setWorldOrder(0, 0);
+  QuiltStage& narrow = *data->getWorld(0)->getStage(0);
+  narrow.setName(LANG_TYPE_ENGLISH, L"Narrow");
+  narrow.setCellType(static_cast<_e_cellType>(15));
+  for (int r = 0; r < 15; ++r) {
+    for (int c = 0; c < 10; ++c) narrow.setCellEnabled(r, c, true);
+  }
+  data->getWorld(0)->setStageOrder(0, 0);
+  data->setBigWorldCount(1);
+  data->setBigWorldOrder(0, 0);
+  QuiltBigWorld& dots = *data->getBigWorld(0);
+  dots.setName(LANG_TYPE_ENGLISH, L"Dots");
+  for (unsigned k = 0; k < 25; ++k) {
+    for (int r = 1; r < 20; r += 3) {
+      for (int c = 1; c < 20; c += 3) dots.getStage(k)->setCellEnabled(r, c, true);
+    }
+  }
+  std::vector<unsigned char> bytes;
+  std::string error;
+  ASSERT_TRUE(grd::writeCatalogue(*data, &bytes, &error)) << error;
+  std::ofstream(grd(), std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+
+  EXPECT_EQ(run([&](FILE* o, FILE* e) { return quiltc::checkCommand(grd(), o, e); }), 1);
+  for (const char* expected :
+       {"world 0 stage 0 (order 0) \"Narrow\": the picture spans 10 of 15 columns; it must span at least "
+        "11\n",
+        "big world 0 \"Dots\": 1225 specks, 0 dashes, tiles 12 % to 12 % filled\n",
+        "big world 0: 1225 specks (groups of at most 6 cells); at most 15 are allowed\n",
+        "2 picture rule(s) broken: 1 worlds (1 stages), 1 big worlds (25 stages)\n"}) {
+    EXPECT_NE(stdoutText.find(expected), std::string::npos) << expected << " in\n" << stdoutText;
+  }
 }
 
 TEST_F(QuiltcCommands, CheckAndSolveRefuseADamagedFile) {

@@ -9,7 +9,9 @@
 //   game_scene_clock.cpp      GO, clock, penalties shown, clue greying, end of the play
 //   game_scene_menu.cpp       quit question, settings popup, leaving the screen
 //   game_scene_result.cpp     the result popup and its hand-over
-//   game_scene_pad.cpp        game pad mode (updateUI and the pad touches)
+//   game_scene_pad.cpp        game pad mode (updateUI and the pad touches), carried out by the
+//                             GamePadController child (game_pad_*.cpp), which also takes the
+//                             desktop's keys, controllers and right-button strokes
 //   game_scene_items.cpp      item slots
 //   game_scene_color.cpp      colour painting after a clear
 //   game_scene_tutorial.cpp   the guided tutorial play and the mascot
@@ -40,6 +42,8 @@
 #include "screens/common_ui_scene.h"
 #include "ui/qz_menu_item_layer_zoom.h"
 #include "ui/qz_menu_item_sprite_zoom.h"
+
+class GamePadController;
 
 class GameScene : public CommonUIScene, public PlayScreenLink {
  public:
@@ -186,6 +190,9 @@ class GameScene : public CommonUIScene, public PlayScreenLink {
   void popupClosedByBackKey(PopupBox* popup) override;
 
  private:
+  // The pad's holds, its look and the desktop controls work on the fields below.
+  friend class GamePadController;
+
   // game_scene.cpp
   void registerTouchListener();
   // Long stage names are narrowed so they end before the clock.
@@ -282,6 +289,8 @@ class GameScene : public CommonUIScene, public PlayScreenLink {
   fw::RefPtr<fw::Sprite> _padEraseButton;
   fw::RefPtr<QzMenuItemSpriteZoom> _drawModeItem;
   fw::RefPtr<QzMenuItemSpriteZoom> _eraseModeItem;
+  // The GamePadController child that runs the pad and the desktop controls.
+  fw::RefPtr<fw::Node> _padInput;
 
   // ---- Mascot and tutorial
   fw::RefPtr<fw::Sprite> _catBody;

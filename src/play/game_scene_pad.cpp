@@ -1,61 +1,49 @@
-// Game pad mode. Until the pad itself is built the play screen stays in touch mode whatever the
-// setting says: updateUI lays out the touch controls and the pad hooks have nothing to drive.
+// Game pad mode: the play screen's pad methods, carried out by its GamePadController (the pad's
+// holds, its look and the desktop's keys, controllers and right-button strokes).
+#include "play/game_pad_controller.h"
 #include "play/game_scene.h"
 
-namespace {
-constexpr const char* kPadFillImage = "btn_C_a.png";
-constexpr const char* kPadCrossImage = "btn_X_a.png";
-}  // namespace
-
-void GameScene::updateUI(bool) {
-  _padEnabled = false;
-  _padRepeating = false;
-  _padButtonHeld = false;
-  _padDrawHeld = false;
-  _padEraseHeld = false;
-  if (_padDrawButton) _padDrawButton->setVisible(false);
-  if (_padEraseButton) _padEraseButton->setVisible(false);
-  if (_drawModeItem) _drawModeItem->setVisible(true);
-  if (_eraseModeItem) _eraseModeItem->setVisible(true);
-  if (_padBase && _padBase->getParent()) _padBase->removeFromParentAndCleanup(true);
-  if (_padCursor && _padCursor->getParent()) _padCursor->removeFromParentAndCleanup(true);
-  if (_rowHighlight) _rowHighlight->setVisible(false);
-  if (_columnHighlight) _columnHighlight->setVisible(false);
-  _selectedCellIndex = -1;
-  _dragAxis = -1;
+void GameScene::updateUI(bool pad) {
+  if (GamePadController* controller = GamePadController::of(this)) controller->updateUI(pad);
 }
 
-int GameScene::touchedSelectedPadButtonIndex(fw::Touch*) {
-  return -1;
+int GameScene::touchedSelectedPadButtonIndex(fw::Touch* touch) {
+  GamePadController* controller = GamePadController::of(this);
+  return controller ? controller->padDirectionAt(touch) : -1;
 }
 
-void GameScene::menuCallbackPadTop(float) {}
-void GameScene::menuCallbackPadBottom(float) {}
-void GameScene::menuCallbackPadLeft(float) {}
-void GameScene::menuCallbackPadRight(float) {}
+void GameScene::menuCallbackPadTop(float) {
+  if (GamePadController* controller = GamePadController::of(this); controller && _padButtonHeld)
+    controller->stepOnce(pad::Direction::Top, _padRepeating);
+}
+
+void GameScene::menuCallbackPadBottom(float) {
+  if (GamePadController* controller = GamePadController::of(this); controller && _padButtonHeld)
+    controller->stepOnce(pad::Direction::Bottom, _padRepeating);
+}
+
+void GameScene::menuCallbackPadLeft(float) {
+  if (GamePadController* controller = GamePadController::of(this); controller && _padButtonHeld)
+    controller->stepOnce(pad::Direction::Left, _padRepeating);
+}
+
+void GameScene::menuCallbackPadRight(float) {
+  if (GamePadController* controller = GamePadController::of(this); controller && _padButtonHeld)
+    controller->stepOnce(pad::Direction::Right, _padRepeating);
+}
 
 void GameScene::showTouchMark2(int index) {
-  if (!_board || !_geometry.contains(index)) return;
-  const play::BoardPoint origin = _geometry.markOrigin(index);
-  _rowHighlight->setAnchorPoint(fw::Vec2(0.5f, 1));
-  _rowHighlight->setPositionY(origin.y);
-  _rowHighlight->setVisible(true);
-  _columnHighlight->setAnchorPoint(fw::Vec2(0, 0.5f));
-  _columnHighlight->setPositionX(origin.x);
-  _columnHighlight->setVisible(true);
+  if (GamePadController* controller = GamePadController::of(this)) controller->showCursor(index);
 }
 
-void GameScene::padTouchesBegan(const std::vector<fw::Touch*>&) {}
-void GameScene::padTouchesEnded(const std::vector<fw::Touch*>&) {}
+void GameScene::padTouchesBegan(const std::vector<fw::Touch*>& touches) {
+  if (GamePadController* controller = GamePadController::of(this)) controller->padTouchesBegan(touches);
+}
+
+void GameScene::padTouchesEnded(const std::vector<fw::Touch*>& touches) {
+  if (GamePadController* controller = GamePadController::of(this)) controller->padTouchesEnded(touches);
+}
 
 void GameScene::resetPadHolds() {
-  _padRepeating = false;
-  _padButtonHeld = false;
-  _padDrawHeld = false;
-  _padEraseHeld = false;
-  for (auto& highlight : _padHighlights) {
-    if (highlight) highlight->setVisible(false);
-  }
-  if (_padDrawButton) _padDrawButton->setTexture(std::string(kPadFillImage));
-  if (_padEraseButton) _padEraseButton->setTexture(std::string(kPadCrossImage));
+  if (GamePadController* controller = GamePadController::of(this)) controller->releaseAll();
 }

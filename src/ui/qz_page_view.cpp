@@ -6,6 +6,9 @@
 #include <cmath>
 #include <new>
 
+#include "framework/input/event_dispatcher.h"
+#include "ui/popup_cover.h"
+
 namespace {
 constexpr const char* kGlideKey = "qz_page_glide";
 constexpr float kMinHorizontalSpeed = 1000;  // points per second
@@ -25,7 +28,54 @@ bool QzPageView::init(const fw::Size& viewSize, int direction, const fw::Color4B
   if (!fw::ScrollView::initWithViewSize(viewSize, container_.get())) return false;
   setDirection(direction == 1 ? Direction::VERTICAL : Direction::HORIZONTAL);
   updateInset();
+  addDesktopListeners();
   return true;
+}
+
+void QzPageView::addDesktopListeners() {
+  auto* dispatcher = fw::EventDispatcher::getInstance();
+  if (!keyListener_) {
+    keyListener_ = fw::EventListenerKeyboard::create();
+    keyListener_->onKeyPressed = [this](fw::EventKeyboard::KeyCode key, fw::Event*) { onKeyPressed(key); };
+    dispatcher->addEventListenerWithSceneGraphPriority(keyListener_.get(), this);
+  }
+  if (!wheelListener_) {
+    wheelListener_ = fw::EventListenerMouse::create();
+    wheelListener_->onMouseScroll = [this](fw::EventMouse* event) { onWheel(event); };
+    dispatcher->addEventListenerWithSceneGraphPriority(wheelListener_.get(), this);
+  }
+}
+
+// Keys and the wheel reach the view whatever lies over it, so it checks what a finger would meet.
+bool QzPageView::acceptsDesktopInput() const {
+  if (!isRunning() || !isTouchEnabled()) return false;
+  for (const fw::Node* n = this; n; n = n->getParent())
+    if (!n->isVisible()) return false;
+  return !ui::isCoveredByPopup(this);
+}
+
+void QzPageView::onKeyPressed(fw::EventKeyboard::KeyCode key) {
+  using Key = fw::EventKeyboard::KeyCode;
+  int delta = 0;
+  if (key == Key::KEY_LEFT_ARROW || (!isHorizontal() && key == Key::KEY_UP_ARROW)) delta = -1;
+  if (key == Key::KEY_RIGHT_ARROW || (!isHorizontal() && key == Key::KEY_DOWN_ARROW)) delta = 1;
+  if (delta != 0 && acceptsDesktopInput()) turnPage(delta);
+}
+
+void QzPageView::onWheel(fw::EventMouse* event) {
+  const float notches = event->getScrollY();
+  if (notches == 0 || !acceptsDesktopInput()) return;
+  turnPage(notches > 0 ? -1 : 1);
+}
+
+void QzPageView::turnPage(int delta) {
+  const float length = pageLength();
+  if (!container_ || pageCount_ == 0 || length <= 0 || !getTouches().empty()) return;
+  const int page = std::clamp(getCurPage() + delta, 1, pageCount_);
+  const float offset =
+      isHorizontal() ? static_cast<float>(1 - page) * length : static_cast<float>(page - pageCount_) * length;
+  targetOffset_ = clampOffset(offset);
+  schedule([this](float dt) { glide(dt); }, 0, kGlideKey);
 }
 
 bool QzPageView::isHorizontal() const {

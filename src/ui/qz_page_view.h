@@ -1,10 +1,14 @@
 // QzPageView: a scroll view that moves page by page. When the last finger lifts, it glides to the
-// page the finger was last moving towards; there is no inertia.
+// page the finger was last moving towards; there is no inertia. On the desktop the mouse wheel
+// (up: back, down: on) and the left and right keys (up and down too for a vertical view) turn one
+// page each, while the view is shown, takes touches and no popup covers it.
 #pragma once
 
 #include "framework/core/color.h"
 #include "framework/core/layer.h"
 #include "framework/core/ref.h"
+#include "framework/input/event.h"
+#include "framework/input/event_listener.h"
 #include "framework/widgets/scroll_view.h"
 
 class QzPageView : public fw::ScrollView {
@@ -27,6 +31,9 @@ class QzPageView : public fw::ScrollView {
   int getPageCount() const { return pageCount_; }
   fw::Vec2 getContainLayerPos() const;
   float getTargetOffset() const { return targetOffset_; }
+  // Glides `delta` pages on from the page the view rests at or glides to, staying within the
+  // pages; nothing while a finger is on the view.
+  void turnPage(int delta);
 
   // Chooses the page after the last finger lifts and starts the glide, also when the view was
   // hidden meanwhile.
@@ -38,6 +45,10 @@ class QzPageView : public fw::ScrollView {
   const char* typeName() const override { return "QzPageView"; }
 
  private:
+  void addDesktopListeners();
+  bool acceptsDesktopInput() const;
+  void onKeyPressed(fw::EventKeyboard::KeyCode key);
+  void onWheel(fw::EventMouse* event);
   bool isHorizontal() const;
   float pageLength() const;
   float clampOffset(float offset) const;
@@ -46,6 +57,8 @@ class QzPageView : public fw::ScrollView {
   void stopGlide();
 
   fw::RefPtr<fw::LayerColor> container_;
+  fw::RefPtr<fw::EventListenerKeyboard> keyListener_;
+  fw::RefPtr<fw::EventListenerMouse> wheelListener_;
   int pageCount_ = 0;
   float targetOffset_ = 0;
 };

@@ -1,5 +1,5 @@
-// The page view's page choice when the finger lifts, its glide, limits and page layout; and the
-// page control's dots.
+// The page view's page choice when the finger lifts, its glide, limits and page layout, its turns
+// by the wheel and the arrow keys; and the page control's dots.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +7,7 @@
 
 #include "framework/core/layer.h"
 #include "framework/render/sprite.h"
+#include "ui/cover_layer.h"
 #include "ui/qz_page_control.h"
 #include "ui/qz_page_view.h"
 #include "ui_fixture.h"
@@ -198,6 +199,85 @@ TEST_F(PageViewTest, VerticalPagesStackFromTheTop) {
   // Any direction other than vertical is horizontal.
   EXPECT_EQ(QzPageView::create(fw::Size(10, 10), 5, fw::Color4B())->getDirection(),
             fw::ScrollView::Direction::HORIZONTAL);
+}
+
+// The wheel and the arrow keys turn one page each, gliding as a drag does, and stop at the ends.
+TEST_F(PageViewTest, WheelAndArrowKeysTurnOnePageAndStopAtTheEnds) {
+  using Key = fw::EventKeyboard::KeyCode;
+  const fw::Vec2 pointer(360, kRow);
+  struct Input {
+    const char* name;
+    int page;  // where the view glides to
+  };
+  const Input inputs[] = {{"wheel down", 2}, {"right", 3}, {"right", 3},   {"wheel down", 3},
+                          {"wheel up", 2},   {"left", 1},  {"wheel up", 1}};
+  for (const Input& in : inputs) {
+    SCOPED_TRACE(in.name);
+    const std::string name = in.name;
+    if (name == "wheel down" || name == "wheel up") {
+      driver().wheel(name == "wheel up" ? 1.0f : -1.0f, pointer);
+      step();
+    } else {
+      driver().keyPress(name == "left" ? Key::KEY_LEFT_ARROW : Key::KEY_RIGHT_ARROW);
+    }
+    EXPECT_EQ(view_->getCurPage(), in.page);
+    wait(1.0f);
+    EXPECT_FLOAT_EQ(x(), -kViewW * (in.page - 1));
+  }
+  // The delegate heard of the glide, so a page control following it moves too.
+  EXPECT_GT(delegate_.notifications, 0);
+}
+
+TEST_F(PageViewTest, VerticalViewTurnsWithUpAndDownAndNotWithTheOtherAxis) {
+  QzPageView* column = QzPageView::create(fw::Size(300, 200), 1, fw::Color4B(0, 0, 0, 0));
+  for (int i = 0; i < 3; ++i) column->addPage(fw::Node::create());
+  screen()->addChild(column);
+  view_->setVisible(false);  // only the column listens
+  step();
+  driver().keyPress(fw::EventKeyboard::KeyCode::KEY_DOWN_ARROW);
+  EXPECT_EQ(column->getCurPage(), 2);
+  driver().keyPress(fw::EventKeyboard::KeyCode::KEY_UP_ARROW);
+  EXPECT_EQ(column->getCurPage(), 1);
+  driver().keyPress(fw::EventKeyboard::KeyCode::KEY_RIGHT_ARROW);
+  EXPECT_EQ(column->getCurPage(), 2);
+  EXPECT_EQ(view_->getCurPage(), 1);
+  // A horizontal view ignores up and down.
+  view_->setVisible(true);
+  column->setVisible(false);
+  driver().keyPress(fw::EventKeyboard::KeyCode::KEY_DOWN_ARROW);
+  EXPECT_EQ(view_->getCurPage(), 1);
+}
+
+// A popup's cover stops fingers; keys and the wheel pass every cover, so the view checks for one.
+TEST_F(PageViewTest, CoveredHiddenOrTouchDisabledViewsIgnoreTheWheelAndKeys) {
+  auto turnAttempt = [&] {
+    driver().wheel(-1, fw::Vec2(360, kRow));
+    step();
+    driver().keyPress(fw::EventKeyboard::KeyCode::KEY_RIGHT_ARROW);
+    return view_->getCurPage();
+  };
+  auto* cover = CoverLayer::create();
+  screen()->addChild(cover, 100);
+  step();
+  EXPECT_EQ(turnAttempt(), 1) << "under a cover";
+  cover->removeFromParentAndCleanup(true);
+  view_->getParent()->setVisible(false);
+  EXPECT_EQ(turnAttempt(), 1) << "inside a hidden parent";
+  view_->getParent()->setVisible(true);
+  view_->setTouchEnabled(false);
+  EXPECT_EQ(turnAttempt(), 1) << "not taking touches";
+  view_->setTouchEnabled(true);
+  EXPECT_EQ(turnAttempt(), 3) << "free again: one page for the wheel, one for the key";
+}
+
+TEST_F(PageViewTest, AFingerOnTheViewKeepsTheWheelFromTurning) {
+  driver().touchDown(fw::Vec2(360, kRow));
+  step();
+  driver().wheel(-1, fw::Vec2(360, kRow));
+  step();
+  EXPECT_EQ(view_->getCurPage(), 1);
+  driver().touchUp(fw::Vec2(360, kRow));
+  step();
 }
 
 class PageControlTest : public uitest::UiTest {

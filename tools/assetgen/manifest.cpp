@@ -42,8 +42,8 @@ const std::vector<AssetEntry> kManifest = {
     {"pad_b_03.png", K::Png, 120, 110, "left arm highlight, anchor (0,0.5) at (0,154)"},
     {"pad_b_04.png", K::Png, 120, 110, "right arm highlight, anchor (1,0.5) at (308,154)"},
     {"pad_select.png", K::Png, 136, 136,
-     "pad cursor: frame around a 116x116 hole at (8,8) from the top-left; the scale formula's k = 15..24 "
-     "puts the hole within 2 scaled pixels of the cell"},
+     "pad cursor: frame around a 118x118 hole at (8,8) from the top-left; the scale formula's k = 15..24 "
+     "centres the hole on the cell within 1.5 points"},
     {"txt_GO.png", K::Png, 380, 190, "\"GO!\" shown at the screen centre"},
     {"time_-1min.png", K::Png, 150, 56, "penalty badge at (cx+193, 1247)"},
     {"time_-2min.png", K::Png, 150, 56, "penalty badge"},

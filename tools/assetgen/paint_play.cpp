@@ -122,24 +122,25 @@ void paintArmHighlight(cairo_t* cr, int w, int h, double angle) {
 }
 
 void paintCursor(cairo_t* cr) {
-  // Frame around the hole (8, 8)-(124, 124); the extra 4 on the right and below is its shadow.
+  // Frame around the hole (8, 8)-(126, 126); the extra 4 on the right and below is its shadow.
+  // A hole of 118 centres the scaled hole on the cell within about a point at every grid size.
   paintBlurredShape(
       cr,
       [](cairo_t* m) {
         roundedRectPath(m, Box{2, 3, 130, 130}, 14);
-        roundedRectPath(m, Box{9, 10, 116, 116}, 4);
+        roundedRectPath(m, Box{9, 10, 118, 118}, 4);
         cairo_set_fill_rule(m, CAIRO_FILL_RULE_EVEN_ODD);
       },
       3, pal::deepPlum, 0.45);
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
   roundedRectPath(cr, Box{0, 0, 132, 132}, 14);
-  roundedRectPath(cr, Box{8, 8, 116, 116}, 4);
+  roundedRectPath(cr, Box{8, 8, 118, 118}, 4);
   fillVertical(cr, 0, 132, lighter(pal::coral, 0.25), darker(pal::coral, 0.1));
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
   roundedRectPath(cr, Box{3.5, 3.5, 125, 125}, 11);
   strokeStitches(cr, pal::cream, 1.6, 4, 3);
   // A soft inner glow keeps the frame visible over dark filled cells.
-  roundedRectPath(cr, Box{9, 9, 114, 114}, 3);
+  roundedRectPath(cr, Box{9, 9, 116, 116}, 3);
   strokeSolid(cr, pal::butter, 2, 0.8);
 }
 

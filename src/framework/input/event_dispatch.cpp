@@ -1,5 +1,5 @@
-// Delivering touch and key events. Listeners are walked over a retained snapshot, so callbacks
-// may add or remove listeners and nodes (a popup closing itself) while an event is delivered.
+// Delivering touch, key, mouse and controller events. Listeners are walked over a retained snapshot, so
+// callbacks may add or remove listeners and nodes (a popup closing itself) while an event is delivered.
 #include <algorithm>
 
 #include "framework/input/event_dispatcher.h"
@@ -94,14 +94,60 @@ void EventDispatcher::dispatchAllAtOnce(EventTouch* event,
   }
 }
 
+// Presses are dropped while input is suspended; releases still come, so a listener that saw a key
+// go down during the last frame of a screen also sees it come up.
 void EventDispatcher::dispatchKeyboardEvent(EventKeyboard* event) {
-  if (!enabled_ || suspended_) return;
+  if (!enabled_ || (suspended_ && event->isPressed())) return;
   for (const auto& entry : orderedListeners(EventListener::Type::Keyboard)) {
     auto* listener = static_cast<EventListenerKeyboard*>(entry.get());
     if (!canReceive(listener)) continue;
     event->setCurrentTarget(listener->getSceneGraphNode());
     const auto& fn = event->isPressed() ? listener->onKeyPressed : listener->onKeyReleased;
     if (fn) fn(event->getKeyCode(), event);
+    if (event->isStopped()) return;
+  }
+}
+
+// As keys: downs, moves and the wheel are dropped while suspended; ups and cancels come through.
+void EventDispatcher::dispatchMouseEvent(EventMouse* event) {
+  using Kind = EventMouse::MouseEventType;
+  const Kind kind = event->getMouseEventType();
+  if (!enabled_ || (suspended_ && kind != Kind::UP && kind != Kind::CANCEL)) return;
+  for (const auto& entry : orderedListeners(EventListener::Type::Mouse)) {
+    auto* listener = static_cast<EventListenerMouse*>(entry.get());
+    if (!canReceive(listener)) continue;
+    event->setCurrentTarget(listener->getSceneGraphNode());
+    const std::function<void(EventMouse*)>* fn = nullptr;
+    switch (kind) {
+      case Kind::DOWN:
+        fn = &listener->onMouseDown;
+        break;
+      case Kind::MOVE:
+        fn = &listener->onMouseMove;
+        break;
+      case Kind::UP:
+        fn = &listener->onMouseUp;
+        break;
+      case Kind::CANCEL:
+        fn = &listener->onMouseCancel;
+        break;
+      case Kind::SCROLL:
+        fn = &listener->onMouseScroll;
+        break;
+    }
+    if (*fn) (*fn)(event);
+    if (event->isStopped()) return;
+  }
+}
+
+void EventDispatcher::dispatchControllerEvent(EventController* event) {
+  if (!enabled_ || (suspended_ && event->isPressed())) return;
+  for (const auto& entry : orderedListeners(EventListener::Type::Controller)) {
+    auto* listener = static_cast<EventListenerController*>(entry.get());
+    if (!canReceive(listener)) continue;
+    event->setCurrentTarget(listener->getSceneGraphNode());
+    const auto& fn = event->isPressed() ? listener->onButtonPressed : listener->onButtonReleased;
+    if (fn) fn(event->getController(), event->getButton(), event);
     if (event->isStopped()) return;
   }
 }

@@ -1,4 +1,4 @@
-// The event dispatcher: hands touch and key events to the registered listeners in priority
+// The event dispatcher: hands touch, key, mouse and controller events to the registered listeners in priority
 // order. Fixed priorities below 0 come first (lowest first), then listeners attached to nodes
 // (the node drawn on top first), then fixed priorities of 0 and above. Listeners of nodes that
 // are not running get nothing; a node's listeners are removed when the node is destroyed.
@@ -29,13 +29,16 @@ class EventDispatcher : public NodeObserver {
   // Disabled, nothing is delivered at all.
   void setEnabled(bool enabled) { enabled_ = enabled; }
   bool isEnabled() const { return enabled_; }
-  // Suspended (during a scene transition), new touches and keys are dropped; touches already
-  // claimed are cancelled when they end, so nothing is left half pressed.
+  // Suspended (during a scene transition), new touches, key presses, mouse presses and controller
+  // presses are dropped; touches already claimed are cancelled when they end and releases still
+  // come, so nothing is left half pressed.
   void setInputSuspended(bool suspended) { suspended_ = suspended; }
   bool isInputSuspended() const { return suspended_; }
 
   void dispatchTouchEvent(EventTouch* event);
   void dispatchKeyboardEvent(EventKeyboard* event);
+  void dispatchMouseEvent(EventMouse* event);
+  void dispatchControllerEvent(EventController* event);
 
   void nodeDestroyed(Node* node) override;
 

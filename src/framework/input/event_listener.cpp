@@ -28,4 +28,16 @@ EventListenerKeyboard* EventListenerKeyboard::create() {
   return createAutoreleased<EventListenerKeyboard>();
 }
 
+EventListenerMouse* EventListenerMouse::create() {
+  auto* listener = new EventListenerMouse();
+  listener->autorelease();
+  return listener;
+}
+
+EventListenerController* EventListenerController::create() {
+  auto* listener = new EventListenerController();
+  listener->autorelease();
+  return listener;
+}
+
 }  // namespace fw

@@ -15,7 +15,7 @@ class Node;
 
 class EventListener : public Ref {
  public:
-  enum class Type { TouchOneByOne, TouchAllAtOnce, Keyboard };
+  enum class Type { TouchOneByOne, TouchAllAtOnce, Keyboard, Mouse, Controller };
 
   Type getType() const { return type_; }
   // A disabled listener gets no events (touches it already claimed still end quietly).
@@ -98,6 +98,35 @@ class EventListenerKeyboard : public EventListener {
 
  private:
   EventListenerKeyboard() : EventListener(Type::Keyboard) {}
+};
+
+// The mouse buttons that are not a finger (the right and middle ones) and the wheel. Every
+// running listener is told, in priority order, until one stops the event; a button's up or cancel
+// comes even when its down was not seen here.
+class EventListenerMouse : public EventListener {
+ public:
+  static EventListenerMouse* create();
+
+  std::function<void(EventMouse*)> onMouseDown;
+  std::function<void(EventMouse*)> onMouseMove;
+  std::function<void(EventMouse*)> onMouseUp;
+  std::function<void(EventMouse*)> onMouseCancel;
+  std::function<void(EventMouse*)> onMouseScroll;
+
+ private:
+  EventListenerMouse() : EventListener(Type::Mouse) {}
+};
+
+// Game-controller buttons, delivered like keys.
+class EventListenerController : public EventListener {
+ public:
+  static EventListenerController* create();
+
+  std::function<void(int controller, EventController::Button, Event*)> onButtonPressed;
+  std::function<void(int controller, EventController::Button, Event*)> onButtonReleased;
+
+ private:
+  EventListenerController() : EventListener(Type::Controller) {}
 };
 
 }  // namespace fw

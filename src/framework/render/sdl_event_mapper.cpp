@@ -1,4 +1,4 @@
-// Mapping SDL events to touches, the back key and background/foreground.
+// Mapping SDL events to touches, keys, mouse events, controllers and background/foreground.
 #include "framework/render/sdl_event_mapper.h"
 
 #include "framework/input/input_feed.h"
@@ -20,6 +20,31 @@ void FrameworkInputSink::touchCancel(int id, const Vec2& design) {
 }
 void FrameworkInputSink::keyBack() {
   InputFeed::keyBack();
+}
+
+void FrameworkInputSink::keyDown(EventKeyboard::KeyCode key) {
+  InputFeed::keyDown(key);
+}
+void FrameworkInputSink::keyUp(EventKeyboard::KeyCode key) {
+  InputFeed::keyUp(key);
+}
+void FrameworkInputSink::mouseDown(EventMouse::Button button, const Vec2& design) {
+  InputFeed::mouseDown(button, design);
+}
+void FrameworkInputSink::mouseMove(EventMouse::Button button, const Vec2& design) {
+  InputFeed::mouseMove(button, design);
+}
+void FrameworkInputSink::mouseUp(EventMouse::Button button, const Vec2& design) {
+  InputFeed::mouseUp(button, design);
+}
+void FrameworkInputSink::mouseCancel(EventMouse::Button button, const Vec2& design) {
+  InputFeed::mouseCancel(button, design);
+}
+void FrameworkInputSink::mouseScroll(float notches, const Vec2& design) {
+  InputFeed::mouseScroll(notches, design);
+}
+void FrameworkInputSink::controllerButton(int controller, EventController::Button button, bool pressed) {
+  InputFeed::controllerButton(controller, button, pressed);
 }
 
 void FrameworkInputSink::enterBackground() {
@@ -57,11 +82,12 @@ bool SdlEventMapper::handle(const SDL_Event& event) {
     case SDL_FINGERUP:
       handleFinger(event.tfinger);
       return true;
+    case SDL_MOUSEWHEEL:
+      handleWheel(event.wheel);
+      return true;
     case SDL_KEYDOWN:
-      if (!event.key.repeat &&
-          (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
-        sink_->keyBack();
-      }
+    case SDL_KEYUP:
+      handleKey(event.key);
       return true;
     case SDL_WINDOWEVENT:
       return handleWindow(event.window);
@@ -72,27 +98,61 @@ bool SdlEventMapper::handle(const SDL_Event& event) {
       comeToForeground();
       return true;
     default:
+      controllers_.handle(event);
       return true;
   }
 }
 
+void SdlEventMapper::handleKey(const SDL_KeyboardEvent& key) {
+  // The game repeats held keys itself, at its own pace.
+  if (key.repeat) return;
+  const EventKeyboard::KeyCode code = keyCodeForScancode(key.keysym.scancode);
+  if (code == EventKeyboard::KeyCode::KEY_NONE) return;
+  const bool pressed = key.type == SDL_KEYDOWN;
+  // The back key acts once, at its press, as the device's back key does.
+  if (code == EventKeyboard::Back) {
+    if (pressed) sink_->keyBack();
+    return;
+  }
+  if (pressed ? !keysDown_.insert(code).second : keysDown_.erase(code) == 0) return;
+  pressed ? sink_->keyDown(code) : sink_->keyUp(code);
+}
+
+void SdlEventMapper::handleWheel(const SDL_MouseWheelEvent& wheel) {
+  if (wheel.which == SDL_TOUCH_MOUSEID || wheel.y == 0) return;
+  const int notches = wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -wheel.y : wheel.y;
+  lastMouse_ = toDesign(static_cast<float>(wheel.mouseX), static_cast<float>(wheel.mouseY));
+  sink_->mouseScroll(static_cast<float>(notches), lastMouse_);
+}
+
 void SdlEventMapper::handleMouseButton(const SDL_MouseButtonEvent& button) {
-  if (button.which == SDL_TOUCH_MOUSEID || button.button != SDL_BUTTON_LEFT) return;
+  if (button.which == SDL_TOUCH_MOUSEID) return;
   Vec2 at = toDesign(static_cast<float>(button.x), static_cast<float>(button.y));
-  if (button.type == SDL_MOUSEBUTTONDOWN && !mouseDown_) {
+  lastMouse_ = at;
+  const bool pressed = button.type == SDL_MOUSEBUTTONDOWN;
+  if (button.button != SDL_BUTTON_LEFT) {
+    const EventMouse::Button other = button.button == SDL_BUTTON_RIGHT    ? EventMouse::Button::RIGHT
+                                     : button.button == SDL_BUTTON_MIDDLE ? EventMouse::Button::MIDDLE
+                                                                          : EventMouse::Button::NONE;
+    if (other == EventMouse::Button::NONE) return;
+    if (pressed ? !otherButtons_.insert(other).second : otherButtons_.erase(other) == 0) return;
+    pressed ? sink_->mouseDown(other, at) : sink_->mouseUp(other, at);
+    return;
+  }
+  if (pressed && !mouseDown_) {
     mouseDown_ = true;
     sink_->touchDown(kMouseTouchId, at);
-  } else if (button.type == SDL_MOUSEBUTTONUP && mouseDown_) {
+  } else if (!pressed && mouseDown_) {
     mouseDown_ = false;
     sink_->touchUp(kMouseTouchId, at);
   }
-  lastMouse_ = at;
 }
 
 void SdlEventMapper::handleMouseMotion(const SDL_MouseMotionEvent& motion) {
-  if (motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) return;
+  if (motion.which == SDL_TOUCH_MOUSEID) return;
   lastMouse_ = toDesign(static_cast<float>(motion.x), static_cast<float>(motion.y));
-  sink_->touchMove(kMouseTouchId, lastMouse_);
+  if (mouseDown_) sink_->touchMove(kMouseTouchId, lastMouse_);
+  for (EventMouse::Button other : otherButtons_) sink_->mouseMove(other, lastMouse_);
 }
 
 int SdlEventMapper::fingerId(SDL_FingerID finger, bool allocate) {
@@ -136,10 +196,7 @@ bool SdlEventMapper::handleWindow(const SDL_WindowEvent& window) {
       break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
       // A press that loses the window never gets its release.
-      if (mouseDown_) {
-        mouseDown_ = false;
-        sink_->touchCancel(kMouseTouchId, lastMouse_);
-      }
+      releaseEverything();
       break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
       setViewport(window.data1, window.data2, design_);
@@ -153,7 +210,7 @@ bool SdlEventMapper::handleWindow(const SDL_WindowEvent& window) {
 void SdlEventMapper::goToBackground() {
   if (background_) return;
   background_ = true;
-  cancelAllTouches();
+  releaseEverything();
   sink_->enterBackground();
 }
 
@@ -163,12 +220,17 @@ void SdlEventMapper::comeToForeground() {
   sink_->enterForeground();
 }
 
-void SdlEventMapper::cancelAllTouches() {
+void SdlEventMapper::releaseEverything() {
   if (mouseDown_) sink_->touchCancel(kMouseTouchId, lastMouse_);
   mouseDown_ = false;
   for (const auto& [id, at] : fingerPositions_) sink_->touchCancel(id, at);
   fingers_.clear();
   fingerPositions_.clear();
+  for (EventMouse::Button other : otherButtons_) sink_->mouseCancel(other, lastMouse_);
+  otherButtons_.clear();
+  for (EventKeyboard::KeyCode key : keysDown_) sink_->keyUp(key);
+  keysDown_.clear();
+  controllers_.releaseAll();
 }
 
 }  // namespace fw

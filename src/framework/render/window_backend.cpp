@@ -49,6 +49,9 @@ std::unique_ptr<WindowBackend> WindowBackend::create(const BackendOptions& optio
     if (error) *error = std::string("cannot start SDL video: ") + SDL_GetError();
     return nullptr;
   }
+  // Controllers are a bonus: without the subsystem the game still runs on mouse and keyboard.
+  // SDL reports controllers already plugged in as added, right after this.
+  SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
   SDL_Rect usable{0, 0, options.frameWidth, options.frameHeight + kTitleBarAllowance};
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
     usable = {0, 0, options.frameWidth, options.frameHeight + kTitleBarAllowance};
@@ -60,7 +63,7 @@ std::unique_ptr<WindowBackend> WindowBackend::create(const BackendOptions& optio
   if (!renderer) {
     if (error) *error = std::string("cannot open a window: ") + SDL_GetError();
     if (window) SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER);
     return nullptr;
   }
   return std::unique_ptr<WindowBackend>(new WindowBackend(window, renderer));
@@ -75,8 +78,9 @@ WindowBackend::~WindowBackend() {
   target_.reset();  // drops texture uploads while the renderer exists
   SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
+  mapper_.closeControllers();
   // Only the subsystems opened here: audio keeps running on its own.
-  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER);
 }
 
 void WindowBackend::updateViewport() {

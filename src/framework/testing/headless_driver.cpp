@@ -76,10 +76,51 @@ void HeadlessDriver::keyBack() {
   InputFeed::keyBack();
 }
 
+void HeadlessDriver::keyDown(EventKeyboard::KeyCode key) {
+  InputFeed::keyDown(key);
+}
+void HeadlessDriver::keyUp(EventKeyboard::KeyCode key) {
+  InputFeed::keyUp(key);
+}
+void HeadlessDriver::mouseDown(EventMouse::Button button, const Vec2& design) {
+  InputFeed::mouseDown(button, design);
+}
+void HeadlessDriver::mouseMove(EventMouse::Button button, const Vec2& design) {
+  InputFeed::mouseMove(button, design);
+}
+void HeadlessDriver::mouseUp(EventMouse::Button button, const Vec2& design) {
+  InputFeed::mouseUp(button, design);
+}
+void HeadlessDriver::wheel(float notches, const Vec2& design) {
+  InputFeed::mouseScroll(notches, design);
+}
+void HeadlessDriver::controllerButton(EventController::Button button, bool pressed, int controller) {
+  InputFeed::controllerButton(controller, button, pressed);
+}
+
 void HeadlessDriver::tap(const Vec2& design, int id) {
   touchDown(design, id);
   step(1);
   touchUp(design, id);
+  step(1);
+}
+
+void HeadlessDriver::keyPress(EventKeyboard::KeyCode key) {
+  if (key == EventKeyboard::Back) {
+    keyBack();
+    step(1);
+    return;
+  }
+  keyDown(key);
+  step(1);
+  keyUp(key);
+  step(1);
+}
+
+void HeadlessDriver::controllerPress(EventController::Button button, int controller) {
+  controllerButton(button, true, controller);
+  step(1);
+  controllerButton(button, false, controller);
   step(1);
 }
 

@@ -1,5 +1,6 @@
 // HeadlessDriver: runs the director without a window in fixed frames of 1/60 s, injects touches
-// and keys at design points, sends the application to the background and back, finds nodes of
+// at design points, keys, the right and middle mouse buttons, the wheel and game-controller
+// buttons, sends the application to the background and back, finds nodes of
 // the running scene by tag or type, and dumps the running scene as JSON; during a transition both
 // scenes it shows count as part of the running scene.
 #pragma once
@@ -10,6 +11,7 @@
 
 #include "framework/core/geometry.h"
 #include "framework/core/json.h"
+#include "framework/input/event.h"
 
 namespace fw {
 
@@ -36,8 +38,20 @@ class HeadlessDriver {
   void touchUp(const Vec2& design, int id = 0);
   void touchCancel(const Vec2& design, int id = 0);
   void keyBack();
+  void keyDown(EventKeyboard::KeyCode key);
+  void keyUp(EventKeyboard::KeyCode key);
+  void mouseDown(EventMouse::Button button, const Vec2& design);
+  void mouseMove(EventMouse::Button button, const Vec2& design);
+  void mouseUp(EventMouse::Button button, const Vec2& design);
+  // Wheel notches (up positive) with the pointer at `design`.
+  void wheel(float notches, const Vec2& design);
+  void controllerButton(EventController::Button button, bool pressed, int controller = 0);
   // Down, one frame, up, one frame: the release has been handled when it returns.
   void tap(const Vec2& design, int id = 0);
+  // The back key is pressed and released in one frame; any other key as a tap.
+  void keyPress(EventKeyboard::KeyCode key);
+  // Down, one frame, up, one frame.
+  void controllerPress(EventController::Button button, int controller = 0);
 
   // The application object's background and foreground hooks (when there is one).
   void background();

@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "framework/core/json.h"
+#include "framework/input/key_names.h"
 #include "framework/runtime/director.h"
 #include "framework/store/settings_store.h"
 #include "framework/testing/headless_driver.h"
@@ -96,12 +97,10 @@ bool ScriptRunner::runCommand(const std::vector<std::string>& words, std::string
   }
   if (command == "tap" || command == "down" || command == "move" || command == "up" || command == "cancel")
     return runTouch(words, reason);
-  if (command == "key") {
-    if (args != 1 || words[1] != "back") return fail(reason, "key takes one key name: back");
-    driver_.keyBack();
-    driver_.step(1);
-    return true;
-  }
+  if (command == "key" || command == "keydown" || command == "keyup") return runKey(words, reason);
+  if (command == "rdown" || command == "rmove" || command == "rup") return runRightButton(words, reason);
+  if (command == "wheel") return runWheel(words, reason);
+  if (command == "button") return runButton(words, reason);
   if (command == "background" || command == "foreground") {
     if (!noArgs()) return false;
     command == "background" ? driver_.background() : driver_.foreground();
@@ -151,6 +150,65 @@ bool ScriptRunner::runTouch(const std::vector<std::string>& words, std::string* 
   if (command == "move") driver_.touchMove(point, id);
   if (command == "up") driver_.touchUp(point, id);
   if (command == "cancel") driver_.touchCancel(point, id);
+  driver_.step(1);
+  return true;
+}
+
+bool ScriptRunner::runKey(const std::vector<std::string>& words, std::string* reason) {
+  const std::string& command = words[0];
+  const EventKeyboard::KeyCode key =
+      words.size() == 2 ? keyCodeFromName(words[1]) : EventKeyboard::KeyCode::KEY_NONE;
+  if (key == EventKeyboard::KeyCode::KEY_NONE)
+    return fail(reason, command + " takes one key name: " + keyNameList());
+  if (command == "key") {
+    driver_.keyPress(key);
+    return true;
+  }
+  command == "keydown" ? driver_.keyDown(key) : driver_.keyUp(key);
+  driver_.step(1);
+  return true;
+}
+
+bool ScriptRunner::runRightButton(const std::vector<std::string>& words, std::string* reason) {
+  const std::string& command = words[0];
+  double x = 0, y = 0;
+  if (words.size() != 3 || !parseNumber(words[1], &x) || !parseNumber(words[2], &y))
+    return fail(reason, command + " needs X Y (numbers)");
+  const Vec2 point(static_cast<float>(x), static_cast<float>(y));
+  const auto right = EventMouse::Button::RIGHT;
+  if (command == "rdown") driver_.mouseDown(right, point);
+  if (command == "rmove") driver_.mouseMove(right, point);
+  if (command == "rup") driver_.mouseUp(right, point);
+  driver_.step(1);
+  return true;
+}
+
+bool ScriptRunner::runWheel(const std::vector<std::string>& words, std::string* reason) {
+  int notches = 0;
+  double x = 0, y = 0;
+  const bool placed = words.size() == 4;
+  if ((words.size() != 2 && !placed) || !parseInt(words[1], &notches) ||
+      (placed && (!parseNumber(words[2], &x) || !parseNumber(words[3], &y))))
+    return fail(reason, "wheel needs DY (whole notches, up positive) and optionally X Y");
+  const Size win = Director::getInstance()->getWinSize();
+  const Vec2 point =
+      placed ? Vec2(static_cast<float>(x), static_cast<float>(y)) : Vec2(win.width * 0.5f, win.height * 0.5f);
+  driver_.wheel(static_cast<float>(notches), point);
+  driver_.step(1);
+  return true;
+}
+
+bool ScriptRunner::runButton(const std::vector<std::string>& words, std::string* reason) {
+  EventController::Button button{};
+  const bool edge = words.size() == 3 && (words[2] == "down" || words[2] == "up");
+  if ((words.size() != 2 && !edge) || !controllerButtonFromName(words[1], &button))
+    return fail(reason, "button takes a controller button (" + controllerButtonNameList() +
+                            ") and optionally down or up");
+  if (!edge) {
+    driver_.controllerPress(button);
+    return true;
+  }
+  driver_.controllerButton(button, words[2] == "down");
   driver_.step(1);
   return true;
 }

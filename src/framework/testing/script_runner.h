@@ -3,7 +3,16 @@
 //   wait S            advance S seconds in 1/60 s frames
 //   tap X Y [ID]      touch down, one frame, touch up, one frame
 //   down|move|up|cancel X Y [ID]   one touch report, then one frame
-//   key back          the back key, then one frame
+//   key NAME          a key pressed and released: left, right, up, down, a to z, 0 to 9, space,
+//                     return, tab, ...; "back" and "escape" are the back key (pressed and
+//                     released in one frame), any other key is down one frame, then up one frame
+//   keydown NAME | keyup NAME       one edge of a key, then one frame
+//   rdown|rmove|rup X Y             the right mouse button, then one frame
+//   wheel DY [X Y]    the mouse wheel, DY whole notches (up positive), at X Y or the window's
+//                     centre, then one frame
+//   button NAME [down|up]           a game-controller button (a, b, x, y, back, start,
+//                     left_shoulder, right_shoulder, dpad_up, dpad_down, dpad_left, dpad_right):
+//                     one edge then one frame, or without an edge as `key` does
 //   background | foreground
 //   shot FILE.png     the current frame as PNG (needs a renderer)
 //   tree [FILE]       the running scene as JSON (to the output when no file is named)
@@ -51,6 +60,10 @@ class ScriptRunner {
  private:
   bool runCommand(const std::vector<std::string>& words, std::string* reason);
   bool runTouch(const std::vector<std::string>& words, std::string* reason);
+  bool runKey(const std::vector<std::string>& words, std::string* reason);
+  bool runRightButton(const std::vector<std::string>& words, std::string* reason);
+  bool runWheel(const std::vector<std::string>& words, std::string* reason);
+  bool runButton(const std::vector<std::string>& words, std::string* reason);
   bool writeJson(const std::string& json, const std::vector<std::string>& words, std::string* reason);
 
   HeadlessDriver& driver_;

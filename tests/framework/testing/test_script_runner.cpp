@@ -7,6 +7,7 @@
 
 #include "framework/core/layer.h"
 #include "framework/input/event_dispatcher.h"
+#include "framework/input/key_names.h"
 #include "framework/runtime/director.h"
 #include "framework/store/settings_store.h"
 #include "framework/testing/headless_driver.h"
@@ -71,6 +72,50 @@ TEST_F(ScriptTest, TouchCommandsWithIdsFollowOneFingerEach) {
             ScriptRunner::kExitOk);
   EXPECT_EQ(began, 2);
   EXPECT_EQ(ended, 1);
+}
+
+// Every input command, logged by listeners on the scene, with the frames each one runs.
+TEST_F(ScriptTest, KeyMouseWheelAndControllerCommandsReachTheirListeners) {
+  std::vector<std::string> log;
+  auto* keys = EventListenerKeyboard::create();
+  keys->onKeyPressed = [&](EventKeyboard::KeyCode k, Event*) {
+    log.push_back(std::string("+") + keyName(k));
+  };
+  keys->onKeyReleased = [&](EventKeyboard::KeyCode k, Event*) {
+    log.push_back(std::string("-") + keyName(k));
+  };
+  auto* mouse = EventListenerMouse::create();
+  auto where = [](EventMouse* e) {
+    return std::to_string(int(e->getLocation().x)) + "," + std::to_string(int(e->getLocation().y));
+  };
+  mouse->onMouseDown = [&](EventMouse* e) { log.push_back("rdown " + where(e)); };
+  mouse->onMouseMove = [&](EventMouse* e) { log.push_back("rmove " + where(e)); };
+  mouse->onMouseUp = [&](EventMouse* e) { log.push_back("rup " + where(e)); };
+  mouse->onMouseScroll = [&](EventMouse* e) {
+    log.push_back("wheel " + std::to_string(int(e->getScrollY())) + " " + where(e));
+  };
+  auto* pad = EventListenerController::create();
+  pad->onButtonPressed = [&](int, EventController::Button b, Event*) {
+    log.push_back(std::string("+pad ") + controllerButtonName(b));
+  };
+  pad->onButtonReleased = [&](int, EventController::Button b, Event*) {
+    log.push_back(std::string("-pad ") + controllerButtonName(b));
+  };
+  auto* dispatcher = EventDispatcher::getInstance();
+  dispatcher->addEventListenerWithSceneGraphPriority(keys, scene_);
+  dispatcher->addEventListenerWithSceneGraphPriority(mouse, scene_);
+  dispatcher->addEventListenerWithSceneGraphPriority(pad, scene_);
+  const unsigned long long before = driver_.framesRun();
+  EXPECT_EQ(run("key left\nkey escape\nkeydown z\nkeydown z\nkeyup z\nkeyup x\n"
+                "rdown 10 20\nrmove 30 20\nrup 30 25\nwheel -2\nwheel 1 5 6\n"
+                "button a\nbutton dpad_up down\nbutton dpad_up up\nbutton back\n"),
+            ScriptRunner::kExitOk);
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"+left", "-left", "+back", "-back", "+z", "-z", "rdown 10,20",
+                                      "rmove 30,20", "rup 30,25", "wheel -2 360,640", "wheel 1 5,6", "+pad a",
+                                      "-pad a", "+pad dpad_up", "-pad dpad_up", "+back", "-back"}));
+  // key: 2 frames (back: 1); keydown/keyup, rdown/rmove/rup, wheel and button edges: 1; button: 2.
+  EXPECT_EQ(driver_.framesRun() - before, 2u + 1 + 4 + 3 + 2 + 2 + 2 + 2);
 }
 
 TEST_F(ScriptTest, QuitStopsTheScript) {
@@ -151,26 +196,43 @@ TEST_P(BadLines, StopTheRunWithTheLineNumberAndAReason) {
   EXPECT_FALSE(ranAfter);  // the wait after the bad line never ran
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BadLines,
-                         ::testing::Values(BadLine{"wait", "wait needs a number of seconds"},
-                                           BadLine{"wait soon", "wait needs a number of seconds"},
-                                           BadLine{"wait 1s", "wait needs a number of seconds"},
-                                           BadLine{"wait nan", "wait needs a number of seconds"},
-                                           BadLine{"wait -1", "wait must be between 0 and 86400 seconds"},
-                                           BadLine{"wait 1e9", "wait must be between 0 and 86400 seconds"},
-                                           BadLine{"tap 10", "tap needs X Y [ID]"},
-                                           BadLine{"tap 1 2 3 4", "tap needs X Y [ID]"},
-                                           BadLine{"tap x 2", "tap: X and Y must be numbers"},
-                                           BadLine{"down 1 2 one", "down: ID must be an integer"},
-                                           BadLine{"move 1 inf", "move: X and Y must be numbers"},
-                                           BadLine{"key home", "key takes one key name: back"},
-                                           BadLine{"key", "key takes one key name: back"},
-                                           BadLine{"background now", "background takes no arguments"},
-                                           BadLine{"shot frame.jpg", "shot needs one FILE.png"},
-                                           BadLine{"tree a b", "tree takes at most one file name"},
-                                           BadLine{"store a b", "store takes at most one file name"},
-                                           BadLine{"quit 0", "quit takes no arguments"},
-                                           BadLine{"TAP 1 2", "unknown command 'TAP'"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadLines,
+    ::testing::Values(
+        BadLine{"wait", "wait needs a number of seconds"},
+        BadLine{"wait soon", "wait needs a number of seconds"},
+        BadLine{"wait 1s", "wait needs a number of seconds"},
+        BadLine{"wait nan", "wait needs a number of seconds"},
+        BadLine{"wait -1", "wait must be between 0 and 86400 seconds"},
+        BadLine{"wait 1e9", "wait must be between 0 and 86400 seconds"},
+        BadLine{"tap 10", "tap needs X Y [ID]"}, BadLine{"tap 1 2 3 4", "tap needs X Y [ID]"},
+        BadLine{"tap x 2", "tap: X and Y must be numbers"},
+        BadLine{"down 1 2 one", "down: ID must be an integer"},
+        BadLine{"move 1 inf", "move: X and Y must be numbers"},
+        BadLine{"key f5",
+                "key takes one key name: left, right, up, down, a to z, 0 to 9, back, escape, menu, return, "
+                "enter, space, tab, backspace, pageup, pagedown, home, end"},
+        BadLine{"key",
+                "key takes one key name: left, right, up, down, a to z, 0 to 9, back, escape, menu, return, "
+                "enter, space, tab, backspace, pageup, pagedown, home, end"},
+        BadLine{"keydown a b",
+                "keydown takes one key name: left, right, up, down, a to z, 0 to 9, back, escape, menu, "
+                "return, enter, space, tab, backspace, pageup, pagedown, home, end"},
+        BadLine{"rdown 1", "rdown needs X Y (numbers)"}, BadLine{"rup 1 y", "rup needs X Y (numbers)"},
+        BadLine{"wheel", "wheel needs DY (whole notches, up positive) and optionally X Y"},
+        BadLine{"wheel 0.5", "wheel needs DY (whole notches, up positive) and optionally X Y"},
+        BadLine{"wheel 1 2", "wheel needs DY (whole notches, up positive) and optionally X Y"},
+        BadLine{"button z",
+                "button takes a controller button (a, b, x, y, back, start, left_shoulder, right_shoulder, "
+                "dpad_up, dpad_down, dpad_left, dpad_right) and optionally down or up"},
+        BadLine{"button a held",
+                "button takes a controller button (a, b, x, y, back, start, left_shoulder, right_shoulder, "
+                "dpad_up, dpad_down, dpad_left, dpad_right) and optionally down or up"},
+        BadLine{"background now", "background takes no arguments"},
+        BadLine{"shot frame.jpg", "shot needs one FILE.png"},
+        BadLine{"tree a b", "tree takes at most one file name"},
+        BadLine{"store a b", "store takes at most one file name"},
+        BadLine{"quit 0", "quit takes no arguments"}, BadLine{"TAP 1 2", "unknown command 'TAP'"}));
 
 }  // namespace
 }  // namespace fw

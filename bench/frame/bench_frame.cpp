@@ -1,6 +1,7 @@
 // Frame benchmark: CPU time per frame of the busiest play screen through the framework (update,
 // node visit and batching, then SDL's software rasterising) against a plain SDL loop drawing
-// the same quads with SDL_RenderCopy / SDL_RenderFillRect, offscreen at 720 x 1280.
+// the same quads with SDL_RenderCopy / SDL_RenderFillRect, offscreen at 720 x 1280, with and
+// without SDL's pixel work.
 #include <time.h>
 
 #include <algorithm>
@@ -49,13 +50,19 @@ void printComparison(const Samples& framework, const Samples& plain) {
               framework.p99() / plain.p99());
 }
 
-Samples runFramework(fw::OffscreenTarget& frame) {
+// Without rasterising: the renderer's clip is one pixel, so every draw call is made and queued in
+// full and SDL skips only the pixel work (a one-pixel output would instead shrink every rectangle
+// to nothing before it reaches SDL).
+const SDL_Rect kOnePixel{0, 0, 1, 1};
+
+Samples runFramework(fw::OffscreenTarget& frame, bool rasterise) {
   fw::Director* director = fw::Director::getInstance();
   director->setRenderTarget(frame.target());
   Samples s;
   for (int i = 0; i < kFrames + kWarmup; ++i) {
     double t0 = cpuMs();
     frame.begin(fw::Color4B(0, 0, 0, 255));
+    if (!rasterise) SDL_RenderSetClipRect(frame.target()->renderer(), &kOnePixel);
     director->mainLoop(1.0f / 60);
     frame.finish();
     double t1 = cpuMs();
@@ -91,7 +98,7 @@ Samples runFrameworkOnly() {
   return s;
 }
 
-Samples runPlainLoop(fw::OffscreenTarget& frame, const std::vector<bench::PlainQuad>& quads) {
+Samples runPlainLoop(fw::OffscreenTarget& frame, const std::vector<bench::PlainQuad>& quads, bool rasterise) {
   SDL_Renderer* renderer = frame.target()->renderer();
   std::map<fw::SdlTexture*, SDL_Texture*> textures;
   for (const auto& q : quads) {
@@ -108,6 +115,7 @@ Samples runPlainLoop(fw::OffscreenTarget& frame, const std::vector<bench::PlainQ
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
+    if (!rasterise) SDL_RenderSetClipRect(renderer, &kOnePixel);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     for (const auto& q : quads) {
       if (q.texture) {
@@ -149,17 +157,15 @@ int main() {
 
   auto frame = fw::OffscreenTarget::create(720, 1280);
   frame->target()->setDesignSize(fw::getDesignSize());
-  Samples framework = runFramework(*frame);
+  Samples framework = runFramework(*frame, true);
+  const fw::SdlRenderTarget::Stats stats = frame->target()->stats();
   std::printf("720 x 1280 offscreen, update + draw + software rasterising (%d batches, %d triangles):\n",
-              frame->target()->stats().batches, frame->target()->stats().triangles);
-  printComparison(framework, runPlainLoop(*frame, recorder.quads()));
+              stats.batches, stats.triangles);
+  printComparison(framework, runPlainLoop(*frame, recorder.quads(), true));
 
-  // A one-pixel frame clips every pixel away: what is left is the work before rasterising.
-  auto pixel = fw::OffscreenTarget::create(1, 1);
-  pixel->target()->setDesignSize(fw::getDesignSize());
-  Samples frameworkNoPixels = runFramework(*pixel);
-  std::printf("1 x 1 frame, update + draw calls without rasterising:\n");
-  printComparison(frameworkNoPixels, runPlainLoop(*pixel, recorder.quads()));
+  Samples frameworkNoPixels = runFramework(*frame, false);
+  std::printf("the same without rasterising (every call made, the renderer clipped to one pixel):\n");
+  printComparison(frameworkNoPixels, runPlainLoop(*frame, recorder.quads(), false));
 
   std::printf("update + node visits into a target that keeps nothing:\n");
   runFrameworkOnly().print("nodes only");

@@ -119,7 +119,7 @@ void GameScene::showMissingStage() {
 
 void GameScene::popupCallbackMissingStage(fw::Ref*) {
   playButtonEffect();
-  goBackToSelection(false);
+  goBackToSelection(_tutorial);
 }
 
 void GameScene::goBackToSelection(bool tutorialHome) {

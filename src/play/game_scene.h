@@ -20,6 +20,7 @@
 
 #include <array>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,8 +36,12 @@
 #include "framework/render/label.h"
 #include "framework/render/label_atlas.h"
 #include "framework/render/sprite.h"
+#include "play/color_draw_box.h"
+#include "play/item_paint/paint_strokes.h"
+#include "play/item_paint/random_fill.h"
 #include "play/logic/board_geometry.h"
 #include "play/logic/clue_layout.h"
+#include "play/logic/tutorial_steps.h"
 #include "records/game_links.h"
 #include "records/records_types.h"
 #include "screens/common_ui_scene.h"
@@ -50,6 +55,7 @@ class GameScene : public CommonUIScene, public PlayScreenLink {
   // Node tags and z-orders of the play screen.
   static constexpr int kMarkTagBase = 200;  // a mark on cell i carries 200 + i
   static constexpr int kQuitQuestionTag = 8999;
+  static constexpr int kTutorialCoverTag = 9999;
   static constexpr int kResultCoverTag = 10;
   static constexpr int kItemMenuTag = 1001;
   static constexpr int kItemIconTag = 100;
@@ -110,8 +116,8 @@ class GameScene : public CommonUIScene, public PlayScreenLink {
   void calcGameResult(bool cleared);
   void showResult();
   void popupCallbackResult(fw::Ref* sender);
-  // Hook: what follows a clear once it is recorded. Shows the result; colour painting asks its
-  // question here instead when the player owns a colour set.
+  // What follows a clear once it is recorded (game_scene_color.cpp): the colour question when the
+  // player owns a colour set, else the result.
   virtual void onStageCleared();
 
   // ---- Quit question, settings, enter/exit (game_scene_menu.cpp)
@@ -165,6 +171,20 @@ class GameScene : public CommonUIScene, public PlayScreenLink {
   void tutorialAfterResult();
   void tutorialShowSetting();
   void tutorialSettingAnswered(int tag);
+  // Back while a tutorial message is up asks whether to quit the tutorial; true when handled.
+  bool tutorialBackKey();
+  void popupCallbackTutorialQuit(fw::Ref* sender);
+  // Leaving the tutorial play: the stored current play becomes the current play again.
+  void tutorialLeaving();
+  int getTutorialStep() const { return _tutorialStep; }
+  bool isTutorialInfoShowing() const { return _tutorialInfoShowing; }
+  const play::TutorialSteps& getTutorialSteps() const { return _tutorialSteps; }
+  fw::Node* getTutorialPanel() const { return _tutorialPanel.get(); }
+  fw::Label* getTutorialLabel() const { return _tutorialLabel.get(); }
+  QzMenuItemSpriteZoom* getTutorialOptionItem() const { return _tutorialOptionItem.get(); }
+  QzMenuItemSpriteZoom* getTutorialItemSlot() const { return _tutorialItemSlot.get(); }
+  QzMenuItemSpriteZoom* getTutorialOkItem() const { return _tutorialOkItem.get(); }
+  fw::Sprite* getCatEye() const { return _catEye.get(); }
 
   // ---- State queries (tests, the result popup, the other concerns)
   Phase getPhase() const { return _phase; }
@@ -183,6 +203,10 @@ class GameScene : public CommonUIScene, public PlayScreenLink {
   const _s_quiltPlayDataUser& getResultPlayData() const { return _resultPlayData; }
   QzMenuItemSpriteZoom* getDrawModeItem() const { return _drawModeItem.get(); }
   QzMenuItemSpriteZoom* getEraseModeItem() const { return _eraseModeItem.get(); }
+  QzMenuItemSpriteZoom* getItemSlot(int slot) const;
+  bool isRandomItemRunning() const { return _randomRun.isRunning(); }
+  bool isColorMode() const { return _colorMode; }
+  ColorDrawBox* getColorDrawBox() const { return _colorDrawBox.get(); }
 
   const char* typeName() const override { return "GameScene"; }
 
@@ -234,6 +258,28 @@ class GameScene : public CommonUIScene, public PlayScreenLink {
   void checkAlreadySolved();
   // game_scene_menu.cpp
   void resumeAfterPause();
+  // game_scene_tutorial.cpp
+  void buildTutorialNodes();
+  void placeTutorialItemSlot();
+  void syncTutorialFields();
+  void beginTutorialMessage();
+  void applyTutorialAction(play::TutorialAction action);
+  void openTutorialSettings();
+  void closeTutorialMessage();
+  void resumeTutorialMessage();
+  void setTutorialInputsEnabled(bool enabled);
+  // game_scene_items.cpp
+  void showItemIcon(int slot);
+  void setItemMenuEnabled(bool enabled);
+  void useTimeItem(int minutes);
+  void addItemMinutes(int minutes);
+  void useTutorialItem(fw::Node* button);
+  void startRandomItem(int cells);
+  void endRandomItem(bool resumePlay);
+  // game_scene_color.cpp
+  void startPainting();
+  void undoPaintStroke();
+  void showCellColor(int cell, const fw::Color3B& color);
 
   // ---- State: construction, board and marks
   fw::RefPtr<fw::EventListenerTouchAllAtOnce> _touchListener;
@@ -263,15 +309,18 @@ class GameScene : public CommonUIScene, public PlayScreenLink {
   // ---- Colour painting
   bool _colorMode = false;
   int _selectedColor = -1;
-  std::vector<int> _paintedCells;
-  std::vector<fw::Color3B> _paintedPrevColors;
-  std::vector<int> _paintStrokeSizes;
+  // The painted cells with the colours they had and the size of each stroke, for undo.
+  std::unique_ptr<play::PaintStrokes> _paintStrokes;
   fw::RefPtr<QzMenuItemLayerZoom> _undoItem;
   fw::RefPtr<fw::Sprite> _colorSelectMarker;
+  fw::RefPtr<ColorDrawBox> _colorDrawBox;
+  int _paintColorSet = -1;
+  bool _paintFinished = false;  // "Finish!" was pressed: the bonus is in, the box is off
 
   // ---- Items
   std::array<fw::RefPtr<QzMenuItemSpriteZoom>, kItemSlotCount> _itemSlots;
   int _randomItemRemaining = 0;
+  play::RandomItemRun _randomRun;
 
   // ---- Game pad
   bool _padEnabled = false;
@@ -303,6 +352,9 @@ class GameScene : public CommonUIScene, public PlayScreenLink {
   fw::RefPtr<QzMenuItemSpriteZoom> _tutorialOptionItem;
   fw::RefPtr<QzMenuItemSpriteZoom> _tutorialItemSlot;
   fw::RefPtr<QzMenuItemSpriteZoom> _tutorialOkItem;
+  // Beyond the table: the menu of the three tutorial buttons and the order of the messages.
+  fw::RefPtr<fw::Menu> _tutorialMenu;
+  play::TutorialSteps _tutorialSteps;
 
   // ---- Beyond the table: the play's phase and the back key (the frame's key listener is its
   // own; the play screen gates the key here).

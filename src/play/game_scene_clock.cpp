@@ -30,6 +30,7 @@ fw::Node* pictureOrEmpty(const char* file) {
 }
 }  // namespace
 
+// The GO picture stays in the scene once faded out, hidden, so the frames after it skip it.
 void GameScene::startGoEffect() {
   fw::Node* go = pictureOrEmpty(kGoImage);
   go->setPosition(fw::Vec2(getCenterPosition().x, getCenterPosition().y + kGoRaise));
@@ -40,9 +41,10 @@ void GameScene::startGoEffect() {
       fw::Spawn::create(fw::FadeIn::create(0.5f), fw::ScaleTo::create(0.5f, 1)));
   auto* vanish = fw::EaseExponentialOut::create(
       fw::Spawn::create(fw::FadeOut::create(0.2f), fw::ScaleTo::create(0.2f, 4)));
-  go->runAction(fw::Sequence::create(
-      fw::DelayTime::create(0.1f), appear, fw::CallFunc::create([] { playGoEffect(); }),
-      fw::DelayTime::create(0.6f), vanish, fw::CallFunc::create([this] { gameStart(); })));
+  go->runAction(fw::Sequence::create(fw::DelayTime::create(0.1f), appear,
+                                     fw::CallFunc::create([] { playGoEffect(); }),
+                                     fw::DelayTime::create(0.6f), vanish, fw::Hide::create(),
+                                     fw::CallFunc::create([this] { gameStart(); })));
 }
 
 void GameScene::playGoEffect() {
@@ -173,7 +175,8 @@ void GameScene::calcGameResult(bool cleared) {
   _phase = Phase::Over;
   // What the stroke changed so far is saved before the play is scored and closed.
   flushStrokeSave();
-  if (_padEnabled) resetPadHolds();
+  // Keys and controllers hold pad buttons in touch mode too.
+  resetPadHolds();
   _backKeyEnabled = false;
   stopTimer();
   GameData* data = GameData::getInstance();
@@ -189,10 +192,6 @@ void GameScene::calcGameResult(bool cleared) {
   }
   showResult();
   if (_tutorial) tutorialAfterResult();
-}
-
-void GameScene::onStageCleared() {
-  showResult();
 }
 
 void GameScene::showResult() {

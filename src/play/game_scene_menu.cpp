@@ -90,6 +90,7 @@ void GameScene::popupClosedByBackKey(PopupBox* popup) {
 
 void GameScene::onKeyReleased(fw::EventKeyboard::KeyCode keyCode, fw::Event* event) {
   // The frame's own key listener stays registered; the play switches the back key here.
+  if (keyCode == fw::EventKeyboard::Back && tutorialBackKey()) return;
   if (!_backKeyEnabled) return;
   CommonUIScene::onKeyReleased(keyCode, event);
 }
@@ -104,6 +105,7 @@ void GameScene::onExit() {
   GameData* data = GameData::getInstance();
   data->setPrevSceneType(SCENE_TYPE_PLAY);
   if (data->getGameScene() == this) data->setGameScene(nullptr);
+  tutorialLeaving();
   switchMusic(kMainMusic);
   CommonUIScene::onExit();
 }

@@ -45,5 +45,10 @@ void GameScene::padTouchesEnded(const std::vector<fw::Touch*>& touches) {
 }
 
 void GameScene::resetPadHolds() {
-  if (GamePadController* controller = GamePadController::of(this)) controller->releaseAll();
+  GamePadController* controller = GamePadController::of(this);
+  if (!controller) return;
+  controller->releaseAll();
+  // The keys' cursor in touch mode leaves the board with the end of the play, as the stroke's
+  // highlights do; the on-screen pad's cursor stays with the pad.
+  if (_phase == Phase::Over) controller->hideKeyCursor();
 }

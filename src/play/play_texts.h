@@ -1,4 +1,5 @@
 // Player-visible texts of the play screen and the result popup, in English, Korean and Japanese.
+// Korean and Japanese questions break their line by hand, so the label never leaves a lone "?".
 #pragma once
 
 #include "ui/ui_text.h"
@@ -9,13 +10,13 @@ inline constexpr const char* kUnknownTitle = "???";
 
 inline constexpr ui::LocalText kQuitStageQuestion{
     "Are you sure you want to quit the stage?",
-    "정말 스테이지를 그만두시겠어요?",
-    "ステージを終了してもよろしいですか？",
+    "정말 스테이지를\n그만두시겠어요?",
+    "ステージを\n終了してもよろしいですか？",
 };
 inline constexpr ui::LocalText kQuitTutorialQuestion{
     "Are you sure you want to quit the tutorial?",
-    "정말 튜토리얼을 그만두시겠어요?",
-    "チュートリアルを終了してもよろしいですか？",
+    "정말 튜토리얼을\n그만두시겠어요?",
+    "チュートリアルを\n終了してもよろしいですか？",
 };
 inline constexpr ui::LocalText kColorQuestion{
     "Are you sure you want to paint the color using the color cheat?",

@@ -105,8 +105,15 @@ void HomeScene::menuCallbackStart(fw::Ref*) {
 }
 
 void HomeScene::menuCallbackTutorial(fw::Ref*) {
-  // The tutorial screen is not part of the game yet: the button only clicks.
   playButtonEffect();
+  openTutorial();
+}
+
+bool HomeScene::openTutorial() {
+  fw::Scene* tutorial = ui::createScreen(ScreenId::Tutorial);
+  if (!tutorial) return false;
+  replaceScene(fw::TransitionSlideInR::create(kSlideSeconds, tutorial));
+  return true;
 }
 
 void HomeScene::menuCallbackShowGameCenterBox(fw::Ref*) {
@@ -134,7 +141,8 @@ void HomeScene::popupCallbackQuestionTutorial(fw::Ref* sender) {
   SettingData::getInstance()->setShowFirstTutorialQuestion(false);
   const int answer = selectedTag(sender);
   if (answer == PopupBox::kYesTag) {
-    // The tutorial screen is not part of the game yet: YES closes the question like NO does.
+    if (openTutorial()) return;
+    // No tutorial screen to open: the question closes as NO closes it.
     if (auto* popup = dynamic_cast<PopupBox*>(sender)) popup->hide();
     showUICover(false);
   } else if (answer == PopupBox::kNoTag) {

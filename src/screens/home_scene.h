@@ -50,5 +50,7 @@ class HomeScene : public CommonUIScene {
   void addMakerNotice();
   void startMainMusic();
   void askFirstRunQuestion();
+  // The tutorial screen, sliding in from the right; false when there is none.
+  bool openTutorial();
   void showQuestion(const char* text, void (HomeScene::*selector)(fw::Ref*));
 };

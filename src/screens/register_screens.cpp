@@ -3,6 +3,7 @@
 #include "screens/home_scene.h"
 #include "screens/shop_scene.h"
 #include "screens/stage_select_scene.h"
+#include "screens/tutorial_scene.h"
 #include "screens/world_select_scene.h"
 #include "ui/screen_router.h"
 
@@ -13,6 +14,7 @@ void registerScreens() {
   ui::registerScreen(ScreenId::WorldSelect, &WorldScene::scene);
   ui::registerScreen(ScreenId::StageSelect, &StageScene::scene);
   ui::registerScreen(ScreenId::Shop, &ShopScene::scene);
+  ui::registerScreen(ScreenId::Tutorial, &TutorialScene::scene);
 }
 
 }  // namespace screens

@@ -12,6 +12,7 @@
 #include "screens/screen_widgets.h"
 #include "screens/shop_texts.h"
 #include "ui/message_popup_box.h"
+#include "ui/swapline_box.h"
 
 namespace {
 constexpr int kBought = 1;
@@ -174,14 +175,22 @@ void ShopScene::showMessage(const char* text) {
 void ShopScene::popupCallbackMessage(fw::Ref*) {
   playButtonEffect();
   showUICover(false);
+  // Gold paid for partner games while the partner-games box was up shows at once.
+  updateMoneyLabel();
 }
 
-// The partner-games box that pays gold for installs is not part of the game yet: until it is,
-// the button says so in a message.
+// The partner-games box: installing a partner game pays gold when the player comes back.
 void ShopScene::menuCallbackGetFreeGold(fw::Ref*) {
   playButtonEffect();
   showUICover(true);
-  showMessage(ui::localize(screens::kFreeGoldComingMessage));
+  SwaplineBox* box = SwaplineBox::create();
+  if (!box) {
+    showUICover(false);
+    return;
+  }
+  box->setBackgroundVisible(false);
+  box->setMenuTarget(this, &ShopScene::popupCallbackMessage);
+  box->show(this);
 }
 
 void ShopScene::setItemBoxButton(bool showBuy, bool enabled) {

@@ -1,7 +1,8 @@
 // ShopScene: the item catalogue as cards on swiped pages, eight to a page, over the item info box
 // in shop mode. Picking a card frames it and enables BUY; BUY or a second tap on the card asks
 // the buy question and YES buys into the first free slot. The colour sets exclude each other on
-// the shelf. In Korean a free-gold button sits under the shelf. Back returns to the screen the
+// the shelf. In Korean a free-gold button under the shelf opens the partner-games box, which pays
+// gold for installed partner games. Back returns to the screen the
 // shop was opened from.
 #pragma once
 
@@ -53,7 +54,9 @@ class ShopScene : public CommonUIScene, public fw::ScrollViewDelegate {
   void menuCallbackBuyItem(fw::Ref* card);
   void buyItem();
   void popupCallbackShop(fw::Ref* popup);
+  // Target of the messages and of the partner-games box: the cover goes, the gold is shown anew.
   void popupCallbackMessage(fw::Ref* popup);
+  // The free-gold button: the partner-games box.
   void menuCallbackGetFreeGold(fw::Ref* sender);
 
   void menuCallbackBuy(fw::Ref* sender) override;

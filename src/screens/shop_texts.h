@@ -25,11 +25,5 @@ inline constexpr ui::LocalText kNotEnoughGoldMessage{
     "ゴールドが足りません！\nほかのステージをクリアして\nゴールドを集めましょう。",
 };
 inline constexpr ui::LocalText kFreeGoldText{"Free gold", "골드 무료 추가", "無料ゴールド"};
-// Shown by the free-gold button until the partner-games box is part of the game.
-inline constexpr ui::LocalText kFreeGoldComingMessage{
-    "Free gold from partner games is coming soon!",
-    "제휴 게임으로 무료 골드를 받는 기능이 곧 추가될 예정이에요!",
-    "提携ゲームで無料ゴールドが\nもらえる機能は近日追加予定です！",
-};
 
 }  // namespace screens

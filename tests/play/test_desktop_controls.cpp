@@ -206,6 +206,25 @@ TEST_F(PadTest, EscapeAndBackAreTheBackKeyAndStartOpensAndClosesTheSettings) {
   EXPECT_EQ(g->getRemainingSeconds(), remaining - 1) << "and runs again once it closes";
 }
 
+// The clock runs out while the fill key holds the keys' cursor in touch mode: the end of the play
+// lets go of the key and takes the cursor off the board under the result.
+TEST_F(PadTest, TheClockRunningOutLetsGoOfTheKeysAndTakesTheirCursorAway) {
+  useStages({kSmall});
+  GameScene* g = openWithPad(false);
+  key(Key::KEY_RIGHT_ARROW);  // shows the cursor
+  keyDown(Key::KEY_Z);
+  ASSERT_EQ(status(0), CELL_STATUS_FILLED);
+  ASSERT_EQ(pad()->rules().heldMark(), pad::MarkButton::Fill);
+  wait(1800);
+  ASSERT_EQ(g->getPhase(), GameScene::Phase::Over);
+  EXPECT_EQ(pad()->rules().heldMark(), pad::MarkButton::None);
+  EXPECT_FALSE(shown("pad_select.png"));
+  EXPECT_FALSE(pad()->isKeyCursorShown());
+  keyUp(Key::KEY_Z);
+  key(Key::KEY_RIGHT_ARROW);
+  EXPECT_FALSE(shown("pad_select.png")) << "no key brings it back over the result";
+}
+
 TEST_F(PadTest, NothingReachesTheBoardBeforeGo) {
   useStages({kSmall});
   GameScene* g = open(false);

@@ -9,8 +9,10 @@
 #include "screens_fixture.h"
 #include "services/hxgame_center.h"
 #include "ui/game_center_box.h"
+#include "ui/pxl_layers.h"
 #include "ui/pxl_sprite.h"
 #include "ui/question_popup_box.h"
+#include "ui/screen_router.h"
 #include "ui/setting_box.h"
 
 namespace {
@@ -19,6 +21,18 @@ using screenstest::ScreensTest;
 
 constexpr const char* kClick = "effect.play sounds/FX/Button_01.mp3";
 constexpr const char* kMainMusicPlay = "music.play sounds/BGM/QuiltWorld_BGM_Main.mp3 loop";
+
+// A bare screen the router hands out in place of another, counting how often it was made.
+template <int N>
+struct StandIn {
+  static inline int made = 0;
+  static fw::Scene* scene() {
+    ++made;
+    fw::Scene* scene = pxl::GScene::create();
+    scene->addChild(pxl::GLayer::create());
+    return scene;
+  }
+};
 
 class HomeSceneTest : public ScreensTest {
  protected:
@@ -122,14 +136,21 @@ TEST_F(HomeSceneTest, TitleBreathesBetween097And105EveryThreeSeconds) {
   EXPECT_NEAR(title->getScale(), 1.05f, 0.002f);
 }
 
-TEST_F(HomeSceneTest, StartAndTutorialOnlyClick) {
-  HomeScene* home = enterHome();
-  tapNode(item(home, 0));
-  tapNode(item(home, 1));
-  step(30);
+TEST_F(HomeSceneTest, StartAndTutorialOpenTheirScreens) {
+  ui::registerScreen(ScreenId::WorldSelect, &StandIn<1>::scene);
+  ui::registerScreen(ScreenId::Tutorial, &StandIn<2>::scene);
+  for (int button : {0, 1}) {
+    HomeScene* home = enterHome();
+    tapNode(item(home, button));
+    wait(0.5);
+    EXPECT_EQ(find<HomeScene>("HomeScene"), nullptr) << button;
+    EXPECT_EQ(StandIn<1>::made + StandIn<2>::made, button + 1);
+  }
+  EXPECT_EQ(StandIn<1>::made, 1);
+  EXPECT_EQ(StandIn<2>::made, 1);
   EXPECT_EQ(audioLogCount(kClick), 2);
-  EXPECT_EQ(find<HomeScene>("HomeScene"), home);
-  EXPECT_EQ(home->getChildByTag(CommonUIScene::kCoverLayerTag), nullptr);
+  ui::registerScreen(ScreenId::WorldSelect, nullptr);
+  ui::registerScreen(ScreenId::Tutorial, nullptr);
 }
 
 TEST_F(HomeSceneTest, MainMusicStartsOnlyWhenNothingPlays) {
@@ -207,8 +228,9 @@ TEST_F(HomeSceneTest, FirstRunQuestionOnAFreshStartAndNeverAgainAfterNo) {
   EXPECT_EQ(question(), nullptr);
 }
 
-TEST_F(HomeSceneTest, YesToTheFirstRunQuestionAlsoStopsItForGood) {
+TEST_F(HomeSceneTest, YesToTheFirstRunQuestionOpensTheTutorialAndStopsTheQuestion) {
   SettingData::getInstance()->setShowFirstTutorialQuestion(true);
+  // Without a tutorial screen YES leaves the home screen usable.
   HomeScene* home = enterHome();
   ASSERT_NE(question(), nullptr);
   answer(question(), 1);
@@ -216,6 +238,16 @@ TEST_F(HomeSceneTest, YesToTheFirstRunQuestionAlsoStopsItForGood) {
   EXPECT_EQ(question(), nullptr);
   EXPECT_TRUE(home->getMenu()->isEnabled());
   EXPECT_EQ(childrenTagged(home, CommonUIScene::kCoverBoxTag), 0);
+
+  SettingData::getInstance()->setShowFirstTutorialQuestion(true);
+  ui::registerScreen(ScreenId::Tutorial, &StandIn<2>::scene);
+  enterHome();
+  answer(question(), 1);
+  wait(0.5);
+  EXPECT_EQ(StandIn<2>::made, 1);
+  EXPECT_EQ(find<HomeScene>("HomeScene"), nullptr);
+  EXPECT_FALSE(sandbox_->store()->getBool("_set_showFirstTutorialQuestion", true));
+  ui::registerScreen(ScreenId::Tutorial, nullptr);
 }
 
 TEST_F(HomeSceneTest, APlayerWhoHasPlayedIsNotAsked) {

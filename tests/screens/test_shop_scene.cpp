@@ -1,10 +1,12 @@
 // The shop: the shelf's pages and cards, picking and the buy question, buying and its two
 // failures, the colour-set exclusion, the question of card 10 (whose tag is the cover's), a swipe
 // that is no tap, selling, the free-gold button and the way back.
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "framework/render/label.h"
+#include "framework/runtime/config.h"
 #include "framework/runtime/director.h"
 #include "records/game_data.h"
 #include "records/game_item_data.h"
@@ -18,6 +20,7 @@
 #include "ui/pxl_layers.h"
 #include "ui/qz_label_ttf_stroke.h"
 #include "ui/screen_router.h"
+#include "ui/swapline_box.h"
 
 namespace {
 
@@ -173,11 +176,13 @@ TEST_F(ShopSceneTest, EveryDescriptionFitsItsCardInEveryLanguage) {
   }
 }
 
-TEST_F(ShopSceneTest, FreeGoldButtonShowsInKoreanOnlyAndTellsItIsComing) {
+TEST_F(ShopSceneTest, FreeGoldButtonShowsInKoreanOnlyAndOpensThePartnerGamesBox) {
   for (auto language : {GAME_LANGUAGE_TYPE_ENGLISH, GAME_LANGUAGE_TYPE_JAPANESE}) {
     SettingData::getInstance()->setLanguageType(language);
     EXPECT_EQ(runShop()->getFreeGoldButton(), nullptr) << language;
   }
+  // No service answers here: the box says so and still closes.
+  fw::Config::getInstance()->set("swapline.url", "https://127.0.0.1:9/Client");
   SettingData::getInstance()->setLanguageType(GAME_LANGUAGE_TYPE_KOREAN);
   ShopScene* shop = runShop();
   QzMenuItemSpriteZoom* button = shop->getFreeGoldButton();
@@ -187,12 +192,18 @@ TEST_F(ShopSceneTest, FreeGoldButtonShowsInKoreanOnlyAndTellsItIsComing) {
   EXPECT_EQ(textsOf(button), std::vector<std::string>{"골드 무료 추가"});
   tapNode(button);
   wait(0.6);
-  auto* message = find<MessagePopupBox>("MessagePopupBox");
-  ASSERT_NE(message, nullptr);
+  auto* box = find<SwaplineBox>("SwaplineBox");
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->getParent(), shop);
+  EXPECT_FALSE(box->isBackgroundVisible());
   EXPECT_TRUE(coverUp(shop));
-  answer(message, 0);
+  // Gold paid while the box was up shows when it closes.
+  UserData::getInstance()->addGold(500);
+  answer(box, SwaplineBox::kClose);
+  EXPECT_EQ(find<SwaplineBox>("SwaplineBox"), nullptr);
   EXPECT_FALSE(coverUp(shop));
   EXPECT_EQ(coverLayers(shop), 0);
+  EXPECT_EQ(shop->getMoneyLabel()->getString(), std::to_string(UserData::getInstance()->getGold()));
 }
 
 TEST_F(ShopSceneTest, FirstTapPicksSecondTapAsksAndAnotherCardMovesTheFrame) {
@@ -260,6 +271,10 @@ struct RefusalCase {
   std::vector<int> held;
   const char* message;
 };
+
+void PrintTo(const RefusalCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class ShopRefusal : public ShopSceneTest, public ::testing::WithParamInterface<RefusalCase> {};
 

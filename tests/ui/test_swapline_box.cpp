@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <string>
 
+#include "framework/render/label.h"
 #include "framework/runtime/director.h"
 #include "framework/runtime/file_utils.h"
-#include "framework/render/label.h"
 #include "records/user_data.h"
 #include "swapline_fixture.h"
 
@@ -120,6 +120,7 @@ TEST_F(SwaplineBoxTest, AnUnreachableServiceIsSaidAndTheBoxStillCloses) {
     EXPECT_EQ(box->getStatusText(), kUnreachable) << mode;
     EXPECT_TRUE(box->getItems().empty());
     wait(0.6f);
+    fw::RefPtr<SwaplineBox> kept(box);  // so the test can look at it once it is closed
     tapNode(closeButton(box));
     EXPECT_EQ(box->getParent(), nullptr) << mode;
   }
@@ -138,6 +139,7 @@ TEST_F(SwaplineBoxTest, AnEmptyListSaysSoAndCloses) {
     EXPECT_TRUE(box->getItems().empty()) << mode;
     EXPECT_EQ(box->getStatusText(), "There are no partner games at the moment.");
     wait(0.6f);
+    fw::RefPtr<SwaplineBox> kept(box);
     tapNode(closeButton(box));
     EXPECT_EQ(box->getParent(), nullptr);
   }

@@ -1,6 +1,7 @@
 // Parsing and running script lines.
 #include "framework/testing/script_runner.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -45,6 +46,11 @@ bool fail(std::string* reason, const std::string& text) {
 bool endsWith(const std::string& s, const std::string& suffix) {
   return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
+
+// The built-in commands, in the order the usage lists them.
+constexpr const char* kCommands[] = {
+    "wait",  "tap", "down",  "move",   "up",         "cancel",     "key",  "keydown", "keyup", "rdown",
+    "rmove", "rup", "wheel", "button", "background", "foreground", "shot", "tree",    "store", "quit"};
 
 JsonValue storeValueJson(const StoreValue& value) {
   return std::visit([](const auto& v) { return JsonValue(v); }, value);
@@ -130,7 +136,18 @@ bool ScriptRunner::runCommand(const std::vector<std::string>& words, std::string
     if (args > 1) return fail(reason, command + " takes at most one file name");
     return writeJson(own->second(), words, reason);
   }
-  return fail(reason, "unknown command '" + command + "'");
+  return fail(reason, "unknown command '" + command + "' (commands: " + commandList() + ")");
+}
+
+std::string ScriptRunner::commandList() const {
+  std::string list;
+  for (const char* name : kCommands) list += list.empty() ? name : std::string(", ") + name;
+  // An own command named as a built-in one is never reached, so it is not listed twice.
+  for (const auto& [name, command] : jsonCommands_) {
+    if (std::find(std::begin(kCommands), std::end(kCommands), name) == std::end(kCommands))
+      list += ", " + name;
+  }
+  return list;
 }
 
 bool ScriptRunner::runTouch(const std::vector<std::string>& words, std::string* reason) {

@@ -18,9 +18,10 @@
 //   tree [FILE]       the running scene as JSON (to the output when no file is named)
 //   store [FILE]      every key of the settings store as JSON {"key": value}
 //   quit
-// The program running the script may add commands of its own (addCommand); the game adds
+// The program running the script may add commands of its own (addJsonCommand); the game adds
 // `opened [FILE]`, what it asked the host to open or share so far.
-// A bad line stops the run; error() then says "line N: reason".
+// A bad line stops the run; error() then says "line N: reason" (an unknown command's reason lists
+// the commands).
 #pragma once
 
 #include <functional>
@@ -56,6 +57,8 @@ class ScriptRunner {
   bool quitRequested() const { return quit_; }
   const std::string& error() const { return error_; }
   int linesRun() const { return lineNumber_; }
+  // Every command this runner takes, the program's own last: "wait, tap, ..., quit, opened".
+  std::string commandList() const;
 
  private:
   bool runCommand(const std::vector<std::string>& words, std::string* reason);

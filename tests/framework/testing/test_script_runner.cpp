@@ -19,6 +19,11 @@
 namespace fw {
 namespace {
 
+// What an unknown command's message lists.
+const std::string kBuiltIns =
+    "wait, tap, down, move, up, cancel, key, keydown, keyup, rdown, rmove, rup, wheel, button, background, "
+    "foreground, shot, tree, store, quit";
+
 class ScriptTest : public ::testing::Test, protected SceneTestFixture {
  protected:
   void SetUp() override {
@@ -148,8 +153,10 @@ TEST_F(ScriptTest, AProgramsOwnJsonCommandPrintsOrWritesAndTakesOneFileAtMost) {
   EXPECT_EQ(written, "{\"n\": 2}");
   EXPECT_EQ(run("opened a.json b.json\n"), ScriptRunner::kExitBadLine);
   EXPECT_EQ(runner_.error(), "line 3: opened takes at most one file name");
-  // Built-in commands stay what they are.
+  // Built-in commands stay what they are, and the list of commands names each once.
   runner_.addJsonCommand("quit", [] { return "{}"; });
+  EXPECT_EQ(run("opend\n"), ScriptRunner::kExitBadLine);
+  EXPECT_EQ(runner_.error(), "line 4: unknown command 'opend' (commands: " + kBuiltIns + ", opened)");
   EXPECT_EQ(run("quit\n"), ScriptRunner::kExitOk);
   EXPECT_TRUE(runner_.quitRequested());
 }
@@ -232,7 +239,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"shot frame.jpg", "shot needs one FILE.png"},
         BadLine{"tree a b", "tree takes at most one file name"},
         BadLine{"store a b", "store takes at most one file name"},
-        BadLine{"quit 0", "quit takes no arguments"}, BadLine{"TAP 1 2", "unknown command 'TAP'"}));
+        BadLine{"quit 0", "quit takes no arguments"},
+        BadLine{"TAP 1 2", "unknown command 'TAP' (commands: " + kBuiltIns + ")"}));
 
 }  // namespace
 }  // namespace fw

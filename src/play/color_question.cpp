@@ -1,0 +1,14 @@
+// The colour question.
+#include "play/color_question.h"
+
+#include "play/item_paint_texts.h"
+
+namespace play {
+
+QuestionPopupBox* makeColorQuestion() {
+  QuestionPopupBox* question = QuestionPopupBox::create(ui::localize(kColorQuestionText));
+  if (question) question->setBackgroundVisible(false);
+  return question;
+}
+
+}  // namespace play

@@ -194,7 +194,9 @@ namespace {
 
 using namespace playtest;
 
-TEST_F(PlayItemsSlotsTest, TutorialItemAddsTimeWithoutTouchingTheInventory) {
+// The tutorial play has its own slot for the free item (test_tutorial_play.cpp); the player's
+// slots are off and show nothing, and the inventory stays as it is.
+TEST_F(PlayItemsSlotsTest, TutorialPlayLeavesThePlayersSlotsAndInventoryAlone) {
   useItemStages();
   setSlots({kTime5});
   GameScene* game = open(false);
@@ -202,9 +204,12 @@ TEST_F(PlayItemsSlotsTest, TutorialItemAddsTimeWithoutTouchingTheInventory) {
   wait(2.0);
   ASSERT_EQ(game->getPhase(), GameScene::Phase::Running);
   tapCell(5);  // outside the picture: a minute off
-  ASSERT_LT(game->getRemainingSeconds(), 1800 - 50);
+  const int remaining = game->getRemainingSeconds();
+  ASSERT_LT(remaining, 1800 - 50);
+  EXPECT_FALSE(game->getItemSlot(0)->isEnabled());
+  EXPECT_EQ(slot(0)->getChildByTag(GameScene::kItemIconTag), nullptr);
   tapNode(slot(0));
-  EXPECT_EQ(game->getRemainingSeconds(), 1800);
+  EXPECT_EQ(game->getRemainingSeconds(), remaining);
   EXPECT_EQ(UserData::getInstance()->getOwnItemId(0), kTime5);
   EXPECT_EQ(storedInt("_set_item0"), kTime5);
   EXPECT_EQ(play().stage.useTimeItem, 0);

@@ -5,7 +5,8 @@
 //   stroke  one 20-cell stroke applied when the finger lifts, saves included (a row crossed,
 //           then the same row's crosses removed by a fill stroke)
 //   frame   update + draw of that screen with 400 marks against a plain SDL loop drawing the
-//           same quads, at 720 x 1280 (software rasterising) and into a 1 x 1 frame (none)
+//           same quads, at 720 x 1280 (software rasterising) and into a 1 x 1 frame (none),
+//           and the same frames into a target that keeps nothing (the screen's own share)
 #include <SDL.h>
 #include <time.h>
 
@@ -228,7 +229,31 @@ void compare(const char* title, fw::OffscreenTarget& frame, const std::vector<be
   std::printf("%s\n", title);
   screen.print("play screen (update + draw)");
   plain.print("plain SDL loop, same quads");
-  std::printf("  ratio of medians %.2f\n", screen.at(0.5) / plain.at(0.5));
+  std::printf("  ratio of medians %.2f (aim: at most 1.5)\n", screen.at(0.5) / plain.at(0.5));
+}
+
+// The play screen's own share of a frame: update and node visits into a target that keeps
+// nothing, so the rest of a frame is the framework's SDL target and SDL itself.
+class NullTarget : public fw::RenderTarget {
+ public:
+  void drawTriangles(const fw::Texture*, const fw::Vertex*, int, const int*, int) override {}
+  void pushClip(const fw::Rect&) override {}
+  void popClip() override {}
+};
+
+void benchNodesOnly() {
+  fw::Director* director = fw::Director::getInstance();
+  NullTarget target;
+  director->setRenderTarget(&target);
+  Samples s;
+  for (int i = 0; i < gFrames; ++i) {
+    const double t0 = nowMs();
+    director->mainLoop(1.0f / 60);
+    s.ms.push_back(nowMs() - t0);
+  }
+  director->setRenderTarget(nullptr);
+  std::printf("update + node visits into a target that keeps nothing:\n");
+  s.print("play screen, nodes only");
 }
 
 void benchFrame() {
@@ -248,6 +273,7 @@ void benchFrame() {
   auto pixel = fw::OffscreenTarget::create(1, 1);
   pixel->target()->setDesignSize(fw::getDesignSize());
   compare("1 x 1 frame, without rasterising:", *pixel, recorder.quads());
+  benchNodesOnly();
 }
 
 }  // namespace
@@ -268,10 +294,10 @@ int main(int argc, char** argv) {
     benchFrame();
     return 0;
   }
-  std::printf("open a 20 x 20 stage with a full play record (every cell marked):\n");
+  std::printf("open a 20 x 20 stage with a full play record (every cell marked; aim: median under 5 ms):\n");
   benchOpen(openOnly ? 2000 : 200).print("GameScene::scene()");
   if (openOnly) return 0;
-  std::printf("one 20-cell stroke applied on lift, with its save:\n");
+  std::printf("one 20-cell stroke applied on lift, with its save (aim: median under 2 ms):\n");
   benchStroke(200);
   fw::Director::getInstance()->setRenderTarget(nullptr);
   benchFrame();

@@ -13,6 +13,7 @@
 #include "app/game_config.h"
 #include "app/opened_command.h"
 #include "framework/audio/audio_setup.h"
+#include "framework/net/net_runtime.h"
 #include "framework/render/backend.h"
 #include "framework/runtime/application.h"
 #include "framework/runtime/config.h"
@@ -25,6 +26,7 @@
 #include "screens/app_delegate.h"
 #include "screens/entry_hook.h"
 #include "screens/register_screens.h"
+#include "screens/update_source.h"
 #include "services/desktop_host.h"
 #include "services/native_utils.h"
 
@@ -161,7 +163,12 @@ void runWindow(BackendPtr& backend) {
   }
 }
 
+// Every way out (the quit command, a script's end, the window's close button, the game ending
+// itself) comes here before runApp returns: workers are stopped and joined first, so none is
+// still running when exit tears the libraries down.
 void shutDown(BackendPtr& backend) {
+  screens::releaseAssetsUpdater();
+  fw::stopNetworkWorkers();
   fw::Director::getInstance()->purge();
   NativeUtils::setHost(nullptr);
   backend.reset();
@@ -177,6 +184,7 @@ int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
   Options options;
   std::string reason;
   tellFrameworkTheGame();
+  fw::startNetworking();  // on the main thread, before any network worker exists
   if (!parseCommandLine(args, &options, &reason)) return badArguments(err, reason);
   if (options.help) {
     out << usageText();

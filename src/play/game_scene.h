@@ -272,6 +272,7 @@ class GameScene : public CommonUIScene, public PlayScreenLink {
   void showItemIcon(int slot);
   void setItemMenuEnabled(bool enabled);
   void useTimeItem(int minutes);
+  void addItemMinutes(int minutes);
   void useTutorialItem(fw::Node* button);
   void startRandomItem(int cells);
   void endRandomItem(bool resumePlay);

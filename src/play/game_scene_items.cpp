@@ -95,26 +95,26 @@ void GameScene::useTutorialItem(fw::Node* button) {
   // from the inventory and counts nothing in the play record, which the tutorial never saves.
   const _s_gameItemData* item = GameItemData::getInstance()->getGameItemForId(0);
   if (!item || item->type != GAME_ITEM_TYPE_TIME) return;
-  playEffect(kTimeSound);
-  _remainingSeconds = play::remainingAfterTimeItem(_remainingSeconds, item->amount);
-  char image[32];
-  std::snprintf(image, sizeof image, "time_+%dmin.png", item->amount);
-  addTimeEffect(image, false);
-  showRemainingTime();
+  addItemMinutes(item->amount);
   button->removeChildByTag(kItemIconTag, true);
   if (_tutorialItemSlot) _tutorialItemSlot->setEnabled(false);
   showTutorialInfo();
 }
 
 void GameScene::useTimeItem(int minutes) {
-  playEffect(kTimeSound);
-  _remainingSeconds = play::remainingAfterTimeItem(_remainingSeconds, minutes);
-  char image[32];
-  std::snprintf(image, sizeof image, "time_+%dmin.png", minutes);
-  addTimeEffect(image, false);
+  addItemMinutes(minutes);
   play::countItemUse(*GameData::getInstance()->getCurrentPlayUserData(), GAME_ITEM_TYPE_TIME);
   // The minutes are saved with the count at once: a resume must find them on the clock.
   saveElapsedTime();
+}
+
+void GameScene::addItemMinutes(int minutes) {
+  playEffect(kTimeSound);
+  _remainingSeconds = play::remainingAfterTimeItem(_remainingSeconds, minutes);
+  // The floating image shows the item's own minutes, also when the clock took fewer.
+  char image[32];
+  std::snprintf(image, sizeof image, "time_+%dmin.png", minutes);
+  addTimeEffect(image, false);
   showRemainingTime();
 }
 

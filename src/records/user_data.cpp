@@ -48,8 +48,13 @@ void UserData::reload() {
   buyCount_ = store()->getInt(kBuyCountKey, 0);
 }
 
+// Gold lies between 0 and kMaxGold whatever the store holds: a damaged or edited value below
+// is read as 0, one above (a float too large for an int) as the limit.
 int UserData::getGold() const {
-  return store()->getInt(kGoldKey, 0);
+  const float asFloat = store()->getFloat(kGoldKey, 0.0f);
+  if (asFloat >= static_cast<float>(kMaxGold)) return kMaxGold;
+  const int gold = store()->getInt(kGoldKey, 0);
+  return gold < 0 ? 0 : gold;
 }
 
 void UserData::addGold(int n) {
@@ -58,7 +63,7 @@ void UserData::addGold(int n) {
 }
 
 void UserData::setGoldValue(long long gold) {
-  const int clamped = gold > INT_MAX ? INT_MAX : (gold < INT_MIN ? INT_MIN : static_cast<int>(gold));
+  const int clamped = gold > kMaxGold ? kMaxGold : (gold < 0 ? 0 : static_cast<int>(gold));
   store()->setInt(kGoldKey, clamped);
 }
 

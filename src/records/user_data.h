@@ -8,6 +8,8 @@
 class UserData {
  public:
   static constexpr int kSlotCount = 4;
+  // The most gold the wallet holds (the store's largest integer); it never holds less than 0.
+  static constexpr int kMaxGold = 2147483647;
 
   static UserData* getInstance();
   // Reads the slots and the purchase count from the store (a second object stands for a restart).
@@ -15,8 +17,9 @@ class UserData {
   // Reads them again, as after a restart (the store was reopened or replaced).
   void reload();
 
+  // The stored gold, clamped to 0 to kMaxGold.
   int getGold() const;
-  // Stores gold + n (n may be negative), kept within the range of the store's integers.
+  // Stores gold + n (n may be negative), kept within 0 to kMaxGold.
   void addGold(int n);
 
   int getSlotCount() const { return kSlotCount; }

@@ -36,13 +36,19 @@ std::string updateStorageDir() {
 fw::AssetsUpdater* sharedAssetsUpdater(const std::string& archiveUrl, const std::string& versionUrl,
                                        const std::string& storageDir) {
   fw::AssetsUpdater*& updater = updaterSlot();
-  // Kept for the life of the process: a worker may still be finishing when the game ends.
+  // Kept until the program's way out releases it.
   if (!updater) updater = new fw::AssetsUpdater(archiveUrl, versionUrl, storageDir);
   return updater;
 }
 
 fw::AssetsUpdater* existingAssetsUpdater() {
   return updaterSlot();
+}
+
+void releaseAssetsUpdater() {
+  fw::AssetsUpdater*& updater = updaterSlot();
+  delete updater;
+  updater = nullptr;
 }
 
 }  // namespace screens

@@ -23,10 +23,13 @@ std::string updateArchiveUrl();
 std::string updateStorageDir();
 
 // The process-wide updater: made on the first call with these addresses and folder, then returned
-// as it is (later arguments are not looked at). Never destroyed.
+// as it is (later arguments are not looked at). Lives until releaseAssetsUpdater().
 fw::AssetsUpdater* sharedAssetsUpdater(const std::string& archiveUrl, const std::string& versionUrl,
                                        const std::string& storageDir);
 // The updater once made, else none.
 fw::AssetsUpdater* existingAssetsUpdater();
+// Cancels the updater's run, if any, joins its worker and destroys it. Called on the way out of
+// the program, so no worker is inside curl while exit runs the library destructors.
+void releaseAssetsUpdater();
 
 }  // namespace screens

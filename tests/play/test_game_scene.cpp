@@ -238,6 +238,8 @@ TEST_F(PlayTest, QuitQuestionPausesAndYesKeepsThePlayForResume) {
   ASSERT_NE(g->getChildByTag(GameScene::kQuitQuestionTag), nullptr);
   wait(3);
   EXPECT_EQ(g->getRemainingSeconds(), left);
+  tapCell(5);  // the cover under the question keeps the paused board from being marked
+  EXPECT_EQ(status(5), CELL_STATUS_EMPTY);
   keyBack();  // back again closes the question and the clock goes on
   EXPECT_EQ(g->getChildByTag(GameScene::kQuitQuestionTag), nullptr);
   wait(2);

@@ -2,7 +2,10 @@
 // share capture, and the review question after the tenth clear.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <clocale>
 #include <filesystem>
+#include <functional>
 
 #include "framework/runtime/director.h"
 #include "framework/runtime/file_utils.h"
@@ -11,6 +14,7 @@
 #include "records/game_data.h"
 #include "records/setting_data.h"
 #include "services/hxgame_center.h"
+#include "ui/qz_label_ttf_stroke.h"
 #include "ui/rate_popup_box.h"
 
 namespace {
@@ -107,6 +111,36 @@ TEST_F(ResultPopupTest, TheTenthClearAsksForAReviewOnceOnNext) {
   tapCell(0);
   press(result(), ResultPopupBox::kNext);
   EXPECT_EQ(find<RatePopupBox>("RatePopupBox"), nullptr);
+}
+
+// The cleared stage's name on the popup comes from the catalogue's UTF-8, so Korean and Japanese
+// names survive the "C" locale, where a wide-to-narrow conversion would give nothing.
+TEST_F(ResultPopupTest, TheClearedStageNameShowsInEveryLanguageUnderTheCLocale) {
+  setlocale(LC_ALL, "C");
+  const std::pair<_e_gameLanguageType, std::string> cases[] = {
+      {GAME_LANGUAGE_TYPE_ENGLISH, "Stage"},
+      {GAME_LANGUAGE_TYPE_KOREAN, "장난감 성"},
+      {GAME_LANGUAGE_TYPE_JAPANESE, "おもちゃのお城"},
+  };
+  for (const auto& [language, name] : cases) {
+    useStages({kTiny});
+    QuiltStage* stage = GameData::getInstance()->getSelectedStage();
+    stage->setName(LANG_TYPE_KOREAN, L"장난감 성");
+    stage->setName(LANG_TYPE_JAPANESE, L"おもちゃのお城");
+    SettingData::getInstance()->setLanguageType(language);
+    open();
+    tapCell(0);
+    ResultPopupBox* popup = result();
+    ASSERT_NE(popup, nullptr);
+    std::vector<std::string> texts;
+    std::function<void(fw::Node*)> collect = [&](fw::Node* node) {
+      if (auto* label = dynamic_cast<QzLabelTTFStroke*>(node)) texts.push_back(label->getString());
+      for (fw::Node* child : node->getChildren()) collect(child);
+    };
+    collect(popup);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), name), texts.end()) << name;
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "5x5"), texts.end());
+  }
 }
 
 TEST_F(ResultPopupTest, TimeOutKeepsOnlyRetryAndNext) {

@@ -2,6 +2,8 @@
 // the float 0.6 price, and the colour table.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "framework/audio/audio_silent.h"
 #include "records/color_table.h"
 #include "records/game_item_data.h"
@@ -108,6 +110,33 @@ TEST_F(WalletTest, GoldIsReadAndWrittenThroughTheStore) {
   setGold(INT_MAX - 5);
   user.addGold(500);
   EXPECT_EQ(user.getGold(), INT_MAX);
+}
+
+TEST_F(WalletTest, StoredGoldOutsideTheWalletIsClamped) {
+  struct Case {
+    const char* what;
+    std::function<void(fw::SettingsStore*)> store;
+    int expected;
+  };
+  const Case cases[] = {
+      {"negative int", [](fw::SettingsStore* s) { s->setInt("_gg", -50); }, 0},
+      {"negative text", [](fw::SettingsStore* s) { s->setString("_gg", "-7"); }, 0},
+      {"float past the limit", [](fw::SettingsStore* s) { s->setFloat("_gg", 3e10f); }, UserData::kMaxGold},
+      {"float below zero", [](fw::SettingsStore* s) { s->setFloat("_gg", -1e10f); }, 0},
+      {"plain gold", [](fw::SettingsStore* s) { s->setInt("_gg", 250); }, 250},
+  };
+  for (const Case& c : cases) {
+    c.store(sandbox.store());
+    sandbox.store()->flush();
+    sandbox.restart();
+    UserData user;
+    EXPECT_EQ(user.getGold(), c.expected) << c.what;
+  }
+  sandbox.store()->setInt("_gg", 30);
+  UserData user;
+  user.addGold(-100);  // spending more than is there never leaves a debt
+  EXPECT_EQ(user.getGold(), 0);
+  EXPECT_EQ(sandbox.store()->getInt("_gg", -1), 0);
 }
 
 TEST_F(WalletTest, SlotsFillFromTheFirstEmptyOneAndPersist) {

@@ -5,6 +5,7 @@
 #include <atomic>
 
 #include "framework/net/asset_updater_job.h"
+#include "framework/net/net_runtime.h"
 #include "framework/runtime/config.h"
 #include "framework/runtime/main_thread_queue.h"
 #include "framework/store/settings_store.h"
@@ -104,6 +105,7 @@ void AssetsUpdater::checkUpdate() {
     return;
   }
   if (worker_.joinable()) worker_.join();  // the previous run has already posted its end
+  startNetworking();  // curl's global set-up never runs on the worker
   shared_->updating = true;
   UpdateJob job{archiveUrl_,
                 versionUrl_,

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "framework/net/http_transfer.h"
+#include "framework/net/net_runtime.h"
 #include "framework/runtime/config.h"
 #include "framework/runtime/main_thread_queue.h"
 
@@ -19,6 +20,8 @@ struct HttpClient::Job {
 };
 
 namespace {
+
+std::atomic<HttpClient*> g_started{nullptr};
 
 HttpTransferOptions specFor(const HttpRequest& request) {
   HttpTransferOptions options;
@@ -39,14 +42,19 @@ HttpClient* HttpClient::getInstance() {
   // Never destroyed; the worker is stopped by shutdown(), at the latest when the process exits.
   static HttpClient* instance = [] {
     auto* client = new HttpClient();
-    std::atexit([] { getInstance()->shutdown(); });
+    g_started = client;
+    std::atexit(shutdownIfStarted);
     return client;
   }();
   return instance;
 }
 
+void HttpClient::shutdownIfStarted() {
+  if (HttpClient* client = g_started.load()) client->shutdown();
+}
+
 HttpClient::HttpClient() {
-  curl_global_init(CURL_GLOBAL_DEFAULT);
+  startNetworking();  // a no-op when the program already did it on its main thread
   multi_ = curl_multi_init();
   worker_ = std::thread([this] { run(); });
 }

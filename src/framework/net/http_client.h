@@ -31,6 +31,8 @@ class HttpClient {
 
   // Stops the worker, dropping transfers in flight (their callbacks never run). Called at exit.
   void shutdown();
+  // shutdown() on the client if getInstance() ever made it; nothing otherwise.
+  static void shutdownIfStarted();
 
  private:
   struct Job;

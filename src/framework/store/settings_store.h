@@ -17,8 +17,10 @@ class SettingsStore {
   static SettingsStore* getInstance();
 
   // Opens (or creates) the store file "settings.db" in dir. A damaged file is moved aside,
-  // a fresh store is started and one line says so on stderr. Returns false only when no store
-  // file can be used at all (values then stay in memory).
+  // a fresh store is started and one line says so on stderr. A readable file that cannot be
+  // written (a read-only folder, a log that is not a file) is read and its values shown, changes
+  // stay in memory and one line says progress cannot be saved. Returns false when no store file
+  // can be written (values then stay in memory).
   virtual bool open(const std::string& dir) = 0;
   // Flushes what changed, checkpoints and closes the file; values stay readable in memory.
   virtual void close() = 0;
@@ -39,6 +41,10 @@ class SettingsStore {
   // Writes every changed key in one transaction. False when the write failed; the values stay
   // in memory and are written by the next successful flush.
   virtual bool flush() = 0;
+
+  // False when changes of this run cannot reach a store file (the file could only be read, or
+  // not used at all): the game tells the player that progress is not being saved.
+  virtual bool canSave() const = 0;
 
   // Every key and its value, for the script runner's `store` dump and for tests.
   virtual std::map<std::string, StoreValue> all() const = 0;

@@ -2,12 +2,16 @@
 // file aside so the game still starts with a fresh store.
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
+#include <vector>
+
+#include <unistd.h>
 
 #include "framework/store/settings_store_sqlite.h"
 
@@ -54,24 +58,86 @@ bool decodeRow(const SqliteStatement& row, StoreValue& value) {
   return false;
 }
 
+constexpr int kDamagedCopiesKept = 3;
+constexpr const char* kDamagedInfix = ".damaged-";
+
+// The numbers n of every "<path>.damaged-<n>" beside path (not their -wal/-shm companions).
+std::vector<long long> damagedNumbers(const std::string& path) {
+  std::vector<long long> numbers;
+  std::error_code ec;
+  fs::path file(path);
+  const std::string prefix = file.filename().string() + kDamagedInfix;
+  for (fs::directory_iterator it(file.parent_path().empty() ? "." : file.parent_path(), ec), end;
+       !ec && it != end; it.increment(ec)) {
+    std::string name = it->path().filename().string();
+    if (name.rfind(prefix, 0) != 0) continue;
+    std::string digits = name.substr(prefix.size());
+    if (digits.empty() || digits.size() > 18 || digits.find_first_not_of("0123456789") != std::string::npos)
+      continue;
+    numbers.push_back(std::stoll(digits));
+  }
+  std::sort(numbers.begin(), numbers.end());
+  return numbers;
+}
+
+// Keeps the newest kDamagedCopiesKept copies and their companions; older ones go.
+void pruneDamagedCopies(const std::string& path) {
+  std::vector<long long> numbers = damagedNumbers(path);
+  std::error_code ec;
+  for (std::size_t i = 0; i + kDamagedCopiesKept < numbers.size(); ++i) {
+    std::string aside = path + kDamagedInfix + std::to_string(numbers[i]);
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove_all(aside + suffix, ec);
+  }
+}
+
 // Renames path (and its -wal/-shm companions, which belong to it and must never be replayed
-// into a fresh store) to "<path>.damaged-<n>". Returns the new name, empty on failure.
+// into a fresh store) to "<path>.damaged-<n>", n one past the newest copy, and keeps only the
+// newest few copies. Returns the new name, empty on failure.
 std::string moveAside(const std::string& path) {
   std::error_code ec;
-  for (int n = 1; n < 10000; ++n) {
-    std::string aside = path + ".damaged-" + std::to_string(n);
-    if (fs::exists(fs::symlink_status(aside, ec))) continue;
-    fs::rename(path, aside, ec);
-    if (ec) return {};
-    for (const char* suffix : {"-wal", "-shm"}) {
-      if (fs::exists(fs::symlink_status(path + suffix, ec))) fs::rename(path + suffix, aside + suffix, ec);
-    }
-    return aside;
+  std::vector<long long> numbers = damagedNumbers(path);
+  std::string aside = path + kDamagedInfix + std::to_string(numbers.empty() ? 1 : numbers.back() + 1);
+  fs::rename(path, aside, ec);
+  if (ec) return {};
+  for (const char* suffix : {"-wal", "-shm"}) {
+    if (fs::exists(fs::symlink_status(path + suffix, ec))) fs::rename(path + suffix, aside + suffix, ec);
   }
-  return {};
+  pruneDamagedCopies(path);
+  return aside;
+}
+
+// Copies the store file and, when it is a plain file, its log into a fresh private folder, so
+// a store that cannot be written in place can still be read whole. Returns the copy's path,
+// empty when the copy failed.
+std::string copyForReading(const std::string& path, fs::path* folder) {
+  std::error_code ec;
+  *folder = fs::temp_directory_path(ec) / ("quiltopia-store-read-" + std::to_string(::getpid()));
+  fs::remove_all(*folder, ec);
+  if (!fs::create_directories(*folder, ec)) return {};
+  fs::path copy = *folder / fs::path(path).filename();
+  if (!fs::copy_file(path, copy, ec)) return {};
+  if (fs::is_regular_file(fs::symlink_status(path + "-wal", ec)))
+    fs::copy_file(path + "-wal", copy.string() + "-wal", ec);
+  return copy.string();
 }
 
 }  // namespace
+
+bool SqliteSettingsStore::readUnwritable(const std::string& path) {
+  std::error_code ec;
+  if (!fs::is_regular_file(fs::symlink_status(path, ec))) return false;
+  fs::path folder;
+  std::string copy = copyForReading(path, &folder);
+  bool read = !copy.empty() && openFile(copy) == OpenResult::Ok;
+  closeFile();
+  fs::remove_all(folder, ec);
+  if (!read) {
+    // Nothing of a half-read copy is shown: the run starts from the defaults.
+    for (const auto& key : loadedKeys_) values_.erase(key);
+  }
+  loadedKeys_.clear();
+  return read;
+}
 
 bool SqliteSettingsStore::open(const std::string& dir) {
   close();
@@ -99,8 +165,15 @@ bool SqliteSettingsStore::open(const std::string& dir) {
   if (result != OpenResult::Ok) {
     std::string reason = db_.isOpen() ? db_.lastMessage() : "cannot open the file";
     closeFile();
-    std::fprintf(stderr, "settings store: cannot use %s (%s); values are kept in memory only\n", path.c_str(),
-                 reason.c_str());
+    if (result == OpenResult::Unavailable && readUnwritable(path)) {
+      std::fprintf(stderr,
+                   "settings store: %s can be read but not written (%s); showing what it holds, "
+                   "but progress made now cannot be saved\n",
+                   path.c_str(), reason.c_str());
+    } else {
+      std::fprintf(stderr, "settings store: cannot use %s (%s); progress made now cannot be saved\n",
+                   path.c_str(), reason.c_str());
+    }
     return false;
   }
   loadedKeys_.clear();

@@ -92,7 +92,7 @@ bool SqliteSettingsStore::flush() {
 }
 
 bool SqliteSettingsStore::writeDirty() {
-  if (!begin_.run()) return false;
+  if (!begin_.run()) return failWrite();
   for (const auto& key : dirty_) {
     const StoreValue& value = values_.at(key);
     upsert_.bindText(1, key);
@@ -101,12 +101,16 @@ bool SqliteSettingsStore::writeDirty() {
     if (auto* i = std::get_if<int>(&value)) upsert_.bindInt(3, *i);
     if (auto* f = std::get_if<float>(&value)) upsert_.bindDouble(3, *f);
     if (auto* s = std::get_if<std::string>(&value)) upsert_.bindText(3, *s);
-    if (!upsert_.run()) {
-      rollback_.run();
-      return false;
-    }
+    if (!upsert_.run()) return failWrite();
   }
   if (commit_.run()) return true;
+  return failWrite();
+}
+
+// Keeps SQLite's reason for the failed step before the rollback, whose success would replace it
+// with "not an error".
+bool SqliteSettingsStore::failWrite() {
+  writeError_ = db_.lastCode() == SQLITE_OK ? std::string("no reason given") : db_.lastMessage();
   rollback_.run();
   return false;
 }
@@ -114,8 +118,10 @@ bool SqliteSettingsStore::writeDirty() {
 void SqliteSettingsStore::reportWriteFailure() {
   // One line per run of failures, not one per flush, while the disk stays full.
   if (!lastWriteFailed_) {
-    std::fprintf(stderr, "settings store: write to %s failed (%s); values kept in memory\n", path_.c_str(),
-                 db_.lastMessage().c_str());
+    std::fprintf(stderr,
+                 "settings store: cannot write to %s (%s); the changes are kept in memory and written by "
+                 "the next flush that succeeds\n",
+                 path_.c_str(), writeError_.c_str());
   }
   lastWriteFailed_ = true;
 }

@@ -45,6 +45,7 @@ class SqliteSettingsStore : public SettingsStore {
   void requestCheckpoint() override;
   std::map<std::string, StoreValue> all() const override;
   long long writeCount() const override;
+  bool canSave() const override { return db_.isOpen(); }
 
   // True while a store file is open for writing.
   bool isOpen() const;
@@ -67,6 +68,7 @@ class SqliteSettingsStore : public SettingsStore {
   enum class OpenResult { Ok, Damaged, Unavailable };
 
   OpenResult openFile(const std::string& path);
+  bool readUnwritable(const std::string& path);
   OpenResult loadAll();
   OpenResult checkIntegrity();
   bool prepareStatements();
@@ -74,6 +76,7 @@ class SqliteSettingsStore : public SettingsStore {
   void set(const std::string& key, StoreValue value);
   const StoreValue* find(const std::string& key) const;
   bool writeDirty();
+  bool failWrite();
   void reportWriteFailure();
   static int onWalCommit(void* self, struct sqlite3* db, const char* name, int pages);
 
@@ -83,6 +86,7 @@ class SqliteSettingsStore : public SettingsStore {
   SqliteDb db_;
   SqliteStatement begin_, commit_, rollback_, upsert_;
   std::string path_;
+  std::string writeError_;    // SQLite's reason for the last failed write
   std::string damageReason_;  // why the last open found the file damaged, when SQLite did not say
   long long writeCount_ = 0;
   int walPages_ = 0;

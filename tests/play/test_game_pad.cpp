@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "framework/core/geometry.h"
+#include "items_fixture.h"
 #include "pad_fixture.h"
 #include "records/game_data.h"
 #include "records/setting_data.h"
@@ -14,8 +15,11 @@
 
 namespace {
 
+using playtest::kRandom5;
 using playtest::kSmall;
+using playtest::kTime3;
 using playtest::PadTest;
+using playtest::placeItems;
 
 // A 10 x 10 picture with every cell of the top row and the left column filled.
 const std::vector<std::string> kTen = {"##########", "#.........", "#.........", "#.........", "#.........",
@@ -51,6 +55,28 @@ TEST_F(PadTest, PadModeShowsThePadButtonsAndCursorAndTheSettingsBoxSwitchesItBac
   keyBack();  // closes the box
   tapCell(0);
   EXPECT_EQ(status(0), CELL_STATUS_FILLED) << "strokes work again";
+}
+
+// The four item slots stand in a row above the pad in pad mode and around the mode buttons in
+// touch mode, and move at once when the settings box switches the mode.
+TEST_F(PadTest, ItemSlotsTakeTheirPlacesOfEachMode) {
+  useStages({kSmall});
+  placeItems({kTime3, kRandom5});
+  const fw::Vec2 padPlaces[] = {{376, 375}, {474, 375}, {572, 375}, {670, 375}};
+  const fw::Vec2 touchPlaces[] = {{445, 319}, {543, 319}, {641, 319}, {420, 218}};
+  GameScene* g = openWithPad(true);
+  for (int slot = 0; slot < GameScene::kItemSlotCount; ++slot) {
+    ASSERT_NE(g->getItemSlot(slot), nullptr) << slot;
+    EXPECT_EQ(g->getItemSlot(slot)->getPosition(), padPlaces[slot]) << slot;
+  }
+  tapNode(g->getSettingButton());
+  wait(0.5);
+  tapWith(kPadToggle, 0);
+  for (int slot = 0; slot < GameScene::kItemSlotCount; ++slot)
+    EXPECT_EQ(g->getItemSlot(slot)->getPosition(), touchPlaces[slot]) << slot;
+  tapWith(kPadToggle, 0);
+  for (int slot = 0; slot < GameScene::kItemSlotCount; ++slot)
+    EXPECT_EQ(g->getItemSlot(slot)->getPosition(), padPlaces[slot]) << slot;
 }
 
 TEST_F(PadTest, TapOnTopInTheFirstRowWrapsAndHoldingTopStopsAtTheFirstRow) {

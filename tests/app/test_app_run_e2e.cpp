@@ -80,6 +80,27 @@ TEST_F(AppRun, BadArgumentsPrintAReasonAndTheUsageAndExit2) {
   }
 }
 
+TEST_F(AppRun, UnusablePathsExit2WithTheReason) {
+  std::filesystem::create_directories(dir_ / "folder");
+  std::filesystem::create_directories(dir_ / "empty_assets");
+  const std::string folder = (dir_ / "folder").string();
+  const std::string script = writeScript("quit\n");
+  const struct {
+    std::string args, reason;
+  } cases[] = {
+      {"--headless --script " + folder, "--script " + folder + ": is a folder, not a file"},
+      {"--headless --config " + folder + " --script " + script,
+       "--config " + folder + ": is a folder, not a file"},
+      {"--headless --assets " + (dir_ / "empty_assets").string() + " --script " + script,
+       "holds no game assets"},
+  };
+  for (const auto& c : cases) {
+    RunResult r = run(c.args);
+    EXPECT_EQ(r.exitCode, 2) << c.args << "\n" << r.output << r.errors;
+    EXPECT_NE(r.errors.find(c.reason), std::string::npos) << c.args << "\n" << r.errors;
+  }
+}
+
 TEST_F(AppRun, StoreDumpsTheSettingsStoreAsJson) {
   RunResult r = run("--headless --script " + writeScript("store\n"));
   ASSERT_EQ(r.exitCode, 0) << r.output << r.errors;

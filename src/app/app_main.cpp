@@ -192,6 +192,7 @@ int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
     out << usageText();
     return kExitOk;
   }
+  if (!checkOptionPaths(options, &reason)) return badArguments(err, reason);
   unsigned seed = 0;
   if (!setUpPlatform(options, &seed, err)) return kExitBadArguments;
   BackendPtr backend;

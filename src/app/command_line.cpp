@@ -3,6 +3,9 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
 
 #include "framework/runtime/file_utils.h"
 
@@ -85,6 +88,39 @@ bool parseCommandLine(const std::vector<std::string>& args, Options* options, st
   if (parsed.headless && parsed.script.empty() && !parsed.help)
     return fail(reason, "--headless needs --script (frames advance only by the script)");
   *options = std::move(parsed);
+  return true;
+}
+
+namespace {
+
+// A regular file that can be opened for reading; otherwise *why says what it is.
+bool isReadableFile(const std::string& path, std::string* why) {
+  std::error_code ec;
+  auto status = std::filesystem::status(path, ec);
+  if (std::filesystem::is_directory(status)) return fail(why, "is a folder, not a file");
+  if (!std::filesystem::exists(status)) return fail(why, "no such file");
+  if (!std::ifstream(path)) return fail(why, "cannot be read");
+  return true;
+}
+
+// An asset folder holds at least the pictures folder with something in it.
+bool holdsAssets(const std::string& dir) {
+  std::error_code ec;
+  std::filesystem::directory_iterator images(std::filesystem::path(dir) / "images", ec);
+  return !ec && images != std::filesystem::directory_iterator();
+}
+
+}  // namespace
+
+bool checkOptionPaths(const Options& options, std::string* reason) {
+  std::string why;
+  if (!options.script.empty() && options.script != "-" && !isReadableFile(options.script, &why))
+    return fail(reason, "--script " + options.script + ": " + why);
+  if (!options.config.empty() && !isReadableFile(options.config, &why))
+    return fail(reason, "--config " + options.config + ": " + why);
+  if (!options.assets.empty() && !holdsAssets(options.assets))
+    return fail(reason,
+                "--assets " + options.assets + ": holds no game assets (no images/ folder with pictures)");
   return true;
 }
 

@@ -24,6 +24,9 @@ struct Options {
 // False with a one-line reason when the arguments are bad.
 bool parseCommandLine(const std::vector<std::string>& args, Options* options, std::string* reason);
 const char* usageText();
+// False with a one-line reason when a path the options name is unusable: a script or
+// configuration that is not a readable file, an asset folder that holds no pictures.
+bool checkOptionPaths(const Options& options, std::string* reason);
 
 // $XDG_DATA_HOME/<data folder>, else $HOME/.local/share/<data folder>, with the application
 // identity's data folder (tellFrameworkTheGame() sets it).

@@ -202,6 +202,8 @@ void GameScene::showResult() {
   setMenuEnabled(false);
   setListenersEnabled(false);
   hideStrokeFeedback();
+  // Painting may have brought the keys' cursor back after the end of the play.
+  resetPadHolds();
   if (ResultPopupBox* result = ResultPopupBox::create()) {
     result->setBackgroundVisible(true);
     result->setMenuTarget(this, &GameScene::popupCallbackResult);

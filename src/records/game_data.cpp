@@ -46,6 +46,8 @@ void GameData::init() {
 }
 
 void GameData::loadDataFile() {
+  // Records an older build left get their own keys while loading: one flush for all of them.
+  fw::FlushBatch batch;
   long long plays = 0;
   long long cleared = 0;
   auto load = [&](_s_quiltStageUser* record, const char* prefix, int world, int stage) {

@@ -67,6 +67,16 @@ void loadStageRecord(_s_quiltStageUser* record, const char* prefix, int world, i
     readFields(record, slotStageKey, prefix, world, stage);
   } else if (!usesSlotKeys(prefix) || originalKeysAreOurs(prefix, world, stage)) {
     readFields(record, originalStageKey, prefix, world, stage);
+    // Progress an older build left under shared keys without a marker is read by both stages
+    // of a colliding pair; it gets this stage's own keys at once, so a later save of the other
+    // stage (which marks the shared keys as its own) cannot make it read as never played.
+    const bool unmarkedOlderRecord = usesSlotKeys(prefix) &&
+                                     !store()->has(originalOwnerKey(prefix, world, stage)) &&
+                                     store()->has(originalStageKey(prefix, world, stage, "gp"));
+    if (unmarkedOlderRecord) {
+      writeFields(*record, slotStageKey, prefix, world, stage);
+      store()->flush();
+    }
   }
 }
 

@@ -4,6 +4,7 @@
 #include "framework/audio/audio_engine.h"
 #include "framework/core/actions.h"
 #include "framework/runtime/transition.h"
+#include "framework/store/settings_store.h"
 #include "records/game_data.h"
 #include "records/pxl_sound.h"
 #include "records/setting_data.h"
@@ -38,6 +39,7 @@ bool HomeScene::init() {
   addBackground(BACKGROUND_TYPE_HOME);
   addTitlePicture();
   addMakerNotice();
+  addNotSavingNotice();
   initUI(this);
   startMainMusic();
   return true;
@@ -57,6 +59,16 @@ void HomeScene::addTitlePicture() {
 void HomeScene::addMakerNotice() {
   fw::Label* notice = UIHelper::makeLabel(ui::localize(screens::kMakerNotice), kNoticeFontSize);
   notice->setPosition(fw::Vec2(getCenterPosition().x, kNoticeY));
+  addChild(notice);
+}
+
+// The one thing the player learns when the store cannot be written: nothing of this run will
+// be there next time.
+void HomeScene::addNotSavingNotice() {
+  if (fw::SettingsStore::getInstance()->canSave()) return;
+  fw::Label* notice = UIHelper::makeLabel(ui::localize(screens::kNotSavingNotice), kNoticeFontSize);
+  notice->setPosition(fw::Vec2(getCenterPosition().x, kNotSavingY));
+  notice->setName("notSavingNotice");
   addChild(notice);
 }
 

@@ -17,6 +17,7 @@ class HomeScene : public CommonUIScene {
   static constexpr float kBreathSeconds = 1.5f;
   static constexpr float kNoticeY = 150;
   static constexpr float kNoticeFontSize = 22;
+  static constexpr float kNotSavingY = 190;
   static constexpr float kStartY = 516;
   static constexpr float kTutorialY = 358;
   static constexpr float kTopButtonY = 1220;
@@ -48,6 +49,7 @@ class HomeScene : public CommonUIScene {
  private:
   void addTitlePicture();
   void addMakerNotice();
+  void addNotSavingNotice();
   void startMainMusic();
   void askFirstRunQuestion();
   // The tutorial screen, sliding in from the right; false when there is none.

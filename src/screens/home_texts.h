@@ -26,4 +26,11 @@ inline constexpr ui::LocalText kMakerNotice{
     "© 2026 Brightmoor. 無断転載を禁じます。",
 };
 
+// Shown small on the home screen when the store can be read but not written (or not at all).
+inline constexpr ui::LocalText kNotSavingNotice{
+    "Progress cannot be saved on this device.",
+    "이 기기에서는 진행 상황을 저장할 수 없어요.",
+    "この端末では進行状況を保存できません。",
+};
+
 }  // namespace screens

@@ -81,6 +81,7 @@ void SplashScene::downloadUpdate() {
       screens::sharedAssetsUpdater(screens::updateArchiveUrl(), screens::updateVersionUrl(), storage);
   updater->setDelegate(this);
   updater->setConnectionTimeout(kConnectionTimeoutSeconds);
+  updater->setShadowedFolder(files->getAssetRoot());
   updater->checkUpdate();
 }
 

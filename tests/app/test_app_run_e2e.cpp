@@ -9,6 +9,8 @@
 #include <fstream>
 #include <string>
 
+#include "support/temp_dir.h"
+
 namespace {
 
 struct RunResult {
@@ -19,14 +21,6 @@ struct RunResult {
 
 class AppRun : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = std::filesystem::path(::testing::TempDir()) /
-           ("quiltopia_e2e_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-
   std::string writeScript(const std::string& text) {
     std::string path = (dir_ / "script.txt").string();
     std::ofstream(path) << text;
@@ -47,7 +41,8 @@ class AppRun : public ::testing::Test {
     result.errors.assign(std::istreambuf_iterator<char>(errors), std::istreambuf_iterator<char>());
     return result;
   }
-  std::filesystem::path dir_;
+  fwtest::TempDir folder_{"app-run"};
+  std::filesystem::path dir_ = folder_.path();
 };
 
 TEST_F(AppRun, FreshStartReachesHomeWithTheGiftAndTheFirstRunQuestion) {
@@ -82,6 +77,27 @@ TEST_F(AppRun, BadArgumentsPrintAReasonAndTheUsageAndExit2) {
     RunResult r = run(args);
     EXPECT_EQ(r.exitCode, 2) << args << "\n" << r.output << r.errors;
     EXPECT_NE(r.errors.find("usage: quiltopia"), std::string::npos) << args;
+  }
+}
+
+TEST_F(AppRun, UnusablePathsExit2WithTheReason) {
+  std::filesystem::create_directories(dir_ / "folder");
+  std::filesystem::create_directories(dir_ / "empty_assets");
+  const std::string folder = (dir_ / "folder").string();
+  const std::string script = writeScript("quit\n");
+  const struct {
+    std::string args, reason;
+  } cases[] = {
+      {"--headless --script " + folder, "--script " + folder + ": is a folder, not a file"},
+      {"--headless --config " + folder + " --script " + script,
+       "--config " + folder + ": is a folder, not a file"},
+      {"--headless --assets " + (dir_ / "empty_assets").string() + " --script " + script,
+       "holds no game assets"},
+  };
+  for (const auto& c : cases) {
+    RunResult r = run(c.args);
+    EXPECT_EQ(r.exitCode, 2) << c.args << "\n" << r.output << r.errors;
+    EXPECT_NE(r.errors.find(c.reason), std::string::npos) << c.args << "\n" << r.errors;
   }
 }
 

@@ -136,12 +136,17 @@ GameRun runGameKilledAtWrite(const std::string& dir, const std::string& script, 
   }
   for (const std::string& a : gameCommand(dir, writeScript(dir, script))) argv.push_back(a);
   GameRun run = runProcess(argv, dir + "/run.out");
+  // strace counts the writes of each thread on its own; the store writes from the game's main
+  // thread (the first to write), a checkpoint now and then from another one.
   std::ifstream in(trace);
-  std::string line;
+  std::string line, mainThread;
   int count = 0;
   while (std::getline(in, line)) {
-    if (line.find("pwrite64(") != std::string::npos) ++count;
     if (line.find("+++ killed by SIGKILL") != std::string::npos) run.killed = true;
+    if (line.find("pwrite64(") == std::string::npos) continue;
+    const std::string thread = line.substr(0, line.find(' '));
+    if (mainThread.empty()) mainThread = thread;
+    if (thread == mainThread) ++count;
   }
   if (writes) *writes = count;
   return run;

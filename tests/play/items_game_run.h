@@ -44,8 +44,8 @@ struct GameRun {
 // Runs the headless game on dir with the script to its end.
 GameRun runGame(const std::string& dir, const std::string& script);
 // The same under strace: the process is killed with SIGKILL just before its `write`-th write to
-// the store's files (pwrite64), or, with write 0, runs to its end. *writes (when given) receives
-// the number of such writes the run made.
+// the store's files (pwrite64) from one thread, or, with write 0, runs to its end. *writes (when
+// given) receives the number of such writes the game's main thread made.
 GameRun runGameKilledAtWrite(const std::string& dir, const std::string& script, int write,
                              int* writes = nullptr);
 // Whether strace can be run here.

@@ -7,15 +7,20 @@
 #include <cmath>
 
 #include "framework/core/geometry.h"
+#include "items_fixture.h"
 #include "pad_fixture.h"
 #include "records/game_data.h"
 #include "records/setting_data.h"
+#include "ui/screen_router.h"
 #include "ui/setting_box.h"
 
 namespace {
 
+using playtest::kRandom5;
 using playtest::kSmall;
+using playtest::kTime3;
 using playtest::PadTest;
+using playtest::placeItems;
 
 // A 10 x 10 picture with every cell of the top row and the left column filled.
 const std::vector<std::string> kTen = {"##########", "#.........", "#.........", "#.........", "#.........",
@@ -51,6 +56,54 @@ TEST_F(PadTest, PadModeShowsThePadButtonsAndCursorAndTheSettingsBoxSwitchesItBac
   keyBack();  // closes the box
   tapCell(0);
   EXPECT_EQ(status(0), CELL_STATUS_FILLED) << "strokes work again";
+}
+
+// The four item slots stand in a row above the pad in pad mode and around the mode buttons in
+// touch mode, the mascot a little lower in pad mode, and both move at once when the settings box
+// switches the mode.
+TEST_F(PadTest, ItemSlotsAndTheMascotTakeTheirPlacesOfEachMode) {
+  useStages({kSmall});
+  placeItems({kTime3, kRandom5});
+  const fw::Vec2 padPlaces[] = {{376, 375}, {474, 375}, {572, 375}, {670, 375}};
+  const fw::Vec2 touchPlaces[] = {{445, 319}, {543, 319}, {641, 319}, {420, 218}};
+  const fw::Vec2 padMascot(360 + 247, 141), touchMascot(360 + 247, 173);
+  GameScene* g = openWithPad(true);
+  fw::Sprite* body = spriteOf("cat_body.png");
+  fw::Sprite* eye = spriteOf("cat_eye_01.png");
+  ASSERT_NE(body, nullptr);
+  ASSERT_NE(eye, nullptr);
+  auto expectPlaces = [&](const fw::Vec2* slots, const fw::Vec2& mascot, const char* mode) {
+    for (int slot = 0; slot < GameScene::kItemSlotCount; ++slot) {
+      ASSERT_NE(g->getItemSlot(slot), nullptr) << slot;
+      EXPECT_EQ(g->getItemSlot(slot)->getPosition(), slots[slot]) << mode << " slot " << slot;
+    }
+    EXPECT_EQ(body->getPosition(), mascot) << mode;
+    EXPECT_EQ(eye->getPosition(), mascot) << mode;
+  };
+  expectPlaces(padPlaces, padMascot, "pad");
+  tapNode(g->getSettingButton());
+  wait(0.5);
+  tapWith(kPadToggle, 0);
+  expectPlaces(touchPlaces, touchMascot, "touch");
+  tapWith(kPadToggle, 0);
+  expectPlaces(padPlaces, padMascot, "pad again");
+}
+
+// In the tutorial play the free item's slot moves with the mode as slot 0 does.
+TEST_F(PadTest, TheTutorialsItemSlotFollowsTheMode) {
+  useStages({kSmall});
+  SettingData::getInstance()->setGamepadEnabled(false);
+  runScene(ui::createScreen(ScreenId::TutorialPlay));
+  GameScene* g = game();
+  ASSERT_NE(g, nullptr);
+  ASSERT_TRUE(g->getTutorial());
+  QzMenuItemSpriteZoom* slot = g->getTutorialItemSlot();
+  ASSERT_NE(slot, nullptr);
+  EXPECT_EQ(slot->getPosition(), fw::Vec2(360 + 85, 319));
+  g->updateUI(true);  // as the settings box's game-pad toggle does
+  EXPECT_EQ(slot->getPosition(), fw::Vec2(360 + 16, 375));
+  g->updateUI(false);
+  EXPECT_EQ(slot->getPosition(), fw::Vec2(360 + 85, 319));
 }
 
 TEST_F(PadTest, TapOnTopInTheFirstRowWrapsAndHoldingTopStopsAtTheFirstRow) {

@@ -194,20 +194,26 @@ namespace {
 
 using namespace playtest;
 
-TEST_F(PlayItemsSlotsTest, TutorialItemAddsTimeWithoutTouchingTheInventory) {
+TEST_F(PlayItemsSlotsTest, TutorialPlayNeverUsesThePlayersOwnItems) {
   useItemStages();
-  setSlots({kTime5});
+  setSlots({kTime5, kRandom5});
   GameScene* game = open(false);
   game->setTutorial(true);
   wait(2.0);
   ASSERT_EQ(game->getPhase(), GameScene::Phase::Running);
   tapCell(5);  // outside the picture: a minute off
-  ASSERT_LT(game->getRemainingSeconds(), 1800 - 50);
+  const int clock = game->getRemainingSeconds();
+  ASSERT_LT(clock, 1800 - 50);
+  // The tutorial's free item has its own button; the player's slots are off and give nothing away.
+  EXPECT_FALSE(game->getItemSlot(0)->isEnabled());
+  EXPECT_EQ(slot(0)->getChildByTag(GameScene::kItemIconTag), nullptr);
   tapNode(slot(0));
-  EXPECT_EQ(game->getRemainingSeconds(), 1800);
+  tapNode(slot(1));
+  EXPECT_EQ(game->getRemainingSeconds(), clock);
+  EXPECT_FALSE(game->isRandomItemRunning());
   EXPECT_EQ(UserData::getInstance()->getOwnItemId(0), kTime5);
-  EXPECT_EQ(storedInt("_set_item0"), kTime5);
-  EXPECT_EQ(play().stage.useTimeItem, 0);
+  EXPECT_EQ(storedInt("_set_item1"), kRandom5);
+  EXPECT_EQ(play().stage.useTimeItem + play().stage.useRandomItem, 0);
 }
 
 }  // namespace

@@ -231,6 +231,28 @@ TEST_F(StageStoreTest, ProgressOfAnOlderBuildIsReadFromTheOriginalKeys) {
   EXPECT_EQ(sandbox.store()->getInt("_wm2_3gc"), 2);
 }
 
+TEST_F(StageStoreTest, AnOlderRecordUnderCollidingKeysSurvivesAFreshPlayOfTheOtherStage) {
+  // An older build cleared world 1 stage 11; its keys are shared with world 11 stage 1.
+  sandbox.store()->setInt("_wm111gp", 3);
+  sandbox.store()->setInt("_wm111sc", 1200);
+  sandbox.store()->setInt("_wm111bs", 1300);
+  sandbox.store()->setInt("_wm111br", 4);
+  sandbox.store()->flush();
+  restart();
+  EXPECT_EQ(data->getUserData()->world(1, 11)->bestScore, 1300);
+  // A fresh play of the other stage of the pair is saved: the marker now names it.
+  selectWorldStage(catalogue.get(), 11, 1);
+  *data->getSelectedStageUserData() = {};
+  data->getSelectedStageUserData()->playCount = 1;
+  data->saveDataFileForSelectedStage();
+  restart();
+  EXPECT_EQ(data->getUserData()->world(1, 11)->bestScore, 1300);
+  EXPECT_EQ(data->getUserData()->world(1, 11)->score, 1200);
+  EXPECT_EQ(data->getUserData()->world(1, 11)->bestRank, 4);
+  EXPECT_EQ(data->getUserData()->world(11, 1)->playCount, 1);
+  EXPECT_EQ(data->getUserData()->world(11, 1)->bestScore, 0);
+}
+
 // --- Damaged stored values
 
 struct StatusCase {

@@ -1,31 +1,40 @@
 // The cross-promotion service end to end in one game process: a Korean start announces itself
-// and checks for rewards at the splash's end; the partner box (opened directly until the shop's
-// free-gold button exists) lists the partners with their icons from the HTTPS service on
-// 127.0.0.1; a tap opens the returned link; going to the background and back checks for rewards,
-// pays 500 gold per partner installed exactly once, and the box refreshes its list. An English
-// start does not contact the service.
+// and checks for rewards at the splash's end; the shop's free-gold button opens the partner box,
+// which lists the partners with their icons from the HTTPS service on 127.0.0.1; a tap opens the returned
+// link; going to the background and back checks for rewards, pays 500 gold per partner installed exactly
+// once, and the box refreshes its list. An English start does not contact the service.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
+#include "framework/net/http_client.h"
+#include "framework/render/label.h"
 #include "framework/runtime/config.h"
 #include "framework/runtime/director.h"
-#include "framework/net/http_client.h"
 #include "framework/testing/stand_in_images.h"
 #include "records/setting_data.h"
 #include "records/user_data.h"
 #include "screens/app_delegate.h"
 #include "screens/home_scene.h"
+#include "screens/shop_scene.h"
 #include "screens_fixture.h"
 #include "services/desktop_host.h"
 #include "services/fixtures/swapline_test_server.h"
 #include "services/native_utils.h"
+#include "support/files.h"
 #include "ui/swapline_box.h"
 
 namespace {
 
 using swaplinetest::SwaplineTestServer;
+
+std::string labelTexts(const fw::Node* node) {
+  std::string out;
+  if (auto* label = dynamic_cast<const fw::Label*>(node)) out += label->getString() + "\n";
+  for (const fw::Node* child : node->getChildren()) out += labelTexts(child);
+  return out;
+}
 
 class SwaplineE2ETest : public screenstest::ScreensTest {
  protected:
@@ -47,7 +56,7 @@ class SwaplineE2ETest : public screenstest::ScreensTest {
     for (const auto& partner : swaplinetest::kPartners) {
       const std::string file = sandbox_->dir() + "/icon.png";
       ASSERT_TRUE(fw::writeStandInImage(file, 96, 96, fw::Color3B(90, 160, 220)));
-      server_->putIcon(partner.icon, screenstest::readFile(file));
+      server_->putIcon(partner.icon, fwtest::readFile(file));
     }
   }
   void TearDown() override {
@@ -83,8 +92,13 @@ TEST_F(SwaplineE2ETest, KoreanStartPartnersTapLinkAndOneRewardOnReturn) {
   for (const auto& request : server_->requests())
     EXPECT_EQ(request.verdict, "ok") << request.path << request.body;
 
-  SwaplineBox* box = SwaplineBox::create();
-  box->show(find<HomeScene>("HomeScene"));
+  fw::Director::getInstance()->replaceScene(ShopScene::scene());
+  ASSERT_TRUE(settle([this] { return find<ShopScene>("ShopScene") != nullptr; }));
+  ShopScene* shop = find<ShopScene>("ShopScene");
+  ASSERT_NE(shop->getFreeGoldButton(), nullptr);
+  tapNode(shop->getFreeGoldButton());
+  SwaplineBox* box = find<SwaplineBox>("SwaplineBox");
+  ASSERT_NE(box, nullptr);
   wait(0.6);
   ASSERT_TRUE(settle([&] {
     int icons = 0;
@@ -106,6 +120,10 @@ TEST_F(SwaplineE2ETest, KoreanStartPartnersTapLinkAndOneRewardOnReturn) {
   EXPECT_EQ(requestsTo("RewardCheck.aspx"), 2);
   EXPECT_EQ(UserData::getInstance()->getGold(), gold + 500);
   EXPECT_EQ(box->getItems().size(), 3u);
+  // Closing the box shows the shop with the new gold.
+  tapNode(box->getMenuItems().at(SwaplineBox::kClose).get());
+  EXPECT_EQ(find<SwaplineBox>("SwaplineBox"), nullptr);
+  EXPECT_NE(labelTexts(shop).find(std::to_string(gold + 500)), std::string::npos) << labelTexts(shop);
 
   // Another return: nothing new earned, nothing paid.
   backgroundAndBack();

@@ -3,6 +3,9 @@
 #include "framework/net/asset_updater.h"
 
 #include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "framework/net/asset_updater_job.h"
 #include "framework/net/net_runtime.h"
@@ -92,7 +95,10 @@ std::string AssetsUpdater::getLastError() const {
 }
 
 std::string AssetsUpdater::getInstalledVersion() const {
-  return SettingsStore::getInstance()->getString(kVersionKey);
+  std::ifstream file(std::filesystem::path(storageDir_) / kVersionFileName, std::ios::binary);
+  std::string version((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  version = parseVersionText(version);
+  return version.empty() ? SettingsStore::getInstance()->getString(kVersionKey) : version;
 }
 
 void AssetsUpdater::checkUpdate() {
@@ -105,16 +111,11 @@ void AssetsUpdater::checkUpdate() {
     return;
   }
   if (worker_.joinable()) worker_.join();  // the previous run has already posted its end
-  startNetworking();  // curl's global set-up never runs on the worker
+  startNetworking();                       // curl's global set-up never runs on the worker
   shared_->updating = true;
-  UpdateJob job{archiveUrl_,
-                versionUrl_,
-                storageDir_,
-                getInstalledVersion(),
-                Config::getInstance()->get("http.ca_file"),
-                connectTimeout_,
-                maxArchiveBytes_,
-                zipLimits_};
+  UpdateJob job{archiveUrl_,           versionUrl_,      storageDir_,
+                getInstalledVersion(), shadowedDir_,     Config::getInstance()->get("http.ca_file"),
+                connectTimeout_,       maxArchiveBytes_, zipLimits_};
   UpdateEvents events = postingEvents(shared_);
   SharedPtr shared = shared_;
   worker_ = std::thread([job = std::move(job), events = std::move(events), shared] {

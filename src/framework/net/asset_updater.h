@@ -37,6 +37,8 @@ class AssetsUpdater {
 
   // The settings-store key holding the version installed last.
   static constexpr const char* kVersionKey = "fw.updater.version";
+  // The file in the storage folder that an install writes its version to, with its files.
+  static constexpr const char* kVersionFileName = ".installed-version";
 
   AssetsUpdater(const std::string& archiveUrl, const std::string& versionUrl, const std::string& storageDir);
   // Stops a running update (its delegate hears nothing more) and waits for the worker.
@@ -58,14 +60,18 @@ class AssetsUpdater {
   // Main thread. Starts the update without blocking.
   void checkUpdate();
   bool isUpdating() const;
-  // The version installed last ("" before the first successful update).
+  // The version installed last ("" before the first successful update): the one the storage
+  // folder's version file names (written with the files), else the store's.
   std::string getInstalledVersion() const;
+  // The folder the storage overlays (the packaged assets): an archive that would put a folder
+  // where it has a file, or a file where it has a folder, is refused.
+  void setShadowedFolder(const std::string& dir) { shadowedDir_ = dir; }
   const std::string& getStorageDir() const { return storageDir_; }
   // Why the last run ended with onError ("" after a success), for diagnostics.
   std::string getLastError() const;
 
  private:
-  std::string archiveUrl_, versionUrl_, storageDir_;
+  std::string archiveUrl_, versionUrl_, storageDir_, shadowedDir_;
   unsigned int connectTimeout_ = 10;
   std::uint64_t maxArchiveBytes_ = 64ull << 20;
   ZipLimits zipLimits_;

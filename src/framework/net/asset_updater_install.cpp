@@ -43,18 +43,18 @@ bool planMoves(const fs::path& staging, const fs::path& storage, std::vector<Mov
   return !ec;
 }
 
-// A destination folder must be a real folder (a link could lead outside storage); a file must not
-// land where a folder is.
+// A destination folder must be a real folder or free (a link could lead outside storage); a
+// regular file in its place is replaced, like a folder in the place of a file.
 bool checkDestination(const Move& move, std::string& error) {
   std::error_code ec;
   auto status = fs::symlink_status(move.to, ec);
   if (!fs::exists(status)) return true;
-  if (move.folder && !fs::is_directory(status)) {
+  if (move.folder && !fs::is_directory(status) && !fs::is_regular_file(status)) {
     error = move.to.string() + " is in the way of a folder";
     return false;
   }
-  if (!move.folder && fs::is_directory(status)) {
-    error = move.to.string() + " is a folder in the way of a file";
+  if (!move.folder && !fs::is_directory(status) && !fs::is_regular_file(status) && !fs::is_symlink(status)) {
+    error = move.to.string() + " is in the way of a file";
     return false;
   }
   return true;
@@ -109,12 +109,14 @@ class Installer {
     for (auto it = done_.rbegin(); it != done_.rend(); ++it) {
       Fd parent = openFolderBeneath(root_, it->rel.parent_path());
       const std::string leaf = it->rel.filename().string();
-      if (it->folder)
+      if (it->folder) {
         ::unlinkat(parent.get(), leaf.c_str(), AT_REMOVEDIR);
-      else if (!it->backup.empty())
-        ::renameat(backup_.get(), it->backup.c_str(), parent.get(), leaf.c_str());
-      else
+        if (!it->backup.empty()) ::renameat(backup_.get(), it->backup.c_str(), parent.get(), leaf.c_str());
+      } else {
+        // Unlinked first: a folder that stood in the file's place cannot be renamed over it.
         ::unlinkat(parent.get(), leaf.c_str(), 0);
+        if (!it->backup.empty()) ::renameat(backup_.get(), it->backup.c_str(), parent.get(), leaf.c_str());
+      }
     }
     done_.clear();
   }
@@ -131,9 +133,26 @@ class Installer {
       done_.push_back({move.rel, true, {}});
       return true;
     }
-    // An existing folder is fine; a link in its place is not.
     if (errno != EEXIST) return false;
-    return Fd(::openat(parent.get(), leaf.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)).ok();
+    // An existing folder is fine; a link in its place is not; a plain file goes to the backup.
+    struct stat st;
+    if (::fstatat(parent.get(), leaf.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return false;
+    if (S_ISDIR(st.st_mode))
+      return Fd(::openat(parent.get(), leaf.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)).ok();
+    if (!S_ISREG(st.st_mode)) {
+      errno = ENOTDIR;
+      return false;
+    }
+    std::string backup = std::to_string(done_.size());
+    if (::renameat(parent.get(), leaf.c_str(), backup_.get(), backup.c_str()) != 0) return false;
+    if (::mkdirat(parent.get(), leaf.c_str(), 0755) != 0) {
+      int saved = errno;
+      ::renameat(backup_.get(), backup.c_str(), parent.get(), leaf.c_str());
+      errno = saved;
+      return false;
+    }
+    done_.push_back({move.rel, true, backup});
+    return true;
   }
 
   // The file in the way is kept in the backup folder (a hard link, so the place is never empty;
@@ -185,6 +204,23 @@ bool moveAll(const std::vector<Move>& moves, Installer& installer, std::set<fs::
 }
 
 }  // namespace
+
+bool checkShadowedKinds(const std::string& staging, const std::string& shadowed, std::string& error) {
+  std::vector<Move> moves;
+  if (!planMoves(staging, shadowed, moves, error)) return false;
+  std::error_code ec;
+  for (const Move& move : moves) {
+    auto status = fs::status(move.to, ec);  // the packaged tree may be reached through links
+    if (!fs::exists(status)) continue;
+    if (move.folder != fs::is_directory(status)) {
+      error =
+          "archive entry " + move.rel.string() +
+          (move.folder ? " is a folder where the game has a file" : " is a file where the game has a folder");
+      return false;
+    }
+  }
+  return true;
+}
 
 std::string installBackupPath(const std::string& staging) {
   return staging + ".previous";

@@ -23,6 +23,10 @@ constexpr std::size_t kMaxVersionReplyBytes = 4096;
 constexpr std::size_t kMaxVersionLength = 128;
 constexpr double kVersionTotalTimeout = 30.0;
 constexpr double kArchiveTotalTimeout = 600.0;
+// A download trickling in slower than this for the stall time (the connect timeout) ends: the
+// splash gives up waiting after about as long, and a trickle would otherwise hold the worker
+// for the whole total timeout.
+constexpr long kLowSpeedBytesPerSecond = 1024;
 
 struct Failure {
   int code = 0;  // 0: the step succeeded
@@ -48,11 +52,12 @@ void removeLeftovers(const UpdatePaths& paths) {
   fs::remove_all(installBackupPath(paths.staging.string()), ec);
 }
 
-HttpTransferOptions baseSpec(const UpdateJob& job, const std::string& url) {
+HttpTransferOptions transferOptionsFor(const UpdateJob& job, const std::string& url) {
   HttpTransferOptions options;
   options.url = url;
   options.connectTimeout = job.connectTimeout;
   options.stallSeconds = job.connectTimeout;
+  options.lowSpeedBytes = kLowSpeedBytesPerSecond;
   options.caFile = job.caFile;
   return options;
 }
@@ -63,7 +68,7 @@ Failure transferFailure(const HttpResponse::Result& r, const std::string& what) 
 }
 
 Failure fetchVersion(const UpdateJob& job, const std::atomic<bool>& cancel, std::string& version) {
-  HttpTransferOptions options = baseSpec(job, job.versionUrl);
+  HttpTransferOptions options = transferOptionsFor(job, job.versionUrl);
   options.totalTimeout = kVersionTotalTimeout;
   options.maxBodyBytes = kMaxVersionReplyBytes;
   HttpTransfer transfer(options);
@@ -96,7 +101,7 @@ Failure downloadArchive(const UpdateJob& job, const fs::path& file, const Update
   int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0)
     return {AssetsUpdater::kStorage, "cannot create " + file.string() + ": " + std::strerror(errno)};
-  HttpTransferOptions options = baseSpec(job, job.archiveUrl);
+  HttpTransferOptions options = transferOptionsFor(job, job.archiveUrl);
   options.totalTimeout = kArchiveTotalTimeout;
   options.maxBodyBytes = job.maxArchiveBytes;
   HttpTransfer transfer(options,
@@ -117,7 +122,19 @@ Failure downloadArchive(const UpdateJob& job, const fs::path& file, const Update
   return transferFailure(result, "archive download");
 }
 
-Failure unpackAndInstall(const UpdateJob& job, const UpdatePaths& paths) {
+// The version travels inside the installed tree, so it is recorded by the same moves that put
+// the files in place: a process that ends right after the install still knows what it has.
+bool writeVersionFile(const fs::path& staging, const std::string& version) {
+  std::error_code ec;
+  fs::path file = staging / AssetsUpdater::kVersionFileName;
+  fs::remove_all(file, ec);  // an entry of the archive by that name never counts
+  int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  bool written = writeAll(fd, version.data(), version.size()) && ::fsync(fd) == 0;
+  return ::close(fd) == 0 && written;
+}
+
+Failure unpackAndInstall(const UpdateJob& job, const UpdatePaths& paths, const std::string& version) {
   std::error_code ec;
   fs::create_directories(paths.staging, ec);
   if (ec) return {AssetsUpdater::kStorage, "cannot create " + paths.staging.string()};
@@ -127,6 +144,10 @@ Failure unpackAndInstall(const UpdateJob& job, const UpdatePaths& paths) {
     return {storage ? AssetsUpdater::kStorage : AssetsUpdater::kBadArchive, unpacked.error};
   }
   std::string error;
+  if (!job.shadowedDir.empty() && !checkShadowedKinds(paths.staging.string(), job.shadowedDir, error))
+    return {AssetsUpdater::kBadArchive, error};
+  if (!writeVersionFile(paths.staging, version))
+    return {AssetsUpdater::kStorage, "cannot write the version into " + paths.staging.string()};
   if (!installStagedTree(paths.staging, paths.storage, error)) return {AssetsUpdater::kStorage, error};
   return {};
 }
@@ -160,7 +181,7 @@ void runUpdateJob(const UpdateJob& job, const UpdateEvents& events, const std::a
   Failure failure = fetchVersion(job, cancel, version);
   if (!failure) failure = prepareStorage(paths);
   if (!failure) failure = downloadArchive(job, paths.download, events, cancel);
-  if (!failure) failure = unpackAndInstall(job, paths);
+  if (!failure) failure = unpackAndInstall(job, paths, version);
   if (failure.code != AssetsUpdater::kNoNewVersion) removeLeftovers(paths);
   if (failure)
     events.onError(failure.code, failure.reason);

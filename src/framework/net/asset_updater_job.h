@@ -13,7 +13,8 @@ namespace fw {
 
 struct UpdateJob {
   std::string archiveUrl, versionUrl, storageDir;
-  std::string installedVersion;  // read from the store on the main thread
+  std::string installedVersion;  // read on the main thread
+  std::string shadowedDir;       // the folder the storage overlays (packaged assets); empty: none
   std::string caFile;
   unsigned int connectTimeout = 10;
   std::uint64_t maxArchiveBytes = 64ull << 20;

@@ -1,6 +1,8 @@
 // libcurl easy-handle setup shared by the HTTP client and the asset updater.
 #include "framework/net/http_transfer.h"
 
+#include <algorithm>
+
 #include <curl/curl.h>
 
 #include <type_traits>
@@ -51,7 +53,7 @@ void HttpTransfer::configure() {
   curl_easy_setopt(curl_, CURLOPT_CONNECTTIMEOUT_MS, toMillis(options_.connectTimeout));
   curl_easy_setopt(curl_, CURLOPT_TIMEOUT_MS, toMillis(options_.totalTimeout));
   if (options_.stallSeconds > 0) {
-    curl_easy_setopt(curl_, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(curl_, CURLOPT_LOW_SPEED_LIMIT, std::max(1L, options_.lowSpeedBytes));
     curl_easy_setopt(curl_, CURLOPT_LOW_SPEED_TIME, options_.stallSeconds);
   }
   // Compressed replies are decoded before the cap is applied, so the cap bounds what we hold.

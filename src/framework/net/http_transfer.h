@@ -25,7 +25,8 @@ struct HttpTransferOptions {
   std::vector<std::string> headers;
   double connectTimeout = 10.0;  // seconds, includes the TLS handshake
   double totalTimeout = 30.0;    // seconds, 0 for none
-  long stallSeconds = 0;         // abort when no byte arrives for this long; 0 for never
+  long stallSeconds = 0;   // abort when fewer than lowSpeedBytes a second arrive for this long; 0 for never
+  long lowSpeedBytes = 1;  // bytes a second below which a transfer counts as stalled
   std::size_t maxBodyBytes = 8u << 20;
   std::string caFile;  // empty: the system's CA bundle
 };

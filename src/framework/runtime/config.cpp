@@ -1,6 +1,7 @@
 // Configuration lookups and the `key = value` file reader.
 #include "framework/runtime/config.h"
 
+#include <filesystem>
 #include <fstream>
 #include <utility>
 
@@ -56,6 +57,12 @@ Config* Config::getInstance() {
 Config::Config() = default;
 
 bool Config::loadFile(const std::string& path, std::string* error) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    // A folder opens as a stream that reads nothing: it would load as an empty file.
+    if (error) *error = path + ": is a folder, not a file";
+    return false;
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     if (error) *error = path + ": cannot read the file";

@@ -52,6 +52,12 @@ class SettingsStore {
   // Number of keys written by flushes since open (lets tests see that nothing was written).
   virtual long long writeCount() const = 0;
 
+  // While held (holds nest), flush() writes nothing and returns true: the changes of one player
+  // action made through code that flushes after each change reach the file together, by the
+  // flush that the last release makes. Its result is release's.
+  virtual void holdFlushes() = 0;
+  virtual bool releaseFlushes() = 0;
+
   // Folds the write-ahead log back into the store file. Flushes never wait for this except when
   // the log has grown past its bound; call it at idle moments (background, screen changes).
   // close() does it too.
@@ -60,6 +66,27 @@ class SettingsStore {
   virtual void requestCheckpoint() {}
 
   virtual ~SettingsStore() = default;
+};
+
+// One player action's changes as one flush: holds the process-wide store's flushes for its
+// life; commit() (or the destructor) releases them and writes everything in one transaction.
+class FlushBatch {
+ public:
+  FlushBatch() : store_(SettingsStore::getInstance()) { store_->holdFlushes(); }
+  ~FlushBatch() { commit(); }
+  FlushBatch(const FlushBatch&) = delete;
+  FlushBatch& operator=(const FlushBatch&) = delete;
+  // True when the changes reached the file (or an enclosing batch will write them).
+  bool commit() {
+    if (done_) return result_;
+    done_ = true;
+    return result_ = store_->releaseFlushes();
+  }
+
+ private:
+  SettingsStore* store_;
+  bool done_ = false;
+  bool result_ = false;
 };
 
 }  // namespace fw

@@ -74,8 +74,13 @@ void SqliteSettingsStore::setString(const std::string& key, const std::string& v
   set(key, value);
 }
 
+bool SqliteSettingsStore::releaseFlushes() {
+  if (holds_ > 0) --holds_;
+  return holds_ > 0 || flush();
+}
+
 bool SqliteSettingsStore::flush() {
-  if (dirty_.empty()) return true;
+  if (holds_ > 0 || dirty_.empty()) return true;
   if (!db_.isOpen()) return false;
   if (!writeDirty()) {
     reportWriteFailure();

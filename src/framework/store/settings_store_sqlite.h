@@ -46,6 +46,8 @@ class SqliteSettingsStore : public SettingsStore {
   std::map<std::string, StoreValue> all() const override;
   long long writeCount() const override;
   bool canSave() const override { return db_.isOpen(); }
+  void holdFlushes() override { ++holds_; }
+  bool releaseFlushes() override;
 
   // True while a store file is open for writing.
   bool isOpen() const;
@@ -95,6 +97,7 @@ class SqliteSettingsStore : public SettingsStore {
   bool fullSynchronous_ = false;
   WalCheckpointer background_;
   bool lastWriteFailed_ = false;
+  int holds_ = 0;  // holdFlushes() not yet released
 };
 
 }  // namespace fw

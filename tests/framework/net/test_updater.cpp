@@ -4,6 +4,7 @@
 // folder as they were.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <thread>
@@ -370,6 +371,86 @@ TEST_F(UpdaterTest, LinkInTheStorageFolderIsNotFollowed) {
   EXPECT_TRUE(snapshot(outside.path()).empty());
   EXPECT_FALSE(fs::exists(storage_ + "quilt2.grd"));
   expectNoLeftovers();
+}
+
+}  // namespace
+
+namespace {
+
+// An archive trickled at one byte a second is given up after the stall time (the connection
+// timeout), not held for the download's total timeout.
+TEST_F(UpdaterTest, ATrickledArchiveEndsAfterTheStallTime) {
+  installPreviousVersion();
+  server_->putFile("version-trickle.txt", "v-trickle");
+  auto updater = makeUpdater("/trickle", "/files/version-trickle.txt");
+  RecordingDelegate delegate;
+  auto start = std::chrono::steady_clock::now();
+  runUpdate(*updater, delegate);
+  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_EQ(delegate.errors, std::vector<int>{AssetsUpdater::kNetwork}) << updater->getLastError();
+  EXPECT_LT(seconds, 3 + 5.0);  // the stall time (3 s) and some slack, far from 60 s
+  EXPECT_EQ(updater->getInstalledVersion(), "v1");
+}
+
+}  // namespace
+
+namespace {
+
+// The packaged assets the storage overlays hold quilt2.grd as a file: an archive putting a
+// folder there is refused, and the next good archive installs as usual.
+TEST_F(UpdaterTest, AFolderWhereThePackagedAssetsHaveAFileIsRefusedAndAGoodArchiveFollows) {
+  fwtest::TempDir packaged;
+  fwtest::writeFile(packaged.file("quilt2.grd"), "GRD packaged");
+  fwtest::writeFile(packaged.file("images/logo.txt"), "logo packaged");
+  server_->putFile("version-folder.txt", "v-folder");
+  auto updater = makeUpdater("/files/folder_grd.zip", "/files/version-folder.txt");
+  updater->setShadowedFolder(packaged.path());
+  RecordingDelegate refused;
+  runUpdate(*updater, refused);
+  EXPECT_EQ(refused.errors, std::vector<int>{AssetsUpdater::kBadArchive}) << updater->getLastError();
+  EXPECT_FALSE(fs::exists(storage_ + "quilt2.grd"));
+
+  server_->putFile("version-good.txt", "v-good");
+  auto good = makeUpdater("/files/good2.zip", "/files/version-good.txt");
+  good->setShadowedFolder(packaged.path());
+  RecordingDelegate delegate;
+  runUpdate(*good, delegate);
+  EXPECT_EQ(delegate.successes, 1) << good->getLastError();
+  EXPECT_EQ(fwtest::readFile(storage_ + "quilt2.grd"), "GRD release three");
+}
+
+// An earlier install left a folder where the new archive has a file (and a file where it has a
+// folder): the storage is the updater's own, so the newer archive replaces them.
+TEST_F(UpdaterTest, WhatAnEarlierInstallLeftOfTheOtherKindIsReplaced) {
+  fwtest::writeFile(storage_ + "quilt2.grd/inner.txt", "left by a bad install");
+  fwtest::writeFile(storage_ + "images", "a file where a folder belongs");
+  server_->putFile("version-v2.txt", "v2");
+  auto updater = makeUpdater("/files/good.zip", "/files/version-v2.txt");
+  RecordingDelegate delegate;
+  runUpdate(*updater, delegate);
+  EXPECT_EQ(delegate.successes, 1) << updater->getLastError();
+  EXPECT_EQ(fwtest::readFile(storage_ + "quilt2.grd").rfind("GRD new catalogue", 0), 0u);
+  EXPECT_EQ(fwtest::readFile(storage_ + "images/logo.txt"), "logo v2");
+  expectNoLeftovers();
+}
+
+// The version is recorded by the install itself: a process that ends before the main thread
+// hears of the success (the store key never written) still knows what it installed.
+TEST_F(UpdaterTest, TheVersionIsRecordedWithTheInstalledFiles) {
+  server_->putFile("version-v2.txt", "v2");
+  {
+    auto updater = makeUpdater("/files/good.zip", "/files/version-v2.txt");
+    updater->checkUpdate();
+    // Wait for the worker without draining the main-thread queue: the success stays unheard.
+    for (int i = 0; i < 300 && !fs::exists(storage_ + AssetsUpdater::kVersionFileName); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }  // the worker is joined; its success waits, unheard, in the main-thread queue
+  EXPECT_EQ(fw::SettingsStore::getInstance()->getString(AssetsUpdater::kVersionKey), "");
+  auto again = makeUpdater("/files/good.zip", "/files/version-v2.txt");
+  EXPECT_EQ(again->getInstalledVersion(), "v2");
+  RecordingDelegate delegate;
+  runUpdate(*again, delegate);
+  EXPECT_EQ(delegate.errors, std::vector<int>{AssetsUpdater::kNoNewVersion});  // not installed again
 }
 
 }  // namespace

@@ -128,3 +128,25 @@ TEST(SettingsStoreUnwritable, ACopyNumberedPastTheOldLimitStillMovesTheDamageAsi
 }
 
 }  // namespace
+
+namespace {
+
+// Changes made under a held flush reach the file together, by the last release.
+TEST(SettingsStoreFlushBatch, HeldFlushesWriteNothingUntilTheLastRelease) {
+  fwtest::TempDir dir;
+  SqliteSettingsStore store;
+  ASSERT_TRUE(store.open(dir.path()));
+  store.holdFlushes();
+  store.setInt("_gg", 100);
+  EXPECT_TRUE(store.flush());
+  store.holdFlushes();  // an inner action inside the outer one
+  store.setBool("_set_giveDefault", true);
+  EXPECT_TRUE(store.releaseFlushes());
+  EXPECT_EQ(store.writeCount(), 0);
+  EXPECT_EQ(store.dirtyCount(), 2u);
+  EXPECT_TRUE(store.releaseFlushes());
+  EXPECT_EQ(store.writeCount(), 2);
+  EXPECT_EQ(store.dirtyCount(), 0u);
+}
+
+}  // namespace

@@ -2,6 +2,11 @@
 # instead of global flags.
 add_library(quiltopia_options INTERFACE)
 target_compile_options(quiltopia_options INTERFACE -Wall -Wextra -Wpedantic -Wno-unused-parameter)
+# The build is warning-free; the ci, asan and clang presets keep it so by failing on any warning.
+option(QUILTOPIA_WERROR "Treat compiler warnings as errors" OFF)
+if(QUILTOPIA_WERROR)
+  target_compile_options(quiltopia_options INTERFACE -Werror)
+endif()
 target_compile_features(quiltopia_options INTERFACE cxx_std_20)
 target_include_directories(quiltopia_options INTERFACE "${PROJECT_SOURCE_DIR}/src")
 

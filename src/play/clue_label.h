@@ -11,4 +11,5 @@ class ClueLabel : public fw::LabelAtlas {
   // Null for glyph sizes below 1; a null texture gives a sized label that draws nothing.
   static ClueLabel* create(const std::string& text, fw::Texture* charMap, int glyphWidth, int glyphHeight);
   bool init(const std::string& text, fw::Texture* charMap, int glyphWidth, int glyphHeight);
+  using fw::LabelAtlas::init;
 };

@@ -69,8 +69,9 @@ void GamePadController::updateUI(bool pad) {
   } else {
     showTouchLayout();
   }
-  if (g->_tutorial && g->_tutorialItemSlot && g->_itemSlots[0])
-    g->_tutorialItemSlot->setPosition(g->_itemSlots[0]->getPosition());
+  // The tutorial's free item slot stands where slot 0 of this mode does (the tutorial play shows
+  // none of the player's own slots).
+  if (g->_tutorial) g->placeTutorialItemSlot();
 }
 
 void GamePadController::placeModeLayout(bool pad) {

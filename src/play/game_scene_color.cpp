@@ -13,8 +13,6 @@
 #include "records/user_data.h"
 
 namespace {
-constexpr int kAnswerYes = 1;
-constexpr int kAnswerNo = 0;
 constexpr const char* kPenSound = "sounds/FX/Draw_Touch_pen.mp3";
 
 int selectedTag(fw::Ref* sender) {
@@ -43,11 +41,11 @@ void GameScene::popupCallbackQuestionColor(fw::Ref* sender) {
   playButtonEffect();
   showUICover(false);
   const int answer = selectedTag(sender);
-  if (answer == kAnswerNo) {
+  if (answer == PopupBox::kNoTag) {
     showResult();  // the colour set stays in its slot
     return;
   }
-  if (answer != kAnswerYes) return;
+  if (answer != PopupBox::kYesTag) return;
   if (auto* popup = dynamic_cast<PopupBox*>(sender)) popup->hide();
   startPainting();
 }

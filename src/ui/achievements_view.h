@@ -18,6 +18,7 @@ class AchievementsView : public GameServicesView {
   // Reads the state of `services` (the local game services) once, when made.
   static AchievementsView* create(const hxengine::LocalGameServices* services);
   bool init(const hxengine::LocalGameServices* services);
+  using GameServicesView::init;
 
   int getUnlockedCount() const { return unlocked_; }
   const char* typeName() const override { return "AchievementsView"; }

@@ -19,6 +19,7 @@ class LeaderboardsView : public GameServicesView {
   static LeaderboardsView* create(const hxengine::LocalGameServices* services,
                                   const std::string& highlightedBoard);
   bool init(const hxengine::LocalGameServices* services, const std::string& highlightedBoard);
+  using GameServicesView::init;
 
   // The side length whose board is marked, or 0.
   int getHighlightedSize() const { return highlightedSize_; }

@@ -20,6 +20,7 @@ class QzPageView : public fw::ScrollView {
   // Page count 0; a fresh container of `color` and the view size; direction 0 horizontal, 1
   // vertical, anything else horizontal.
   bool init(const fw::Size& viewSize, int direction, const fw::Color4B& color);
+  using fw::ScrollView::init;  // the framework's own init() stays visible beside this one
 
   void addPage(fw::Node* page);
   void removeAllPages();

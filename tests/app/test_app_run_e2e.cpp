@@ -9,6 +9,8 @@
 #include <fstream>
 #include <string>
 
+#include "support/temp_dir.h"
+
 namespace {
 
 struct RunResult {
@@ -19,14 +21,6 @@ struct RunResult {
 
 class AppRun : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = std::filesystem::path(::testing::TempDir()) /
-           ("quiltopia_e2e_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-
   std::string writeScript(const std::string& text) {
     std::string path = (dir_ / "script.txt").string();
     std::ofstream(path) << text;
@@ -47,7 +41,8 @@ class AppRun : public ::testing::Test {
     result.errors.assign(std::istreambuf_iterator<char>(errors), std::istreambuf_iterator<char>());
     return result;
   }
-  std::filesystem::path dir_;
+  fwtest::TempDir folder_{"app-run"};
+  std::filesystem::path dir_ = folder_.path();
 };
 
 TEST_F(AppRun, FreshStartReachesHomeWithTheGiftAndTheFirstRunQuestion) {

@@ -5,6 +5,7 @@
 #include "app/opened_command.h"
 #include "framework/runtime/application.h"
 #include "services/desktop_host.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -22,7 +23,8 @@ TEST(OpenedCommand, NothingYetIsTwoEmptyLists) {
 
 TEST(OpenedCommand, LinksAndSharesInOrder) {
   HeadlessApplication application;
-  DesktopHost host(::testing::TempDir());
+  fwtest::TempDir folder("opened");
+  DesktopHost host(folder.path());
   EXPECT_TRUE(application.openURL("https://store.example/app/qa"));
   EXPECT_FALSE(application.openURL("javascript:alert(1)"));  // refused, so not listed
   EXPECT_TRUE(application.openURL("https://quiltopia.example/store"));

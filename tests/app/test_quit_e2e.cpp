@@ -1,10 +1,10 @@
 // A short run of quits at random moments of the first seconds (the long one is the slow test).
 #include "quit_runs.h"
+#include "support/temp_dir.h"
 
 TEST(QuitAtRandomMoments, EveryRunExitsCleanly) {
-  auto root = std::filesystem::path(::testing::TempDir()) / "quiltopia_quit_e2e";
-  std::filesystem::remove_all(root);
+  fwtest::TempDir folder("quit-e2e");
+  const std::filesystem::path root = folder.path();
   quit_runs::Outcome outcome = quit_runs::quitManyTimes(root, 40, 4, 1500, 4.0, 18);
-  std::filesystem::remove_all(root);
   EXPECT_EQ(outcome.clean, outcome.runs) << quit_runs::describe(outcome);
 }

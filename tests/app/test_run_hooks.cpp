@@ -12,6 +12,7 @@
 
 #include "app/app_main.h"
 #include "framework/runtime/director.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -31,9 +32,8 @@ TEST(AppRunHooks, AfterRunIsNeverCalledWhenTheArgumentsAreBad) {
 
 // One launch per process: the game's services are process-wide.
 TEST(AppRunHooks, PacedScriptTakesItsRealTimeAndAfterRunSeesTheGameAfterABadLine) {
-  const fs::path dir = fs::path(::testing::TempDir()) / "quiltopia_run_hooks";
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  fwtest::TempDir folder("run-hooks");
+  const fs::path dir = folder.path();
   const std::string script = (dir / "script.txt").string();
   const std::string lateTree = (dir / "late.json").string();
   std::ofstream(script) << "wait 0.5\ntree\ntap 100\ntree " << lateTree << "\n";
@@ -64,7 +64,6 @@ TEST(AppRunHooks, PacedScriptTakesItsRealTimeAndAfterRunSeesTheGameAfterABadLine
   EXPECT_NE(outputAtAfterRun.find("\"type\""), std::string::npos);
   EXPECT_EQ(outputAtAfterRun, out.str());
   EXPECT_FALSE(fs::exists(lateTree));
-  fs::remove_all(dir);
 }
 
 }  // namespace

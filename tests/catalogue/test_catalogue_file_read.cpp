@@ -9,13 +9,14 @@
 #include "catalogue/tool_manager.h"
 #include "framework/runtime/file_utils.h"
 #include "sample_files.h"
+#include "support/files.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 void writeFile(const fs::path& path, const std::vector<uint8_t>& bytes) {
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  ASSERT_TRUE(fwtest::writeFile(path.string(), std::string(bytes.begin(), bytes.end()))) << path;
 }
 
 TEST(CatalogueFileRead, LoadsAlongTheSearchPaths) {

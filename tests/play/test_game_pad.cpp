@@ -11,6 +11,7 @@
 #include "pad_fixture.h"
 #include "records/game_data.h"
 #include "records/setting_data.h"
+#include "ui/screen_router.h"
 #include "ui/setting_box.h"
 
 namespace {
@@ -58,25 +59,51 @@ TEST_F(PadTest, PadModeShowsThePadButtonsAndCursorAndTheSettingsBoxSwitchesItBac
 }
 
 // The four item slots stand in a row above the pad in pad mode and around the mode buttons in
-// touch mode, and move at once when the settings box switches the mode.
-TEST_F(PadTest, ItemSlotsTakeTheirPlacesOfEachMode) {
+// touch mode, the mascot a little lower in pad mode, and both move at once when the settings box
+// switches the mode.
+TEST_F(PadTest, ItemSlotsAndTheMascotTakeTheirPlacesOfEachMode) {
   useStages({kSmall});
   placeItems({kTime3, kRandom5});
   const fw::Vec2 padPlaces[] = {{376, 375}, {474, 375}, {572, 375}, {670, 375}};
   const fw::Vec2 touchPlaces[] = {{445, 319}, {543, 319}, {641, 319}, {420, 218}};
+  const fw::Vec2 padMascot(360 + 247, 141), touchMascot(360 + 247, 173);
   GameScene* g = openWithPad(true);
-  for (int slot = 0; slot < GameScene::kItemSlotCount; ++slot) {
-    ASSERT_NE(g->getItemSlot(slot), nullptr) << slot;
-    EXPECT_EQ(g->getItemSlot(slot)->getPosition(), padPlaces[slot]) << slot;
-  }
+  fw::Sprite* body = spriteOf("cat_body.png");
+  fw::Sprite* eye = spriteOf("cat_eye_01.png");
+  ASSERT_NE(body, nullptr);
+  ASSERT_NE(eye, nullptr);
+  auto expectPlaces = [&](const fw::Vec2* slots, const fw::Vec2& mascot, const char* mode) {
+    for (int slot = 0; slot < GameScene::kItemSlotCount; ++slot) {
+      ASSERT_NE(g->getItemSlot(slot), nullptr) << slot;
+      EXPECT_EQ(g->getItemSlot(slot)->getPosition(), slots[slot]) << mode << " slot " << slot;
+    }
+    EXPECT_EQ(body->getPosition(), mascot) << mode;
+    EXPECT_EQ(eye->getPosition(), mascot) << mode;
+  };
+  expectPlaces(padPlaces, padMascot, "pad");
   tapNode(g->getSettingButton());
   wait(0.5);
   tapWith(kPadToggle, 0);
-  for (int slot = 0; slot < GameScene::kItemSlotCount; ++slot)
-    EXPECT_EQ(g->getItemSlot(slot)->getPosition(), touchPlaces[slot]) << slot;
+  expectPlaces(touchPlaces, touchMascot, "touch");
   tapWith(kPadToggle, 0);
-  for (int slot = 0; slot < GameScene::kItemSlotCount; ++slot)
-    EXPECT_EQ(g->getItemSlot(slot)->getPosition(), padPlaces[slot]) << slot;
+  expectPlaces(padPlaces, padMascot, "pad again");
+}
+
+// In the tutorial play the free item's slot moves with the mode as slot 0 does.
+TEST_F(PadTest, TheTutorialsItemSlotFollowsTheMode) {
+  useStages({kSmall});
+  SettingData::getInstance()->setGamepadEnabled(false);
+  runScene(ui::createScreen(ScreenId::TutorialPlay));
+  GameScene* g = game();
+  ASSERT_NE(g, nullptr);
+  ASSERT_TRUE(g->getTutorial());
+  QzMenuItemSpriteZoom* slot = g->getTutorialItemSlot();
+  ASSERT_NE(slot, nullptr);
+  EXPECT_EQ(slot->getPosition(), fw::Vec2(360 + 85, 319));
+  g->updateUI(true);  // as the settings box's game-pad toggle does
+  EXPECT_EQ(slot->getPosition(), fw::Vec2(360 + 16, 375));
+  g->updateUI(false);
+  EXPECT_EQ(slot->getPosition(), fw::Vec2(360 + 85, 319));
 }
 
 TEST_F(PadTest, TapOnTopInTheFirstRowWrapsAndHoldingTopStopsAtTheFirstRow) {

@@ -204,7 +204,9 @@ TEST_F(PlayItemsSlotsTest, TutorialPlayNeverUsesThePlayersOwnItems) {
   tapCell(5);  // outside the picture: a minute off
   const int clock = game->getRemainingSeconds();
   ASSERT_LT(clock, 1800 - 50);
-  // The tutorial's free item has its own button; the player's slots give nothing away.
+  // The tutorial's free item has its own button; the player's slots are off and give nothing away.
+  EXPECT_FALSE(game->getItemSlot(0)->isEnabled());
+  EXPECT_EQ(slot(0)->getChildByTag(GameScene::kItemIconTag), nullptr);
   tapNode(slot(0));
   tapNode(slot(1));
   EXPECT_EQ(game->getRemainingSeconds(), clock);

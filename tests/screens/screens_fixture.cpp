@@ -19,40 +19,41 @@
 #include "framework/testing/stand_in_images.h"
 #include "records/game_data.h"
 #include "records/setting_data.h"
+#include "support/stand_in_assets.h"
 
 namespace screenstest {
 
 namespace fs = std::filesystem;
 
 namespace {
-// The pictures the screens and the UI kit load, at the sizes the asset generator draws them.
-constexpr fw::StandInImage kPictures[] = {
-    {"bg_01.jpg", 960, 1280, {120, 170, 220}},       {"bg_02.jpg", 960, 1280, {150, 200, 140}},
-    {"bg_03.jpg", 960, 1280, {240, 200, 150}},       {"bg_04.jpg", 960, 1280, {200, 160, 200}},
-    {"top_info_bg.png", 720, 118, {90, 60, 110}},    {"top_info.png", 400, 96, {250, 240, 230}},
-    {"btn_back.png", 92, 92, {60, 140, 220}},        {"btn_option.png", 92, 92, {60, 200, 140}},
-    {"btn_google.png", 92, 92, {220, 90, 80}},       {"btn_bg.png", 200, 84, {80, 90, 220}},
-    {"title_k_e.png", 660, 420, {250, 120, 160}},    {"title_j.png", 660, 420, {160, 120, 250}},
-    {"brightmoor_logo.jpg", 480, 360, {30, 60, 90}}, {"pop-up_bg.png", 120, 120, {245, 235, 250}},
-    {"pop-up_bg_r.png", 120, 120, {245, 235, 250}},  {"item_shop_bg.png", 86, 86, {200, 200, 200}},
-    {"opt_btn_a.png", 220, 74, {180, 180, 200}},     {"opt_btn_b.png", 220, 74, {120, 200, 120}},
-    {"page_a.png", 20, 20, {200, 200, 200}},         {"page_b.png", 20, 20, {90, 90, 90}},
-    {"pad_option.png", 72, 72, {150, 150, 150}},     {"opt_star.png", 80, 80, {250, 220, 60}},
-    {"opt_face.png", 80, 80, {60, 90, 200}},         {"google_achievement.png", 80, 80, {90, 200, 90}},
-    {"google_leader.png", 80, 80, {200, 90, 90}},
+// The pictures the screens and the UI kit load, sized by the asset manifest.
+constexpr fwtest::StandIn kPictures[] = {
+    {"bg_01.jpg", {120, 170, 220}},        {"bg_02.jpg", {150, 200, 140}},
+    {"bg_03.jpg", {240, 200, 150}},        {"bg_04.jpg", {200, 160, 200}},
+    {"top_info_bg.png", {90, 60, 110}},    {"top_info.png", {250, 240, 230}},
+    {"btn_back.png", {60, 140, 220}},      {"btn_option.png", {60, 200, 140}},
+    {"btn_google.png", {220, 90, 80}},     {"btn_bg.png", {80, 90, 220}},
+    {"title_k_e.png", {250, 120, 160}},    {"title_j.png", {160, 120, 250}},
+    {"brightmoor_logo.jpg", {30, 60, 90}}, {"pop-up_bg.png", {245, 235, 250}},
+    {"pop-up_bg_r.png", {245, 235, 250}},  {"item_shop_bg.png", {200, 200, 200}},
+    {"opt_btn_a.png", {180, 180, 200}},    {"opt_btn_b.png", {120, 200, 120}},
+    {"page_a.png", {200, 200, 200}},       {"page_b.png", {90, 90, 90}},
+    {"pad_option.png", {150, 150, 150}},   {"opt_star.png", {250, 220, 60}},
+    {"opt_face.png", {60, 90, 200}},       {"google_achievement.png", {90, 200, 90}},
+    {"google_leader.png", {200, 90, 90}},
 };
 // The item info box and the shop.
-constexpr fw::StandInImage kShopPictures[] = {
-    {"shop_info_bg.png", 150, 145, {240, 220, 190}},    {"gold_bg.png", 60, 34, {250, 230, 150}},
-    {"gold_icon.png", 30, 30, {240, 190, 40}},          {"item_bg.png", 88, 88, {230, 230, 230}},
-    {"item_bg_select.png", 100, 100, {250, 120, 60}},   {"btn_shop_logo.png", 48, 48, {140, 90, 60}},
-    {"item_info_bg.png", 90, 90, {120, 110, 170}},      {"stage_select.png", 60, 60, {250, 90, 90}},
-    {"item_add_gold_free.png", 72, 72, {250, 210, 60}}, {"item_time_01.png", 72, 72, {90, 160, 230}},
-    {"item_time_02.png", 72, 72, {90, 150, 220}},       {"item_time_03.png", 72, 72, {90, 140, 210}},
-    {"item_random_01.png", 72, 72, {200, 90, 160}},     {"item_random_02.png", 72, 72, {190, 90, 150}},
-    {"item_random_03.png", 72, 72, {180, 90, 140}},     {"item_3color_01.png", 72, 72, {150, 120, 100}},
-    {"item_3color_02.png", 72, 72, {240, 120, 40}},     {"item_3color_03.png", 72, 72, {60, 180, 90}},
-    {"item_3color_04.png", 72, 72, {90, 60, 200}},      {"item_12color.png", 72, 72, {230, 80, 160}},
+constexpr fwtest::StandIn kShopPictures[] = {
+    {"shop_info_bg.png", {240, 220, 190}},      {"gold_bg.png", {250, 230, 150}},
+    {"gold_icon.png", {240, 190, 40}},          {"item_bg.png", {230, 230, 230}},
+    {"item_bg_select.png", {250, 120, 60}},     {"btn_shop_logo.png", {140, 90, 60}},
+    {"item_info_bg.png", {120, 110, 170}},      {"stage_select.png", {250, 90, 90}},
+    {"item_add_gold_free.png", {250, 210, 60}}, {"item_time_01.png", {90, 160, 230}},
+    {"item_time_02.png", {90, 150, 220}},       {"item_time_03.png", {90, 140, 210}},
+    {"item_random_01.png", {200, 90, 160}},     {"item_random_02.png", {190, 90, 150}},
+    {"item_random_03.png", {180, 90, 140}},     {"item_3color_01.png", {150, 120, 100}},
+    {"item_3color_02.png", {240, 120, 40}},     {"item_3color_03.png", {60, 180, 90}},
+    {"item_3color_04.png", {90, 60, 200}},      {"item_12color.png", {230, 80, 160}},
 };
 // The game font of the build first, else a font of the machine with the same scripts.
 const std::vector<std::string> kFontCandidates = {
@@ -64,8 +65,8 @@ const std::vector<std::string> kFontCandidates = {
 
 void writeScreenAssets(const std::string& root) {
   std::string failed;
-  ASSERT_TRUE(fw::writeStandInImages(root + "/images", kPictures, &failed)) << failed;
-  ASSERT_TRUE(fw::writeStandInImages(root + "/images", kShopPictures, &failed)) << failed;
+  ASSERT_TRUE(fwtest::writeStandIns(root + "/images", kPictures, &failed)) << failed;
+  ASSERT_TRUE(fwtest::writeStandIns(root + "/images", kShopPictures, &failed)) << failed;
   fw::linkFirstExisting(kFontCandidates, root + "/fonts/GodoB.ttf");
 }
 
@@ -88,16 +89,6 @@ std::string catalogueBytes(unsigned worlds) {
   std::string error;
   EXPECT_TRUE(grd::writeCatalogue(data, &bytes, &error)) << error;
   return std::string(bytes.begin(), bytes.end());
-}
-
-void writeFile(const std::string& path, const std::string& bytes) {
-  fs::create_directories(fs::path(path).parent_path());
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 void ScreensTest::SetUp() {

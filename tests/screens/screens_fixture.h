@@ -23,8 +23,6 @@ namespace screenstest {
 void writeScreenAssets(const std::string& root);
 // A catalogue file of `worlds` worlds of one 5 x 5 stage each, as the game reads it.
 std::string catalogueBytes(unsigned worlds);
-void writeFile(const std::string& path, const std::string& bytes);
-std::string readFile(const std::string& path);
 
 // Draws nothing: lets the director run without a window or an offscreen frame.
 class NullRenderTarget : public fw::RenderTarget {

@@ -10,6 +10,7 @@
 #include "records/game_data.h"
 #include "records/setting_data.h"
 #include "screens/register_screens.h"
+#include "support/stand_in_assets.h"
 #include "ui/pxl_layers.h"
 #include "ui/qz_label_ttf_stroke.h"
 #include "ui/screen_router.h"
@@ -17,25 +18,25 @@
 namespace screenstest {
 namespace {
 
-// The pictures of the selection screens at the asset generator's sizes.
-constexpr fw::StandInImage kSelectPictures[] = {
-    {"btn_world_a.png", 110, 96, {230, 120, 60}},    {"btn_world_b.png", 110, 96, {200, 200, 200}},
-    {"btn_big_a.png", 110, 96, {230, 120, 60}},      {"btn_big_b.png", 110, 96, {200, 200, 200}},
-    {"theme_bg_a.png", 176, 218, {213, 111, 1}},     {"theme_bg_b.png", 176, 218, {190, 51, 8}},
-    {"theme_bg_c.png", 176, 218, {133, 187, 1}},     {"theme_bg_d.png", 176, 218, {0, 147, 113}},
-    {"theme_bg_e.png", 176, 218, {0, 89, 189}},      {"theme_bg_f.png", 176, 218, {108, 35, 169}},
-    {"theme_bg_g.png", 176, 218, {215, 94, 199}},    {"theme_bg_j.png", 176, 218, {146, 71, 25}},
-    {"theme_bg_k.png", 176, 218, {130, 130, 130}},   {"theme_bg_l.png", 176, 218, {39, 39, 39}},
-    {"theme_q_a.png", 120, 120, {250, 250, 250}},    {"theme_q_b.png", 120, 120, {250, 250, 250}},
-    {"theme_q_c.png", 120, 120, {250, 250, 250}},    {"theme_q_d.png", 120, 120, {250, 250, 250}},
-    {"theme_q_e.png", 120, 120, {250, 250, 250}},    {"theme_q_f.png", 120, 120, {250, 250, 250}},
-    {"theme_q_g.png", 120, 120, {250, 250, 250}},    {"theme_q_j.png", 120, 120, {250, 250, 250}},
-    {"theme_q_k.png", 120, 120, {250, 250, 250}},    {"theme_q_l.png", 120, 120, {250, 250, 250}},
-    {"new_puzzle.png", 84, 34, {250, 60, 60}},       {"world_bg.png", 140, 202, {240, 240, 220}},
-    {"world_q.png", 100, 100, {180, 160, 220}},      {"world_star_a.png", 24, 24, {200, 200, 200}},
-    {"world_star_b.png", 24, 24, {250, 220, 40}},    {"world_star_c.png", 24, 24, {250, 180, 40}},
-    {"stage_select.png", 60, 60, {250, 140, 40}},    {"big_select.png", 60, 60, {250, 140, 40}},
-    {"big_stage_bg.png", 640, 640, {230, 220, 240}}, {"item_info_bg.png", 90, 90, {110, 80, 120}},
+// The pictures of the selection screens sized by the asset manifest.
+constexpr fwtest::StandIn kSelectPictures[] = {
+    {"btn_world_a.png", {230, 120, 60}},   {"btn_world_b.png", {200, 200, 200}},
+    {"btn_big_a.png", {230, 120, 60}},     {"btn_big_b.png", {200, 200, 200}},
+    {"theme_bg_a.png", {213, 111, 1}},     {"theme_bg_b.png", {190, 51, 8}},
+    {"theme_bg_c.png", {133, 187, 1}},     {"theme_bg_d.png", {0, 147, 113}},
+    {"theme_bg_e.png", {0, 89, 189}},      {"theme_bg_f.png", {108, 35, 169}},
+    {"theme_bg_g.png", {215, 94, 199}},    {"theme_bg_j.png", {146, 71, 25}},
+    {"theme_bg_k.png", {130, 130, 130}},   {"theme_bg_l.png", {39, 39, 39}},
+    {"theme_q_a.png", {250, 250, 250}},    {"theme_q_b.png", {250, 250, 250}},
+    {"theme_q_c.png", {250, 250, 250}},    {"theme_q_d.png", {250, 250, 250}},
+    {"theme_q_e.png", {250, 250, 250}},    {"theme_q_f.png", {250, 250, 250}},
+    {"theme_q_g.png", {250, 250, 250}},    {"theme_q_j.png", {250, 250, 250}},
+    {"theme_q_k.png", {250, 250, 250}},    {"theme_q_l.png", {250, 250, 250}},
+    {"new_puzzle.png", {250, 60, 60}},     {"world_bg.png", {240, 240, 220}},
+    {"world_q.png", {180, 160, 220}},      {"world_star_a.png", {200, 200, 200}},
+    {"world_star_b.png", {250, 220, 40}},  {"world_star_c.png", {250, 180, 40}},
+    {"stage_select.png", {250, 140, 40}},  {"big_select.png", {250, 140, 40}},
+    {"big_stage_bg.png", {230, 220, 240}}, {"item_info_bg.png", {110, 80, 120}},
 };
 
 int playRequestCount = 0;
@@ -59,7 +60,7 @@ void collectTexts(const fw::Node* node, std::vector<std::string>& out) {
 void SelectTest::SetUp() {
   ScreensTest::SetUp();
   std::string failed;
-  ASSERT_TRUE(fw::writeStandInImages(assetDir_ + "/images", kSelectPictures, &failed)) << failed;
+  ASSERT_TRUE(fwtest::writeStandIns(assetDir_ + "/images", kSelectPictures, &failed)) << failed;
   SettingData::getInstance()->setShowFirstTutorialQuestion(false);
   playRequestCount = 0;
   screens::registerScreens();

@@ -36,7 +36,7 @@ class GameE2ETest : public ::testing::Test {
  protected:
   void SetUp() override {
     screenstest::writeScreenAssets(assets_.path());
-    screenstest::writeFile(assets_.file("quilt2.grd"), screenstest::catalogueBytes(kPackagedWorlds));
+    fwtest::writeFile(assets_.file("quilt2.grd"), screenstest::catalogueBytes(kPackagedWorlds));
     setServer("https://127.0.0.1:" + std::to_string(fwtest::closedPort()), "");
   }
 
@@ -44,21 +44,21 @@ class GameE2ETest : public ::testing::Test {
     std::ostringstream config;
     config << "update.base_url = " << baseUrl << "\n";
     if (!caFile.empty()) config << "http.ca_file = " << caFile << "\n";
-    screenstest::writeFile(work_.file("game.conf"), config.str());
+    fwtest::writeFile(work_.file("game.conf"), config.str());
   }
 
   // One game process over the shared data folder, running `lines` as its script.
   GameRun runGame(const std::vector<std::string>& lines, const std::string& lang = "en") {
     std::string script;
     for (const std::string& line : lines) script += line + "\n";
-    screenstest::writeFile(work_.file("script.txt"), script);
+    fwtest::writeFile(work_.file("script.txt"), script);
     fs::remove(work_.file("report.txt"));
     GameRun run;
     run.exitCode =
         fwtest::runProcess({SCREENS_GAME_RUNNER, "--data-dir", data_.path(), "--assets", assets_.path(),
                             "--config", work_.file("game.conf"), "--lang", lang, "--script",
                             work_.file("script.txt"), "--report", work_.file("report.txt"), "--realtime"});
-    std::istringstream report(screenstest::readFile(work_.file("report.txt")));
+    std::istringstream report(fwtest::readFile(work_.file("report.txt")));
     for (std::string line; std::getline(report, line);) {
       const auto eq = line.find('=');
       if (eq == std::string::npos) continue;
@@ -69,7 +69,7 @@ class GameE2ETest : public ::testing::Test {
     return run;
   }
 
-  std::string output(const std::string& name) const { return screenstest::readFile(work_.file(name)); }
+  std::string output(const std::string& name) const { return fwtest::readFile(work_.file(name)); }
   std::string outputPath(const std::string& name) const { return work_.file(name); }
   static bool has(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
@@ -85,7 +85,7 @@ TEST_F(GameE2ETest, UpdateIsInstalledAndFoundFirstAtTheNextStartWithTheServerGon
   auto server = std::make_unique<fwtest::HttpsTestServer>();
   ASSERT_TRUE(server->ok()) << server->error();
   server->putFile("version.php", std::string(kUpdateVersion) + "\n");
-  screenstest::writeFile(work_.file("update.grd"), screenstest::catalogueBytes(kUpdatedWorlds));
+  fwtest::writeFile(work_.file("update.grd"), screenstest::catalogueBytes(kUpdatedWorlds));
   ASSERT_EQ(fwtest::runProcess({"python3", std::string(SCREENS_FIXTURE_DIR) + "/make_update_zip.py",
                                 server->root() + "/quilt2.zip", work_.file("update.grd")}),
             0);

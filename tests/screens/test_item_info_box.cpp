@@ -27,6 +27,7 @@ constexpr const char* kClick = "effect.play sounds/FX/Button_01.mp3";
 class BoxScreen : public CommonUIScene {
  public:
   static BoxScreen* create(bool displayMode) { return fw::createAutoreleased<BoxScreen>(displayMode); }
+  using CommonUIScene::init;
   bool init(bool displayMode) {
     if (!CommonUIScene::init()) return false;
     addNavigationBar("T");

@@ -22,19 +22,19 @@ class SelectRunE2ETest : public ::testing::Test {
   void SetUp() override {
     if (!fs::exists(std::string(QUILTOPIA_ASSET_DIR) + "/quilt2.grd"))
       GTEST_SKIP() << "the build's generated assets are missing";
-    screenstest::writeFile(work_.file("game.conf"), "update.base_url = https://127.0.0.1:" +
-                                                        std::to_string(fwtest::closedPort()) + "\n");
+    fwtest::writeFile(work_.file("game.conf"),
+                      "update.base_url = https://127.0.0.1:" + std::to_string(fwtest::closedPort()) + "\n");
   }
 
   int runGame(const std::vector<std::string>& lines) {
     std::string script;
     for (const std::string& line : lines) script += line + "\n";
-    screenstest::writeFile(work_.file("script.txt"), script);
+    fwtest::writeFile(work_.file("script.txt"), script);
     return fwtest::runProcess({SCREENS_GAME_RUNNER, "--data-dir", data_.path(), "--assets",
                                QUILTOPIA_ASSET_DIR, "--config", work_.file("game.conf"), "--lang", "en",
                                "--script", work_.file("script.txt")});
   }
-  std::string tree(const std::string& name) const { return screenstest::readFile(work_.file(name)); }
+  std::string tree(const std::string& name) const { return fwtest::readFile(work_.file(name)); }
   std::string treeLine(const std::string& name) const { return "tree " + work_.file(name); }
   static bool shows(const std::string& json, const std::string& type) {
     return json.find("\"type\": \"" + type + "\"") != std::string::npos;

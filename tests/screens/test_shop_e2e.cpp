@@ -45,8 +45,8 @@ class ShopE2ETest : public ::testing::Test {
  protected:
   void SetUp() override {
     screenstest::writeScreenAssets(assets_.path());
-    screenstest::writeFile(assets_.file("quilt2.grd"), screenstest::catalogueBytes(2));
-    screenstest::writeFile(work_.file("game.conf"), "update.base_url = https://127.0.0.1:" +
+    fwtest::writeFile(assets_.file("quilt2.grd"), screenstest::catalogueBytes(2));
+    fwtest::writeFile(work_.file("game.conf"), "update.base_url = https://127.0.0.1:" +
                                                         std::to_string(fwtest::closedPort()) + "\n");
   }
 
@@ -78,7 +78,7 @@ class ShopE2ETest : public ::testing::Test {
   void writeScript(const std::vector<std::string>& lines) {
     std::string script;
     for (const std::string& line : lines) script += line + "\n";
-    screenstest::writeFile(work_.file("script.txt"), script);
+    fwtest::writeFile(work_.file("script.txt"), script);
   }
 
   // The whole game from its start, paced to the wall clock like the other end-to-end runs.
@@ -96,7 +96,7 @@ class ShopE2ETest : public ::testing::Test {
             work_.file("script.txt")};
   }
 
-  std::string output(const std::string& name) const { return screenstest::readFile(work_.file(name)); }
+  std::string output(const std::string& name) const { return fwtest::readFile(work_.file(name)); }
   std::string outputPath(const std::string& name) const { return work_.file(name); }
   static bool has(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;

@@ -86,7 +86,7 @@ TEST_F(SplashOfflineTest, CoverThenLogoThenHomeOnceTheLogoHasBeenUpLongEnough) {
 }
 
 TEST_F(SplashOfflineTest, LeavingLoadsTheCatalogueAndTheProgress) {
-  screenstest::writeFile(assetDir_ + "/quilt2.grd", screenstest::catalogueBytes(3));
+  fwtest::writeFile(assetDir_ + "/quilt2.grd", screenstest::catalogueBytes(3));
   fw::SettingsStore::getInstance()->setInt("_wm00gp", 2);
   fw::SettingsStore::getInstance()->flush();
   SettingData::getInstance()->setShowFirstTutorialQuestion(true);

@@ -22,6 +22,7 @@
 #include "services/desktop_host.h"
 #include "services/fixtures/swapline_test_server.h"
 #include "services/native_utils.h"
+#include "support/files.h"
 #include "ui/swapline_box.h"
 
 namespace {
@@ -55,7 +56,7 @@ class SwaplineE2ETest : public screenstest::ScreensTest {
     for (const auto& partner : swaplinetest::kPartners) {
       const std::string file = sandbox_->dir() + "/icon.png";
       ASSERT_TRUE(fw::writeStandInImage(file, 96, 96, fw::Color3B(90, 160, 220)));
-      server_->putIcon(partner.icon, screenstest::readFile(file));
+      server_->putIcon(partner.icon, fwtest::readFile(file));
     }
   }
   void TearDown() override {

@@ -2,28 +2,22 @@
 // path pointed at it, and a restart that closes and reopens the store from its file.
 #pragma once
 
-#include <stdlib.h>
-
-#include <filesystem>
 #include <string>
 
 #include "framework/runtime/config.h"
 #include "framework/runtime/file_utils.h"
 #include "framework/store/settings_store.h"
+#include "support/temp_dir.h"
 
 class StoreSandbox {
  public:
-  StoreSandbox() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "quiltopia-test-XXXXXX").string();
-    dir_ = mkdtemp(pattern.data()) ? pattern : std::string();
+  StoreSandbox() : folder_("store"), dir_(folder_.path()) {
     fw::SettingsStore::getInstance()->open(dir_);
     fw::FileUtils::getInstance()->setWritablePath(dir_);
   }
   ~StoreSandbox() {
     fw::SettingsStore::getInstance()->close();
     fw::Config::getInstance()->reset();
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
   }
   StoreSandbox(const StoreSandbox&) = delete;
   StoreSandbox& operator=(const StoreSandbox&) = delete;
@@ -38,5 +32,6 @@ class StoreSandbox {
   fw::SettingsStore* store() const { return fw::SettingsStore::getInstance(); }
 
  private:
+  fwtest::TempDir folder_;
   std::string dir_;
 };

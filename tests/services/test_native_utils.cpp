@@ -8,6 +8,7 @@
 #include "services/hxactivity_service.h"
 #include "services/native_utils.h"
 #include "services/store_sandbox.h"
+#include "support/files.h"
 
 namespace {
 
@@ -35,11 +36,10 @@ class NativeUtilsTest : public ::testing::Test {
   StoreSandbox sandbox;
 };
 
-std::string readFile(const std::string& path) {
-  std::ifstream in(path);
-  std::string text;
-  std::getline(in, text);
-  return text;
+// The first line of the file.
+std::string readFirstLine(const std::string& path) {
+  const std::string text = fwtest::readFile(path);
+  return text.substr(0, text.find('\n'));
 }
 
 TEST_F(NativeUtilsTest, WithoutAHostCallsReturnNoneAndDoNothing) {
@@ -83,7 +83,7 @@ TEST_F(NativeUtilsTest, DesktopIdentifierIsMadeOnceAndKeptInTheDataFolder) {
   const std::string id = first.deviceId();
   EXPECT_EQ(id.size(), 16u);
   EXPECT_EQ(id.find_first_not_of("0123456789abcdef"), std::string::npos);
-  EXPECT_EQ(readFile(sandbox.dir() + "/device_id"), id);
+  EXPECT_EQ(readFirstLine(sandbox.dir() + "/device_id"), id);
   DesktopHost second(sandbox.dir());
   EXPECT_EQ(second.deviceId(), id);
   // With no folder given it uses the writable path, which the sandbox points at.

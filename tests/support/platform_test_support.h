@@ -1,5 +1,6 @@
-// Helpers shared by the platform tests: temporary folders, pumping the main-thread queue, running
-// helper programs, and an HTTPS server on 127.0.0.1 with a CA made at test time.
+// Helpers of the framework's runtime, store and network tests (and of the game's end-to-end ones):
+// pumping the main-thread queue, running helper programs, and an HTTPS server on 127.0.0.1 with a
+// CA made at test time. Temporary folders and file reads and writes come with it.
 #pragma once
 
 #include <arpa/inet.h>
@@ -22,46 +23,17 @@
 #include <vector>
 
 #include "framework/runtime/main_thread_queue.h"
+#include "support/files.h"
+#include "support/temp_dir.h"
 
 extern char** environ;
 
 namespace fwtest {
 namespace fs = std::filesystem;
 
-inline std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-inline void writeFile(const std::string& path, const std::string& content) {
-  fs::create_directories(fs::path(path).parent_path());
-  std::ofstream(path, std::ios::binary) << content;
-}
-
 inline std::string fixturePath(const std::string& name) {
   return std::string(QUILTOPIA_SOURCE_DIR) + "/tests/support/fixtures/" + name;
 }
-
-// A fresh folder, removed with everything in it when the object goes.
-class TempDir {
- public:
-  TempDir() {
-    const char* base = std::getenv("TMPDIR");
-    std::string pattern = std::string(base && *base ? base : "/tmp") + "/quiltopia-platform-XXXXXX";
-    path_ = mkdtemp(pattern.data()) ? pattern : std::string();
-  }
-  ~TempDir() {
-    std::error_code ec;
-    if (!path_.empty()) fs::remove_all(path_, ec);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const std::string& path() const { return path_; }
-  std::string file(const std::string& name) const { return path_ + "/" + name; }
-
- private:
-  std::string path_;
-};
 
 // Drains the main-thread queue as a frame loop would until done() holds or time runs out.
 inline bool pumpUntil(const std::function<bool()>& done, double seconds = 15.0) {

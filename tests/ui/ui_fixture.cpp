@@ -13,23 +13,23 @@
 #include "framework/testing/stand_in_images.h"
 #include "records/game_data.h"
 #include "records/setting_data.h"
+#include "support/stand_in_assets.h"
 
 namespace uitest {
 
 namespace fs = std::filesystem;
 
 namespace {
-// The images the kit loads, at the sizes the asset generator draws them, in distinct colours so a
+// The images the kit loads (sized by the asset manifest), in distinct colours so a
 // screenshot shows each picture against the box behind it.
-constexpr fw::StandInImage kKitImages[] = {
-    {"btn_bg.png", 200, 84, {97, 143, 191}},        {"pop-up_bg.png", 120, 120, {134, 196, 142}},
-    {"pop-up_bg_r.png", 120, 120, {171, 109, 213}}, {"item_shop_bg.png", 86, 86, {208, 162, 164}},
-    {"opt_btn_a.png", 220, 74, {85, 215, 235}},     {"opt_btn_b.png", 220, 74, {122, 128, 186}},
-    {"page_a.png", 20, 20, {159, 181, 137}},        {"page_b.png", 20, 20, {196, 94, 208}},
-    {"pad_option.png", 72, 72, {73, 147, 159}},     {"opt_star.png", 80, 80, {110, 200, 230}},
-    {"opt_face.png", 80, 80, {147, 113, 181}},      {"google_achievement.png", 80, 80, {184, 166, 132}},
-    {"google_leader.png", 80, 80, {61, 219, 203}},  {"icon_test.png", 60, 60, {98, 132, 154}},
-    {"item_time_01.png", 72, 72, {135, 185, 225}},
+constexpr fwtest::StandIn kKitImages[] = {
+    {"btn_bg.png", {97, 143, 191}},        {"pop-up_bg.png", {134, 196, 142}},
+    {"pop-up_bg_r.png", {171, 109, 213}},  {"item_shop_bg.png", {208, 162, 164}},
+    {"opt_btn_a.png", {85, 215, 235}},     {"opt_btn_b.png", {122, 128, 186}},
+    {"page_a.png", {159, 181, 137}},       {"page_b.png", {196, 94, 208}},
+    {"pad_option.png", {73, 147, 159}},    {"opt_star.png", {110, 200, 230}},
+    {"opt_face.png", {147, 113, 181}},     {"google_achievement.png", {184, 166, 132}},
+    {"google_leader.png", {61, 219, 203}}, {"item_time_01.png", {135, 185, 225}},
 };
 constexpr const char* kCjkFont = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
 }  // namespace
@@ -43,11 +43,8 @@ void UiTest::SetUp() {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   // Headless runs use the silent engine; its log is what the sound checks read.
   fw::selectAudioBackend(fw::AudioBackend::Silent);
-  static int counter = 0;
-  assetDir_ = (fs::temp_directory_path() /
-               ("quiltopia_ui_" + std::to_string(getpid()) + "_" + std::to_string(++counter)))
-                  .string();
-  fs::create_directories(assetDir_);
+  assets_ = std::make_unique<fwtest::TempDir>("ui");
+  assetDir_ = assets_->path();
   fw::FileUtils::getInstance()->setAssetRoot(assetDir_);
   fw::FileUtils::getInstance()->setSearchPaths({"images/"});
   writeKitImages();
@@ -63,12 +60,14 @@ void UiTest::TearDown() {
   screen_ = nullptr;
   tearDownFramework();
   resetRecords();
-  fs::remove_all(assetDir_);
+  assets_.reset();
 }
 
 void UiTest::writeKitImages() {
   std::string failed;
-  ASSERT_TRUE(fw::writeStandInImages(assetDir_ + "/images", kKitImages, &failed)) << failed;
+  ASSERT_TRUE(fwtest::writeStandIns(assetDir_ + "/images", kKitImages, &failed)) << failed;
+  // A test icon of the shop popup, not one of the game's pictures.
+  writeImage(assetDir_ + "/images/icon_test.png", 60, 60, 98, 132, 154);
   fw::linkFirstExisting({kCjkFont}, assetDir_ + "/fonts/GodoB.ttf");
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "framework/core/ref.h"
 #include "framework/testing/headless_driver.h"
 #include "framework/testing/scene_test_fixture.h"
+#include "support/temp_dir.h"
 #include "ui/pxl_layers.h"
 
 namespace uitest {
@@ -46,6 +48,7 @@ class UiTest : public ::testing::Test, protected fw::SceneTestFixture {
 
   static fw::Vec2 worldCentre(const fw::Node* node);
 
+  std::unique_ptr<fwtest::TempDir> assets_;
   std::string assetDir_;
 
  private:

@@ -52,7 +52,7 @@ void removeLeftovers(const UpdatePaths& paths) {
   fs::remove_all(installBackupPath(paths.staging.string()), ec);
 }
 
-HttpTransferOptions baseSpec(const UpdateJob& job, const std::string& url) {
+HttpTransferOptions transferOptionsFor(const UpdateJob& job, const std::string& url) {
   HttpTransferOptions options;
   options.url = url;
   options.connectTimeout = job.connectTimeout;
@@ -68,7 +68,7 @@ Failure transferFailure(const HttpResponse::Result& r, const std::string& what) 
 }
 
 Failure fetchVersion(const UpdateJob& job, const std::atomic<bool>& cancel, std::string& version) {
-  HttpTransferOptions options = baseSpec(job, job.versionUrl);
+  HttpTransferOptions options = transferOptionsFor(job, job.versionUrl);
   options.totalTimeout = kVersionTotalTimeout;
   options.maxBodyBytes = kMaxVersionReplyBytes;
   HttpTransfer transfer(options);
@@ -101,7 +101,7 @@ Failure downloadArchive(const UpdateJob& job, const fs::path& file, const Update
   int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0)
     return {AssetsUpdater::kStorage, "cannot create " + file.string() + ": " + std::strerror(errno)};
-  HttpTransferOptions options = baseSpec(job, job.archiveUrl);
+  HttpTransferOptions options = transferOptionsFor(job, job.archiveUrl);
   options.totalTimeout = kArchiveTotalTimeout;
   options.maxBodyBytes = job.maxArchiveBytes;
   HttpTransfer transfer(options,

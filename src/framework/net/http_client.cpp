@@ -23,7 +23,7 @@ namespace {
 
 std::atomic<HttpClient*> g_started{nullptr};
 
-HttpTransferOptions specFor(const HttpRequest& request) {
+HttpTransferOptions transferOptionsFor(const HttpRequest& request) {
   HttpTransferOptions options;
   options.url = request.getUrl();
   options.post = request.getMethod() == HttpRequest::Method::Post;
@@ -64,7 +64,8 @@ void HttpClient::send(HttpRequest* request) {
   request->retain();
   ++pending_;
   beginNetworkWork();  // ended by deliver(), once the reply waits in the main-thread queue
-  auto job = std::make_unique<Job>(Job{request, std::make_unique<HttpTransfer>(specFor(*request))});
+  auto job =
+      std::make_unique<Job>(Job{request, std::make_unique<HttpTransfer>(transferOptionsFor(*request))});
   {
     std::lock_guard<std::mutex> lock(mutex_);
     queued_.push_back(std::move(job));

@@ -11,11 +11,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "framework/audio/audio_mixer.h"
 #include "framework/audio/audio_setup.h"
 #include "framework/audio/audio_silent.h"
+#include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
@@ -92,22 +94,36 @@ namespace {
 
 // Loudest absolute sample the mixer produced since the last reset (written on the audio thread).
 std::atomic<int> g_peak{0};
+std::atomic<int> g_buffersMixed{0};
 
 void measurePeak(void*, Uint8* stream, int len) {
   auto* samples = reinterpret_cast<const int16_t*>(stream);
   int peak = 0;
   for (int i = 0; i < len / 2; ++i) peak = std::max(peak, std::abs(static_cast<int>(samples[i])));
   if (peak > g_peak) g_peak = peak;
+  ++g_buffersMixed;
 }
 
-// Waits up to a second of real time for the mixer to output anything above the noise floor.
-bool soundWithinASecond() {
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
-  while (std::chrono::steady_clock::now() < deadline) {
-    if (g_peak > 1000) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+// Polls until done() holds. The limit is loose (a loaded machine mixes late); only a fault
+// reaches it.
+bool waitFor(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(10)) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
-  return false;
+  return true;
+}
+
+// The mixer outputs something above the noise floor.
+bool soundArrives() {
+  return waitFor([] { return g_peak > 1000; });
+}
+
+// The mixer has mixed `count` more buffers from now on.
+bool buffersMixed(int count) {
+  const int target = g_buffersMixed + count;
+  return waitFor([target] { return g_buffersMixed >= target; });
 }
 
 void writeSineWav(const fs::path& path, double seconds) {
@@ -124,8 +140,6 @@ void writeSineWav(const fs::path& path, double seconds) {
 class MixerAudio : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("quiltopia_audio_" + std::to_string(::getpid()));
-    fs::create_directories(dir_);
     wav_ = (dir_ / "tone.wav").string();
     writeSineWav(wav_, 2.0);
     // A driver that does not exist forces the in-process fallback to the dummy driver.
@@ -138,7 +152,6 @@ class MixerAudio : public ::testing::Test {
   void TearDown() override {
     if (audio_) Mix_SetPostMix(nullptr, nullptr);
     audio_.reset();
-    fs::remove_all(dir_);
   }
   // An MP3 made by lame from the tone; empty when lame is missing.
   std::string makeMp3() {
@@ -147,7 +160,8 @@ class MixerAudio : public ::testing::Test {
     return std::system(cmd.c_str()) == 0 && fs::exists(mp3) ? mp3 : "";
   }
 
-  fs::path dir_;
+  fwtest::TempDir folder_{"audio"};
+  fs::path dir_ = folder_.path();
   std::string wav_;
   std::unique_ptr<fw::MixerAudioEngine> audio_;
 };
@@ -158,7 +172,7 @@ TEST_F(MixerAudio, FallsBackToTheDummyDriverAndPlaysAnEffect) {
   EXPECT_EQ(audio_->driverName(), "dummy");
   unsigned id = audio_->playEffect(wav_, false, 1, 0, 1);
   EXPECT_GT(id, 0u);
-  EXPECT_TRUE(soundWithinASecond());
+  EXPECT_TRUE(soundArrives());
   audio_->stopEffect(id);
   EXPECT_EQ(audio_->log(), (Lines{"effect.play " + wav_, "effect.stop " + std::to_string(id)}));
 }
@@ -166,7 +180,7 @@ TEST_F(MixerAudio, FallsBackToTheDummyDriverAndPlaysAnEffect) {
 TEST_F(MixerAudio, ZeroEffectsVolumeIsSilent) {
   audio_->setEffectsVolume(0);
   EXPECT_GT(audio_->playEffect(wav_, false, 1, 0, 1), 0u);
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  ASSERT_TRUE(buffersMixed(8));  // the 2 s effect is still playing, silently
   EXPECT_LT(g_peak, 50);
 }
 
@@ -175,7 +189,7 @@ TEST_F(MixerAudio, Mp3MusicPlaysPausesResumesAndStops) {
   if (mp3.empty()) GTEST_SKIP() << "lame is not installed";
   audio_->playBackgroundMusic(mp3, true);
   EXPECT_TRUE(audio_->isBackgroundMusicPlaying());
-  EXPECT_TRUE(soundWithinASecond());
+  EXPECT_TRUE(soundArrives());
   audio_->pauseBackgroundMusic();
   EXPECT_FALSE(audio_->isBackgroundMusicPlaying());
   audio_->resumeBackgroundMusic();
@@ -190,7 +204,7 @@ TEST_F(MixerAudio, Mp3EffectProducesSound) {
   std::string mp3 = makeMp3();
   if (mp3.empty()) GTEST_SKIP() << "lame is not installed";
   EXPECT_GT(audio_->playEffect(mp3, false, 1, 0.5f, 0.8f), 0u);
-  EXPECT_TRUE(soundWithinASecond());
+  EXPECT_TRUE(soundArrives());
 }
 
 TEST_F(MixerAudio, MissingOrDamagedFilesPlayNothing) {
@@ -210,12 +224,12 @@ TEST_F(MixerAudio, StoppingAFinishedEffectLeavesTheChannelsNextEffectAlone) {
   std::string shortWav = (dir_ / "short.wav").string();
   writeSineWav(shortWav, 0.05);
   unsigned old = audio_->playEffect(shortWav, false, 1, 0, 1);
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the short effect has ended
+  ASSERT_TRUE(waitFor([] { return Mix_Playing(-1) == 0; }));  // the short effect has ended
   // Every channel is free again, so the looping effect may land on the old one's channel.
   unsigned looping = audio_->playEffect(wav_, true, 1, 0, 1);
   ASSERT_GT(looping, old);
   audio_->stopEffect(old);
   g_peak = 0;
-  EXPECT_TRUE(soundWithinASecond());
+  EXPECT_TRUE(soundArrives());
   EXPECT_EQ(audio_->log().back(), "effect.play " + wav_ + " loop");
 }

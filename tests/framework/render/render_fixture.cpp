@@ -42,11 +42,8 @@ std::string cjkFontPath() {
 }
 
 void RenderTest::SetUp() {
-  static int counter = 0;
-  dir_ = (fs::temp_directory_path() /
-          ("quiltopia_render_" + std::to_string(getpid()) + "_" + std::to_string(++counter)))
-             .string();
-  fs::create_directories(dir_);
+  folder_ = std::make_unique<fwtest::TempDir>("render");
+  dir_ = folder_->path();
   fw::FileUtils::getInstance()->setAssetRoot(dir_);
   fw::FileUtils::getInstance()->setSearchPaths({});
 }
@@ -55,7 +52,7 @@ void RenderTest::TearDown() {
   fw::AutoreleasePool::getInstance()->drain();
   fw::TextureCache::getInstance()->removeAllTextures();
   frame_.reset();
-  fs::remove_all(dir_);
+  folder_.reset();
 }
 
 void RenderTest::makeFrame(int pixelsWide, int pixelsHigh) {

@@ -12,6 +12,7 @@
 #include "framework/core/color.h"
 #include "framework/core/node.h"
 #include "framework/render/offscreen_target.h"
+#include "support/temp_dir.h"
 
 namespace rendertest {
 
@@ -48,6 +49,7 @@ class RenderTest : public ::testing::Test {
   fw::Color4B pixel(int x, int y) const { return frame_->pixelAt(x, y); }
   std::string asset(const std::string& name) const { return dir_ + "/" + name; }
 
+  std::unique_ptr<fwtest::TempDir> folder_;
   std::string dir_;
   std::unique_ptr<fw::OffscreenTarget> frame_;
   fw::Size design_;

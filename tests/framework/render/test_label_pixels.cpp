@@ -12,7 +12,7 @@ using rendertest::near;
 
 namespace {
 
-const Color4B kBlack(0, 0, 0, 255), kWhite(255, 255, 255, 255);
+const Color4B kBlack(0, 0, 0, 255);
 
 class LabelPixels : public rendertest::RenderTest {
  protected:

@@ -385,8 +385,33 @@ TEST(SettingsStore, FailingWriteReturnsFalseKeepsValuesAndRetries) {
   EXPECT_EQ(again.getString("_set_item0"), "time");
 }
 
+// Root ignores file permissions, so when the tests run as root (as CI does) the read-only store is
+// opened by a child process that has become an unprivileged user first.
+constexpr uid_t kUnprivilegedId = 65534;
+
+// Exit codes of the child below.
+enum ReadOnlyOutcome {
+  kKept = 0,
+  kNoUserSwitch = 10,
+  kFileWritable = 11,
+  kFileUnreadable = 12,
+  kFlushed = 13,
+  kLost = 14
+};
+
+[[noreturn]] void writeToReadOnlyStore(const std::string& dir, const std::string& db) {
+  if (geteuid() == 0 && (setgid(kUnprivilegedId) != 0 || setuid(kUnprivilegedId) != 0)) _exit(kNoUserSwitch);
+  // The premise: this process can read the store file but not write it.
+  if (access(db.c_str(), W_OK) == 0) _exit(kFileWritable);
+  if (access(db.c_str(), R_OK) != 0) _exit(kFileUnreadable);
+  SqliteSettingsStore store;
+  store.open(dir);
+  store.setInt("_gg", 2);
+  if (store.flush()) _exit(kFlushed);
+  _exit(store.getInt("_gg") == 2 ? kKept : kLost);
+}
+
 TEST(SettingsStore, ReadOnlyFileFailsWritesWithoutLosingValues) {
-  if (geteuid() == 0) GTEST_SKIP() << "file permissions do not bind root";
   fwtest::TempDir dir;
   {
     SqliteSettingsStore store;
@@ -394,17 +419,20 @@ TEST(SettingsStore, ReadOnlyFileFailsWritesWithoutLosingValues) {
     store.setInt("_gg", 1);
     store.close();
   }
+  const std::string db = dbPath(dir);
+  if (geteuid() == 0) {
+    ASSERT_EQ(chown(dir.path().c_str(), kUnprivilegedId, kUnprivilegedId), 0);
+    ASSERT_EQ(chown(db.c_str(), kUnprivilegedId, kUnprivilegedId), 0);
+  }
   fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
-  fs::permissions(dbPath(dir), fs::perms::owner_read);
-  SqliteSettingsStore store;
-  testing::internal::CaptureStderr();
-  store.open(dir.path());
-  store.setInt("_gg", 2);
-  EXPECT_FALSE(store.flush());
-  testing::internal::GetCapturedStderr();
-  EXPECT_EQ(store.getInt("_gg"), 2);
+  fs::permissions(db, fs::perms::owner_read);
+  EXPECT_EXIT(writeToReadOnlyStore(dir.path(), db), ::testing::ExitedWithCode(kKept), "");
   fs::permissions(dir.path(), fs::perms::owner_all);
-  fs::permissions(dbPath(dir), fs::perms::owner_read | fs::perms::owner_write);
+  fs::permissions(db, fs::perms::owner_read | fs::perms::owner_write);
+  // The file still holds the value written before it became read-only.
+  SqliteSettingsStore again;
+  ASSERT_TRUE(again.open(dir.path()));
+  EXPECT_EQ(again.getInt("_gg"), 1);
 }
 
 TEST(SettingsStore, WriteAheadLogStaysBoundedAndIsFoldedInAtClose) {

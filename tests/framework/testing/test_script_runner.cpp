@@ -14,6 +14,7 @@
 #include "framework/testing/scene_test_fixture.h"
 #include "framework/testing/script_runner.h"
 #include "framework/widgets/menu.h"
+#include "support/temp_dir.h"
 
 namespace fw {
 namespace {
@@ -142,7 +143,8 @@ TEST_F(ScriptTest, StoreDumpsEverySettingAsJson) {
 TEST_F(ScriptTest, AProgramsOwnJsonCommandPrintsOrWritesAndTakesOneFileAtMost) {
   int calls = 0;
   runner_.addJsonCommand("opened", [&] { return "{\"n\": " + std::to_string(++calls) + "}"; });
-  std::string path = ::testing::TempDir() + "/script_opened.json";
+  fwtest::TempDir folder("script");
+  std::string path = folder.file("opened.json");
   EXPECT_EQ(run("opened\nopened " + path + "\n"), ScriptRunner::kExitOk);
   EXPECT_EQ(out_.str(), "{\"n\": 1}\n");
   std::ifstream file(path);
@@ -160,7 +162,8 @@ TEST_F(ScriptTest, AProgramsOwnJsonCommandPrintsOrWritesAndTakesOneFileAtMost) {
 }
 
 TEST_F(ScriptTest, TreeToAFileAndAFileThatCannotBeWritten) {
-  std::string path = ::testing::TempDir() + "/script_tree.json";
+  fwtest::TempDir folder("script");
+  std::string path = folder.file("tree.json");
   EXPECT_EQ(run("tree " + path + "\n"), ScriptRunner::kExitOk);
   std::ifstream file(path);
   std::string first;

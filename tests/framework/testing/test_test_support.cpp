@@ -15,6 +15,7 @@
 #include "framework/runtime/file_utils.h"
 #include "framework/testing/scene_test_fixture.h"
 #include "framework/testing/stand_in_images.h"
+#include "support/temp_dir.h"
 
 namespace fw {
 namespace {
@@ -23,16 +24,9 @@ namespace fs = std::filesystem;
 
 class TestSupport : public ::testing::Test, protected SceneTestFixture {
  protected:
-  void SetUp() override {
-    dir_ = (fs::temp_directory_path() / ("quiltopia_support_" + std::to_string(getpid()))).string();
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override {
-    tearDownFramework();
-    fs::remove_all(dir_);
-  }
-  std::string dir_;
+  void TearDown() override { tearDownFramework(); }
+  fwtest::TempDir folder_{"support"};
+  std::string dir_ = folder_.path();
 };
 
 class NullTarget : public RenderTarget {

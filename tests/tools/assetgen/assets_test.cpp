@@ -15,6 +15,8 @@
 #include "generate.h"
 #include "image_out.h"
 #include "manifest.h"
+#include "support/files.h"
+#include "support/temp_dir.h"
 #include "text.h"
 
 namespace fs = std::filesystem;
@@ -28,13 +30,6 @@ const std::string kListFile = ASSETGEN_LIST_FILE;
 
 std::string builtPath(const AssetEntry& s) {
   return kAssetDir + "/" + assetgen::outputPath(s);
-}
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream buf;
-  buf << in.rdbuf();
-  return buf.str();
 }
 
 class ImageTest : public ::testing::Test {
@@ -221,7 +216,8 @@ TEST_F(ImageTest, DigitAtlasesHoldTenSeparateGlyphs) {
 TEST(AssetGeneration, IsRepeatableAcrossProcesses) {
   std::string log;
   ASSERT_TRUE(assetgen::initText(ASSETGEN_FONT_SOURCE, ASSETGEN_FONT_FACE, &log)) << log;
-  fs::path tmp = fs::temp_directory_path() / ("assetgen_test_" + std::to_string(::getpid()));
+  fwtest::TempDir folder("assetgen");
+  fs::path tmp = folder.path();
   assetgen::GenerateOptions o;
   o.outDir = (tmp / "out").string();
   o.workDir = (tmp / "work").string();
@@ -232,9 +228,9 @@ TEST(AssetGeneration, IsRepeatableAcrossProcesses) {
   ASSERT_TRUE(assetgen::generateAssets(o, errors)) << errors.str();
   for (const std::string& name : o.only) {
     const AssetEntry* s = assetgen::findAsset(name);
-    std::string fresh = readFile((tmp / "out" / assetgen::outputPath(*s)).string());
+    std::string fresh = fwtest::readFile((tmp / "out" / assetgen::outputPath(*s)).string());
     EXPECT_FALSE(fresh.empty()) << name;
-    EXPECT_TRUE(fresh == readFile(builtPath(*s))) << name << " differs from the build's file";
+    EXPECT_TRUE(fresh == fwtest::readFile(builtPath(*s))) << name << " differs from the build's file";
   }
   fs::remove_all(tmp);
 }

@@ -6,6 +6,8 @@
 #include <fstream>
 
 #include "scan_text.h"
+#include "support/files.h"
+#include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -31,7 +33,8 @@ TEST(ScanText, CollectsCodePointsBeyondAscii) {
 }
 
 TEST(ScanText, WalksSourceFoldersAndNamedFiles) {
-  fs::path dir = fs::temp_directory_path() / ("scan_text_" + std::to_string(::getpid()));
+  fwtest::TempDir folder("scan-text");
+  fs::path dir = folder.path();
   fs::create_directories(dir / "src" / "ui");
   std::ofstream(dir / "src" / "ui" / "texts.cpp") << "const char* k = \"完成\";";
   std::ofstream(dir / "src" / "ui" / "texts.h") << "// 効";
@@ -41,21 +44,17 @@ TEST(ScanText, WalksSourceFoldersAndNamedFiles) {
   std::set<char32_t> found = assetgen::scanTextSources(
       {(dir / "src").string(), (dir / "missing").string(), (dir / "strings.txt").string()});
   EXPECT_EQ(found, (std::set<char32_t>{U'完', U'成', U'効', U'庭', U'選', U'択'}));
-  fs::remove_all(dir);
 }
 
 TEST(ScanText, RewritesTheListOnlyWhenItChanges) {
-  fs::path file = fs::temp_directory_path() / ("scan_list_" + std::to_string(::getpid()) + ".txt");
+  fwtest::TempDir folder("scan-list");
+  fs::path file = folder.file("list.txt");
   ASSERT_TRUE(assetgen::writeIfChanged(file.string(), "完成"));
   auto stamp = fs::last_write_time(file);
   fs::last_write_time(file, stamp - std::chrono::hours(1));
   ASSERT_TRUE(assetgen::writeIfChanged(file.string(), "完成"));
   EXPECT_EQ(fs::last_write_time(file), stamp - std::chrono::hours(1)) << "same text must not touch the file";
   ASSERT_TRUE(assetgen::writeIfChanged(file.string(), "完成効"));
-  std::ifstream in(file);
-  std::string back((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(back, "完成効");
-  fs::remove(file);
-  EXPECT_FALSE(
-      assetgen::writeIfChanged((fs::temp_directory_path() / "no_dir" / "x" / "list.txt").string(), "x"));
+  EXPECT_EQ(fwtest::readFile(file.string()), "完成効");
+  EXPECT_FALSE(assetgen::writeIfChanged(folder.file("no_dir/x/list.txt"), "x"));
 }

@@ -3,6 +3,7 @@
 // exactly one gift: one gift item and its 100 gold, never two.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -45,7 +46,8 @@ int countMatches(const std::string& text, const std::regex& pattern) {
 TEST(FirstStartGiftKill, AStartKilledAtAnyStoreWriteGivesTheGiftOnce) {
   if (kSanitized) GTEST_SKIP() << "sanitizer runtimes cannot run under strace's fault injection";
   if (std::system("strace -V >/dev/null 2>&1") != 0) GTEST_SKIP() << "strace is not installed (scripts/deps)";
-  const fs::path root = fs::path(::testing::TempDir()) / "quiltopia_gift_kill";
+  const fs::path root =
+      fs::path(::testing::TempDir()) / ("quiltopia_gift_kill_" + std::to_string(::getpid()));
   fs::create_directories(root);
   const std::string quitScript = (root / "quit.txt").string();
   const std::string storeScript = (root / "store.txt").string();

@@ -36,7 +36,8 @@ std::string difference(const std::map<std::string, std::string>& before,
 }
 
 TEST(KillSoak, KillsAtRandomMomentsLoseNothingAcknowledged) {
-  const auto dir = std::filesystem::path(::testing::TempDir()) / "quiltopia_kill_soak";
+  const auto dir =
+      std::filesystem::path(::testing::TempDir()) / ("quiltopia_kill_soak_" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   const monkey::Known known = monkey::loadKnown();
   std::mt19937 random(1818);

@@ -2,7 +2,8 @@
 #include "monkey_runs.h"
 
 TEST(Monkey, TenThousandRandomEventsBreakNothing) {
-  auto dir = std::filesystem::path(::testing::TempDir()) / "quiltopia_monkey_e2e";
+  auto dir =
+      std::filesystem::path(::testing::TempDir()) / ("quiltopia_monkey_e2e_" + std::to_string(::getpid()));
   monkey::Figures figures = monkey::run(dir, 18, 10000, 100);
   std::filesystem::remove_all(dir);
   std::printf("monkey: %s\n", monkey::describe(figures).c_str());

@@ -2,7 +2,8 @@
 #include "monkey_runs.h"
 
 TEST(MonkeySoak, AMillionRandomEventsBreakNothing) {
-  auto dir = std::filesystem::path(::testing::TempDir()) / "quiltopia_monkey_slow";
+  auto dir =
+      std::filesystem::path(::testing::TempDir()) / ("quiltopia_monkey_slow_" + std::to_string(::getpid()));
   monkey::Figures figures = monkey::run(dir, 1818, 1000000, 200);
   std::filesystem::remove_all(dir);
   std::printf("monkey soak: %s\n", monkey::describe(figures).c_str());

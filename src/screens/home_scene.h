@@ -17,7 +17,7 @@ class HomeScene : public CommonUIScene {
   static constexpr float kBreathSeconds = 1.5f;
   static constexpr float kNoticeY = 150;
   static constexpr float kNoticeFontSize = 22;
-  static constexpr float kNotSavingY = 190;
+  static constexpr float kNotSavingY = 110;  // under the maker notice, clear of the seam
   static constexpr float kStartY = 516;
   static constexpr float kTutorialY = 358;
   static constexpr float kTopButtonY = 1220;

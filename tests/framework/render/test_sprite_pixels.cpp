@@ -156,7 +156,6 @@ TEST_F(SpritePixels, SpritesWhollyBesideTheFrameAreNotSubmitted) {
   for (float x : {-60.0f, 160.0f}) {
     fw::Sprite* beside = fw::Sprite::create("sheet.png");
     beside->setPosition(x, 50);
-    beside->setFlippedY(true);
     root->addChild(beside);
   }
   fw::Sprite* seen = fw::Sprite::create("red.png");

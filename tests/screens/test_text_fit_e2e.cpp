@@ -67,20 +67,20 @@ class TextFitE2ETest : public ::testing::TestWithParam<const char*> {
   void SetUp() override {
     if (!fs::exists(std::string(QUILTOPIA_ASSET_DIR) + "/quilt2.grd"))
       GTEST_SKIP() << "the build's generated assets are missing";
-    screenstest::writeFile(work_.file("game.conf"), "update.base_url = https://127.0.0.1:" +
+    fwtest::writeFile(work_.file("game.conf"), "update.base_url = https://127.0.0.1:" +
                                                         std::to_string(fwtest::closedPort()) + "\n");
   }
 
   int runGame(const std::vector<std::string>& lines) {
     std::string script;
     for (const std::string& line : lines) script += line + "\n";
-    screenstest::writeFile(work_.file("script.txt"), script);
+    fwtest::writeFile(work_.file("script.txt"), script);
     return fwtest::runProcess({SCREENS_FIT_RUNNER, "--data-dir", data_.path(), "--assets",
                                QUILTOPIA_ASSET_DIR, "--config", work_.file("game.conf"), "--lang", GetParam(),
                                "--script", work_.file("script.txt")});
   }
   std::string report(size_t stop) const {
-    return screenstest::readFile(work_.file("fit" + std::to_string(stop) + ".json"));
+    return fwtest::readFile(work_.file("fit" + std::to_string(stop) + ".json"));
   }
 
   fwtest::TempDir data_, work_;

@@ -5,7 +5,7 @@
 //   stroke  one 20-cell stroke applied when the finger lifts, saves included (a row crossed,
 //           then the same row's crosses removed by a fill stroke)
 //   frame   update + draw of that screen with 400 marks against a plain SDL loop drawing the
-//           same quads, at 720 x 1280 (software rasterising) and into a 1 x 1 frame (none),
+//           same quads, at 720 x 1280 (software rasterising) and clipped to one pixel (none),
 //           and the same frames into a target that keeps nothing (the screen's own share)
 #include <SDL.h>
 #include <time.h>
@@ -169,13 +169,19 @@ void benchStroke(int runs) {
   removing.print("20 crosses removed by a fill stroke");
 }
 
-Samples runFrames(fw::OffscreenTarget& frame, int frames) {
+// Without rasterising, the renderer is clipped to one pixel: every call is made and queued as in
+// a real frame and SDL skips only the pixel work (a one-pixel output would shrink every
+// rectangle to nothing before it reaches SDL, sending it down another path).
+const SDL_Rect kOnePixel{0, 0, 1, 1};
+
+Samples runFrames(fw::OffscreenTarget& frame, int frames, bool rasterise) {
   fw::Director* director = fw::Director::getInstance();
   director->setRenderTarget(frame.target());
   Samples s;
   for (int i = 0; i < frames; ++i) {
     const double t0 = nowMs();
     frame.begin(fw::Color4B(0, 0, 0, 255));
+    if (!rasterise) SDL_RenderSetClipRect(frame.target()->renderer(), &kOnePixel);
     director->mainLoop(1.0f / 60);
     frame.finish();
     s.ms.push_back(nowMs() - t0);
@@ -184,7 +190,7 @@ Samples runFrames(fw::OffscreenTarget& frame, int frames) {
   return s;
 }
 
-Samples runPlain(fw::OffscreenTarget& frame, const std::vector<bench::PlainQuad>& quads, int frames) {
+Samples runPlain(fw::OffscreenTarget& frame, const std::vector<bench::PlainQuad>& quads, int frames, bool rasterise) {
   SDL_Renderer* renderer = frame.target()->renderer();
   std::map<fw::SdlTexture*, SDL_Texture*> textures;
   for (const auto& q : quads) {
@@ -199,6 +205,7 @@ Samples runPlain(fw::OffscreenTarget& frame, const std::vector<bench::PlainQuad>
     const double t0 = nowMs();
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
+    if (!rasterise) SDL_RenderSetClipRect(renderer, &kOnePixel);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     for (const auto& q : quads) {
       if (q.texture) {
@@ -214,6 +221,7 @@ Samples runPlain(fw::OffscreenTarget& frame, const std::vector<bench::PlainQuad>
       }
     }
     SDL_RenderFlush(renderer);
+    SDL_RenderSetClipRect(renderer, nullptr);
     s.ms.push_back(nowMs() - t0);
   }
   for (auto& [owner, t] : textures) SDL_DestroyTexture(t);
@@ -223,9 +231,10 @@ Samples runPlain(fw::OffscreenTarget& frame, const std::vector<bench::PlainQuad>
 // Frames per side of a comparison; "bench_play frame" runs more for a profiler.
 int gFrames = 300;
 
-void compare(const char* title, fw::OffscreenTarget& frame, const std::vector<bench::PlainQuad>& quads) {
-  const Samples screen = runFrames(frame, gFrames);
-  const Samples plain = runPlain(frame, quads, gFrames);
+void compare(const char* title, fw::OffscreenTarget& frame, const std::vector<bench::PlainQuad>& quads,
+             bool rasterise) {
+  const Samples screen = runFrames(frame, gFrames, rasterise);
+  const Samples plain = runPlain(frame, quads, gFrames, rasterise);
   std::printf("%s\n", title);
   screen.print("play screen (update + draw)");
   plain.print("plain SDL loop, same quads");
@@ -265,14 +274,11 @@ void benchFrame() {
   fw::Director::getInstance()->getRunningScene()->visit(&recorder, fw::AffineTransform::identity());
   std::printf("frame: %d marks, %zu quads a frame (%d triangles not in quads)\n", marks,
               recorder.quads().size(), recorder.strayTriangles());
-  if (!std::getenv("BENCH_PLAY_NO_RASTER")) {
-    auto full = fw::OffscreenTarget::create(720, 1280);
-    full->target()->setDesignSize(fw::getDesignSize());
-    compare("720 x 1280, with software rasterising:", *full, recorder.quads());
-  }
-  auto pixel = fw::OffscreenTarget::create(1, 1);
-  pixel->target()->setDesignSize(fw::getDesignSize());
-  compare("1 x 1 frame, without rasterising:", *pixel, recorder.quads());
+  auto full = fw::OffscreenTarget::create(720, 1280);
+  full->target()->setDesignSize(fw::getDesignSize());
+  if (!std::getenv("BENCH_PLAY_NO_RASTER"))
+    compare("720 x 1280, with software rasterising:", *full, recorder.quads(), true);
+  compare("720 x 1280 clipped to one pixel, without rasterising:", *full, recorder.quads(), false);
   benchNodesOnly();
 }
 

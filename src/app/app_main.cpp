@@ -118,8 +118,9 @@ void attachFrameHooks(fw::HeadlessDriver& driver, BackendPtr& backend, ScriptPac
 }
 
 // Opens the script (a file or standard input) and runs it.
-int runScript(const Options& options, ScriptPacing pacing, BackendPtr& backend, const DesktopHost* host,
+int runScript(const Options& options, const RunHooks& hooks, BackendPtr& backend, const DesktopHost* host,
               std::ostream& out, std::ostream& err, bool* quit) {
+  const ScriptPacing pacing = hooks.pacing;
   std::ifstream file;
   std::istream* in = &std::cin;
   if (options.script != "-") {
@@ -133,6 +134,7 @@ int runScript(const Options& options, ScriptPacing pacing, BackendPtr& backend, 
   driver.step(1);
   fw::ScriptRunner runner(driver, out);
   runner.addJsonCommand("opened", [host] { return openedJson(fw::Application::getInstance(), host); });
+  for (const auto& [name, command] : hooks.scriptCommands) runner.addJsonCommand(name, command);
   int result = runner.run(*in);
   *quit = runner.quitRequested() || options.headless;
   if (result != fw::ScriptRunner::kExitOk) {
@@ -217,8 +219,7 @@ int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
 
   int result = kExitOk;
   bool quit = false;
-  if (!options.script.empty())
-    result = runScript(options, hooks.pacing, backend, host.get(), out, err, &quit);
+  if (!options.script.empty()) result = runScript(options, hooks, backend, host.get(), out, err, &quit);
   if (result == kExitOk && !quit) runWindow(backend);
   if (hooks.afterRun) hooks.afterRun();
   shutDown(backend);

@@ -5,9 +5,12 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include "framework/testing/script_runner.h"
 
 namespace app {
 
@@ -29,6 +32,8 @@ struct RunHooks {
   // Called once the script or the window loop has ended (also after a bad script), while the
   // game's objects are still alive; never when the arguments are bad or the launch failed.
   std::function<void()> afterRun;
+  // Commands of a test program's own, added to the script runner before the script runs.
+  std::map<std::string, fw::ScriptRunner::JsonCommand> scriptCommands;
 };
 
 int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,

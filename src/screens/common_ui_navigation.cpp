@@ -2,6 +2,8 @@
 // clock.
 #include "screens/common_ui_scene.h"
 
+#include <algorithm>
+
 #include "framework/runtime/director.h"
 #include "framework/widgets/nine_slice_sprite.h"
 #include "screens/screen_widgets.h"
@@ -18,6 +20,13 @@ constexpr float kStroke = 2.5f;
 constexpr float kInfoLineFontSize = 25;
 constexpr float kTitleRaise = 10;
 constexpr float kInfoLineDrop = 25;
+// Room kept free between the title and the bar buttons or the clock.
+constexpr float kTitleGap = 12;
+// The title keeps this far inside the ends of its plate.
+constexpr float kPlateMargin = 20;
+// The title's height: the bar less a margin; with a second line, about one line of the title.
+constexpr float kTitleHeight = 88;
+constexpr float kTitleHeightWithInfo = 58;
 
 // The bar's picture stretched to 720 x 118; a bare node of that size when the image is missing.
 fw::Node* makeBarNode() {
@@ -60,6 +69,7 @@ void CommonUIScene::addBarButtons() {
   QzMenuItemSpriteZoom* back =
       screens::makePictureButton(kBackImage, this, &CommonUIScene::menuCallbackGoBack);
   back->setPosition(fw::Vec2(centerPosition_.x - kBarButtonOffset, y));
+  barButtonHalfWidth_ = back->getContentSize().width / 2;
   settingButton_ = screens::makePictureButton(kSettingImage, this, &CommonUIScene::menuCallbackShowSetting);
   settingButton_->setPosition(fw::Vec2(centerPosition_.x + kBarButtonOffset, y));
   if (menu_) {
@@ -77,7 +87,17 @@ void CommonUIScene::addNavigationTitleLabel(const char* title) {
   navigationTitle_ = UIHelper::makeStrokeLabel(title, kTitleFontSize, kStroke, kTitleStrokeColor);
   if (!navigationTitle_) return;
   navigationTitle_->setPosition(halfSize(navigationInfo_.get()));
+  // Between the two bar buttons; a long title is set smaller or on two lines.
+  navigationTitle_->setFitBox(fw::Size(2 * titleReach(), kTitleHeight), true);
   navigationInfo_->addChild(navigationTitle_.get());
+}
+
+// How far from the bar's centre the title may reach: inside the title plate, short of the bar
+// buttons.
+float CommonUIScene::titleReach() const {
+  const float beforeButtons = kBarButtonOffset - barButtonHalfWidth_ - kTitleGap;
+  const float plateHalf = navigationInfo_ ? navigationInfo_->getContentSize().width / 2 - kPlateMargin : 0;
+  return plateHalf > 0 ? std::min(beforeButtons, plateHalf) : beforeButtons;
 }
 
 void CommonUIScene::setNavigationTitle(const char* text) {
@@ -87,7 +107,10 @@ void CommonUIScene::setNavigationTitle(const char* text) {
 void CommonUIScene::addNavigationWorldInfo(const char* text) {
   if (!navigationInfo_) return;
   const fw::Vec2 centre = halfSize(navigationInfo_.get());
-  if (navigationTitle_) navigationTitle_->setPosition(fw::Vec2(centre.x, centre.y + kTitleRaise));
+  if (navigationTitle_) {
+    navigationTitle_->setPosition(fw::Vec2(centre.x, centre.y + kTitleRaise));
+    navigationTitle_->setFitBox(fw::Size(2 * titleReach(), kTitleHeightWithInfo), false);
+  }
   fw::Label* line = UIHelper::makeLabel(text, kInfoLineFontSize);
   line->setColor(fw::Color3B(0, 0, 0));
   line->setAnchorPoint(fw::Vec2(0.5f, 0.5f));
@@ -98,16 +121,24 @@ void CommonUIScene::addNavigationWorldInfo(const char* text) {
 void CommonUIScene::addNavigationTimer() {
   if (!navigationInfo_) return;
   const fw::Vec2 centre = halfSize(navigationInfo_.get());
-  if (navigationTitle_) {
-    navigationTitle_->setPositionX(navigationTitle_->getPositionX() - kClockOffset);
-    navigationTitle_->setAnchorPoint(fw::Vec2(0, 0.5f));
-  }
   if (navigationTimer_) navigationTimer_->removeFromParentAndCleanup(true);
   navigationTimer_ = UIHelper::makeStrokeLabel(kInitialClockText, kClockFontSize, kStroke, kClockStrokeColor);
-  if (!navigationTimer_) return;
-  navigationTimer_->setAnchorPoint(fw::Vec2(1, 0.5f));
-  navigationTimer_->setPosition(fw::Vec2(centre.x + kClockOffset, centre.y));
-  navigationInfo_->addChild(navigationTimer_.get());
+  if (navigationTimer_) {
+    navigationTimer_->setAnchorPoint(fw::Vec2(1, 0.5f));
+    navigationTimer_->setPosition(fw::Vec2(centre.x + kClockOffset, centre.y));
+    navigationInfo_->addChild(navigationTimer_.get());
+  }
+  if (!navigationTitle_) return;
+  // The title starts right of the back button and ends before the clock; a stage name too long
+  // for that is set on two lines, or smaller.
+  const float clockWidth =
+      navigationTimer_ ? navigationTimer_->getTextLabel()->getContentSize().width + 2 * kStroke : 0;
+  const float left = centre.x - titleReach();
+  const float right = centre.x + kClockOffset - clockWidth - kTitleGap;
+  navigationTitle_->setPositionX(left);
+  navigationTitle_->setAnchorPoint(fw::Vec2(0, 0.5f));
+  navigationTitle_->setHorizontalAlignment(fw::TextHAlignment::Left);
+  navigationTitle_->setFitBox(fw::Size(right - left, kTitleHeight), true);
 }
 
 void CommonUIScene::updateNavigationTimer(const char* text) {

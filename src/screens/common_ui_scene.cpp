@@ -65,7 +65,27 @@ void CommonUIScene::addBackground(_e_backgroundType type) {
   fw::Sprite* background = fw::Sprite::createWithTexture(texture, crop);
   if (!background) return;
   background->setPosition(centerPosition_);
+  addMirroredNeighbours(background, texture, crop);
   addChild(background, 0);
+}
+
+// A frame or window of another shape than the design shows margins around it; the picture
+// continues into them mirrored at its edges (seamless, whatever the picture), one copy on each
+// side and corner.
+void CommonUIScene::addMirroredNeighbours(fw::Sprite* background, fw::Texture* texture,
+                                          const fw::Rect& crop) {
+  const fw::Size size = crop.size;
+  for (int dy = -1; dy <= 1; ++dy) {
+    for (int dx = -1; dx <= 1; ++dx) {
+      if (dx == 0 && dy == 0) continue;
+      fw::Sprite* copy = fw::Sprite::createWithTexture(texture, crop);
+      if (!copy) continue;
+      copy->setFlippedX(dx != 0);
+      copy->setFlippedY(dy != 0);
+      copy->setPosition(fw::Vec2(size.width * (0.5f + dx), size.height * (0.5f + dy)));
+      background->addChild(copy);
+    }
+  }
 }
 
 void CommonUIScene::setMenu(fw::Menu* menu) {

@@ -110,13 +110,15 @@ class CommonUIScene : public pxl::GSceneLayer {
 
   const fw::Vec2& getCenterPosition() const { return centerPosition_; }
 
-  // The background picture of the type, as wide as the window and cut from the picture's centre.
+  // The background picture of the type, as wide as the window and cut from the picture's centre;
+  // mirrored copies around it fill the margins of a frame or window of another shape.
   void addBackground(_e_backgroundType type);
   void addNavigationBar(const char* title);
   void setNavigationTitle(const char* text);
   // A second, plain line under the title.
   void addNavigationWorldInfo(const char* text);
-  // Moves the title to the left half and adds the clock reading "30:00" on the right.
+  // Moves the title to the left, from the back button to the clock, and adds the clock reading
+  // "30:00" on the right.
   void addNavigationTimer();
   void updateNavigationTimer(const char* text);
   void startTimer();
@@ -151,8 +153,10 @@ class CommonUIScene : public pxl::GSceneLayer {
   fw::RefPtr<GPopupBox> sellQuestion_;
 
  private:
+  void addMirroredNeighbours(fw::Sprite* background, fw::Texture* texture, const fw::Rect& crop);
   void addNavigaiontBar();
   void addBarButtons();
+  float titleReach() const;
   void addNavigationTitleLabel(const char* title);
   bool closePopupByBackKey();
   bool closeSellQuestionByBackKey();
@@ -173,6 +177,7 @@ class CommonUIScene : public pxl::GSceneLayer {
   fw::RefPtr<QzLabelTTFStroke> navigationTitle_;
   fw::RefPtr<QzLabelTTFStroke> navigationTimer_;
   fw::RefPtr<QzMenuItemSpriteZoom> settingButton_;
+  float barButtonHalfWidth_ = 0;
   fw::RefPtr<fw::Label> moneyLabel_;
   std::array<fw::RefPtr<QzMenuItemSpriteZoom>, kSlotCount> infoBoxSlots_;
   fw::RefPtr<QzMenuItemSpriteZoom> shopButton_;

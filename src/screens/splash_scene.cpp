@@ -7,6 +7,7 @@
 
 #include "catalogue/tool_manager.h"
 #include "framework/core/actions.h"
+#include "framework/core/design_size.h"
 #include "framework/runtime/director.h"
 #include "framework/runtime/file_utils.h"
 #include "framework/runtime/transition.h"
@@ -28,6 +29,16 @@ fw::Scene* SplashScene::scene() {
   return scene;
 }
 
+namespace {
+// A plain colour over the design area and the margins a frame of another shape leaves around it.
+fw::LayerColor* makeFullCover(const fw::Color4B& color) {
+  const fw::Rect bleed = fw::designBleedRect();
+  fw::LayerColor* cover = fw::LayerColor::create(color, bleed.size.width, bleed.size.height);
+  cover->setPosition(bleed.origin);
+  return cover;
+}
+}  // namespace
+
 SplashScene* SplashScene::create() {
   return fw::createAutoreleased<SplashScene>();
 }
@@ -38,8 +49,7 @@ SplashScene::~SplashScene() {
 
 bool SplashScene::init() {
   if (!CommonSceneLayer::init()) return false;
-  const fw::Size win = fw::Director::getInstance()->getWinSize();
-  blackCover_ = fw::LayerColor::create(fw::Color4B(0, 0, 0, 255), win.width, win.height);
+  blackCover_ = makeFullCover(fw::Color4B(0, 0, 0, 255));
   addChild(blackCover_.get(), kCoverZOrder);
   scheduleOnce([this](float) { addCompanyLogo(); }, kLogoDelay, kLogoKey);
   return true;
@@ -47,7 +57,7 @@ bool SplashScene::init() {
 
 void SplashScene::addCompanyLogo() {
   const fw::Size win = fw::Director::getInstance()->getWinSize();
-  addChild(fw::LayerColor::create(fw::Color4B(255, 255, 255, 255), win.width, win.height));
+  addChild(makeFullCover(fw::Color4B(255, 255, 255, 255)));
   if (pxl::GSprite* logo = pxl::GSprite::create(kLogoImage, 1, 1, 0)) {
     logo->setPosition(fw::Vec2(win.width * 0.5f, win.height * 0.5f));
     addChild(logo);

@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "framework/core/actions.h"
+#include "framework/core/design_size.h"
 #include "framework/input/event_dispatcher.h"
 #include "framework/runtime/director.h"
 
@@ -25,8 +26,10 @@ bool GPopupBox::init() {
   listener_->onTouchBegan = [this](fw::Touch* touch, fw::Event* event) { return onTouchBegan(touch, event); };
   fw::EventDispatcher::getInstance()->addEventListenerWithSceneGraphPriority(listener_.get(), this);
 
-  const fw::Size win = fw::Director::getInstance()->getWinSize();
-  background_ = fw::LayerColor::create(fw::Color4B(0, 0, 0, 0), win.width, win.height);
+  // The dimming reaches into the margins a frame of another shape leaves around the design.
+  const fw::Rect bleed = fw::designBleedRect();
+  background_ = fw::LayerColor::create(fw::Color4B(0, 0, 0, 0), bleed.size.width, bleed.size.height);
+  background_->setPosition(bleed.origin);
   background_->setVisible(false);
   addChild(background_.get(), 0);
   return true;

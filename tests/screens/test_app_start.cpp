@@ -29,7 +29,7 @@ class AppStartTest : public ScreensTest {
   }
 };
 
-TEST_F(AppStartTest, DesignResolutionIsHeight1280AndTheFramesAspectRounded) {
+TEST_F(AppStartTest, DesignResolutionIsHeight1280AndTheFramesAspectRoundedButNeverUnder720) {
   struct Case {
     int frameWidth, frameHeight;
     float designWidth;
@@ -37,9 +37,10 @@ TEST_F(AppStartTest, DesignResolutionIsHeight1280AndTheFramesAspectRounded) {
   const Case cases[] = {
       {1080, 1920, 720},                                          // 9:16
       {1536, 2048, 960},                                          // 3:4
-      {1080, 2340, 591},                                          // 9:19.5: 590.77 rounds up
+      {1080, 2340, 720},                                          // 9:19.5: narrower, stays 720
       {720, 1280, 720},  {1440, 1440, 1280}, {1001, 1280, 1001},  // exact
-      {1125, 2436, 591},                                          // 591.13 rounds down
+      {1125, 2436, 720},                                          // narrower than 9:16
+      {1081, 1920, 721},                                          // 720.67 rounds up
   };
   for (const Case& c : cases) {
     AppDelegate app;

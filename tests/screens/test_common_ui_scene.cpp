@@ -95,7 +95,7 @@ TEST_F(CommonUISceneTest, BackgroundIsCutFromThePictureCentreAtFullHeight) {
   };
   // The pictures are 960 x 1280.
   const Case cases[] = {
-      {720, 1280, 120, 720}, {1080, 2340, 184.5f, 591}, {1536, 2048, 0, 960}, {1440, 1440, 0, 960}};
+      {720, 1280, 120, 720}, {1080, 2340, 120, 720}, {1536, 2048, 0, 960}, {1440, 1440, 0, 960}};
   for (const Case& c : cases) {
     fw::Director::getInstance()->setDesignResolution(c.frameWidth, c.frameHeight);
     TestScreen* screen = runScreen();
@@ -207,10 +207,15 @@ TEST_F(CommonUISceneTest, SecondLineAndClockLayOutInsideTheTitlePlate) {
   play->updateNavigationTimer("12:34");  // no clock yet: ignored
   play->addNavigationTimer();
   title = play->getNavigationTitle();
-  EXPECT_EQ(title->getPosition(), fw::Vec2(200 - 136, 48));
+  // The title starts right of the back button and its box ends before the clock.
+  EXPECT_LT(title->getPositionX(), 200 - 136);
+  EXPECT_EQ(title->getPositionY(), 48);
   EXPECT_EQ(title->getTextLabel()->getAnchorPoint(), fw::Vec2(0, 0.5f));
   QzLabelTTFStroke* clock = play->getNavigationTimer();
   ASSERT_NE(clock, nullptr);
+  const float clockLeft = 200 + 136 - clock->getTextLabel()->getContentSize().width - clock->getStrokeSize();
+  EXPECT_LE(title->getPositionX() + title->getFitBox().width, clockLeft);
+  EXPECT_GT(title->getFitBox().width, 180);
   EXPECT_EQ(clock->getString(), "30:00");
   EXPECT_EQ(clock->getPosition(), fw::Vec2(200 + 136, 48));
   EXPECT_EQ(clock->getTextLabel()->getAnchorPoint(), fw::Vec2(1, 0.5f));
@@ -259,7 +264,12 @@ TEST_F(CommonUISceneTest, CoverBlocksTouchesAndDimsTheWholeScreen) {
   ASSERT_NE(dimming, nullptr);
   EXPECT_TRUE(dimming->getBackground()->isVisible());
   EXPECT_EQ(dimming->getBackground()->getOpacity(), 69);
-  EXPECT_EQ(dimming->getBackground()->getContentSize(), fw::Size(720, 1280));
+  // The dimming covers the screen and reaches into the margins of a frame of another shape.
+  const fw::Rect dimmed = dimming->getBackground()->getBoundingBox();
+  EXPECT_LE(dimmed.getMinX(), -720);
+  EXPECT_LE(dimmed.getMinY(), -1280);
+  EXPECT_GE(dimmed.getMaxX(), 2 * 720);
+  EXPECT_GE(dimmed.getMaxY(), 2 * 1280);
   // The back button lies above the cover, but its menu is off: the press reaches nothing.
   tapNode(screen->getMenu()->getChildren()[0]);
   EXPECT_EQ(screen->backs, 0);

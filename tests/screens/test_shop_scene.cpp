@@ -44,8 +44,13 @@ class StandIn : public pxl::GSceneLayer {
   }
 };
 
-// Every text of the labels below a node.
+// Every text of the labels below a node (an outlined label's as given, without the breaks it
+// added to fit).
 void collectTexts(const fw::Node* node, std::vector<std::string>& out) {
+  if (auto* stroke = dynamic_cast<const QzLabelTTFStroke*>(node)) {
+    out.push_back(stroke->getString());
+    return;
+  }
   if (auto* label = dynamic_cast<const fw::Label*>(node)) out.push_back(label->getString());
   for (const fw::Node* child : node->getChildren()) collectTexts(child, out);
 }

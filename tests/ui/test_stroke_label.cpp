@@ -1,6 +1,8 @@
 // Outlined labels (nine labels and their offsets) and the standard buttons built from them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "framework/widgets/nine_slice_sprite.h"
 #include "ui/pxl_sprite.h"
 #include "ui/qz_label_ttf_stroke.h"
@@ -131,6 +133,101 @@ TEST_F(StrokeLabelTest, ButtonCallbackReceivesTheItem) {
   QzMenuItemSpriteZoom* button = UIHelper::makeButton("OK", [&](fw::Ref* s) { sender = s; });
   button->activate();
   EXPECT_EQ(sender, button);
+}
+
+// The drawn text of an outlined label in its own coordinates, outline included.
+fw::Rect drawnBounds(QzLabelTTFStroke* label) {
+  fw::Rect all;
+  bool first = true;
+  for (fw::Node* child : label->getChildren()) {
+    const fw::Rect box = child->getBoundingBox();
+    if (first) {
+      all = box, first = false;
+      continue;
+    }
+    const float minX = std::min(all.getMinX(), box.getMinX()), maxX = std::max(all.getMaxX(), box.getMaxX());
+    const float minY = std::min(all.getMinY(), box.getMinY()), maxY = std::max(all.getMaxY(), box.getMaxY());
+    all = fw::Rect(minX, minY, maxX - minX, maxY - minY);
+  }
+  return all;
+}
+
+TEST_F(StrokeLabelTest, TextsStayInsideTheirFitBox) {
+  struct Case {
+    const char* text;
+    fw::Size box;
+    bool wrap;
+    bool scaled;   // set smaller than its size
+    bool wrapped;  // set on more than one line
+  };
+  const Case cases[] = {
+      {"GO", fw::Size(240, 72), true, false, false},                                  // fits as it is
+      {"Tutorial and more words", fw::Size(160, 72), false, true, false},             // one line, smaller
+      {"Fairy-Tale Castle, piece 1", fw::Size(300, 130), true, false, true},          // two lines
+      {"Fairy-Tale Castle, piece 1", fw::Size(300, 104), true, true, true},           // two lines, smaller
+      {"Supercalifragilisticexpialidocious", fw::Size(200, 104), true, true, false},  // one word
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    QzLabelTTFStroke* label = QzLabelTTFStroke::create(c.text, "fonts/GodoB.ttf", 40, 3);
+    label->setFitBox(c.box, c.wrap);
+    const fw::Rect bounds = drawnBounds(label);
+    EXPECT_LE(bounds.size.width, c.box.width + 1);
+    EXPECT_LE(bounds.size.height, c.box.height + 1);
+    EXPECT_EQ(label->getFitScale() < 1, c.scaled) << label->getFitScale();
+    EXPECT_EQ(label->getShownString().find('\n') != std::string::npos, c.wrapped) << label->getShownString();
+    EXPECT_EQ(label->getString(), c.text);
+    // A new text is fitted again; turning fitting off restores the size.
+    label->setString("Hi");
+    EXPECT_EQ(label->getFitScale(), 1);
+    label->setString(c.text);
+    label->setFitBox(fw::Size(0, 0));
+    EXPECT_EQ(label->getFitScale(), 1);
+    EXPECT_EQ(label->getShownString(), c.text);
+  }
+}
+
+TEST_F(StrokeLabelTest, FitBoxFollowsTheAnchor) {
+  QzLabelTTFStroke* label = QzLabelTTFStroke::create("A rather long stage name", "fonts/GodoB.ttf", 40, 2.5f);
+  label->setAnchorPoint(fw::Vec2(0, 0.5f));
+  label->setFitBox(fw::Size(150, 60), false);
+  const fw::Rect bounds = drawnBounds(label);
+  EXPECT_GE(bounds.getMinX(), -1);
+  EXPECT_LE(bounds.getMaxX(), 151);
+  EXPECT_GE(bounds.getMinY(), -31);
+  EXPECT_LE(bounds.getMaxY(), 31);
+}
+
+TEST_F(StrokeLabelTest, WrappedTextsGetEvenLines) {
+  QzLabelTTFStroke* label = QzLabelTTFStroke::create("", "fonts/GodoB.ttf", 30, 3);
+  label->setDimensions(fw::Size(516, 0));
+  label->setString("Do you really want to quit the game now? Your progress is kept safe.");
+  const std::string shown = label->getShownString();
+  ASSERT_NE(shown.find('\n'), std::string::npos);
+  const std::string last = shown.substr(shown.rfind('\n') + 1);
+  EXPECT_NE(last.find(' '), std::string::npos) << "no word alone on the last line: " << shown;
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(label->getOutlineLabel(i)->getString(), shown);
+}
+
+TEST_F(StrokeLabelTest, ButtonCaptionsFitTheirButtons) {
+  const char* longCaption = "A caption far too long for any button";
+  for (QzMenuItemSpriteZoom* button :
+       {UIHelper::makeButton(longCaption, nullptr), UIHelper::makeButton9(longCaption, nullptr),
+        UIHelper::makeIconButton("icon_undo.png", longCaption, nullptr)}) {
+    ASSERT_NE(button, nullptr);
+    fw::Node* picture = button->getChildren().front();
+    QzLabelTTFStroke* caption = nullptr;
+    for (fw::Node* child : picture->getChildren())
+      if (auto* label = dynamic_cast<QzLabelTTFStroke*>(child)) caption = label;
+    ASSERT_NE(caption, nullptr);
+    const fw::Size size = picture->getContentSize();
+    fw::Rect bounds = drawnBounds(caption);
+    bounds.origin = bounds.origin + caption->getPosition();
+    EXPECT_GE(bounds.getMinX(), size.height / 4 - 1);
+    EXPECT_LE(bounds.getMaxX(), size.width - size.height / 4 + 1);
+    EXPECT_GE(bounds.getMinY(), -1);
+    EXPECT_LE(bounds.getMaxY(), size.height + 1);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The SDL2 backend the application runs on: a real window (portrait, fitted to the desktop,
-// resizable, design size stretched over it by exact fit) or, headless, an offscreen surface
+// resizable, the design area shown whole and centred at one uniform scale) or, headless, an offscreen surface
 // with SDL's software renderer. Either way the director draws into target() and the `shot`
 // command saves the frame through saveScreenshot().
 #pragma once

@@ -1,6 +1,7 @@
 // Mapping SDL events to touches, keys, mouse events, controllers and background/foreground.
 #include "framework/render/sdl_event_mapper.h"
 
+#include "framework/core/design_size.h"
 #include "framework/input/input_feed.h"
 #include "framework/runtime/application.h"
 
@@ -61,8 +62,9 @@ void SdlEventMapper::setViewport(int windowWidth, int windowHeight, const Size& 
 }
 
 Vec2 SdlEventMapper::toDesign(float windowX, float windowY) const {
-  return Vec2(windowX * design_.width / static_cast<float>(windowW_),
-              design_.height - windowY * design_.height / static_cast<float>(windowH_));
+  // The same uniform fit the picture is drawn with, so a click lands on what it shows.
+  const Size window(static_cast<float>(windowW_), static_cast<float>(windowH_));
+  return fitDesign(design_, window).toDesign(Vec2(windowX, windowY));
 }
 
 bool SdlEventMapper::handle(const SDL_Event& event) {

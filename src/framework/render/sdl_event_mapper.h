@@ -1,11 +1,11 @@
 // SDL events to framework input, in one place: the mouse's left button is touch 0 (down, move
 // while pressed, up), its right and middle buttons and wheel are mouse events, fingers are
-// touches 1, 2, ... (lowest free id), window positions become design points (y up) by exact fit,
-// Escape and the Android back key are the back key, other keys are key events by their place on
-// a US keyboard, game controllers (plugged in before or during the run) give button events, and
-// minimising or the app going to the background reach the application's background and
-// foreground handlers. Whatever is down when the window loses the focus or goes to the background
-// is released (cancelled, for touches and mouse buttons): its own release would never come.
+// touches 1, 2, ... (lowest free id), window positions become design points (y up) through the drawing's
+// uniform fit (margins around the design area give points outside it), Escape and the Android back key are
+// the back key, other keys are key events by their place on a US keyboard, game controllers (plugged in
+// before or during the run) give button events, and minimising or the app going to the background reach the
+// application's background and foreground handlers. Whatever is down when the window loses the focus or goes
+// to the background is released (cancelled, for touches and mouse buttons): its own release would never come.
 // Events SDL synthesises from the other kind (mouse from touch, touch from mouse) are dropped,
 // or every tap would arrive twice.
 #pragma once

@@ -36,8 +36,7 @@ void SdlRenderTarget::setDesignSize(const Size& size) {
 
 void SdlRenderTarget::readOutputSize() {
   if (SDL_GetRendererOutputSize(renderer_, &outputW_, &outputH_) != 0) outputW_ = outputH_ = 0;
-  scaleX_ = outputW_ / designSize_.width;
-  scaleY_ = outputH_ / designSize_.height;
+  viewport_ = fitDesign(designSize_, Size(static_cast<float>(outputW_), static_cast<float>(outputH_)));
 }
 
 void SdlRenderTarget::beginFrame(const Color4B& clearColor) {
@@ -78,8 +77,9 @@ void SdlRenderTarget::flush() {
 SDL_Vertex SdlRenderTarget::toPixels(const Vertex& v) {
   if (v.a != 255) batchTranslucent_ = true;
   SDL_Vertex out;
-  out.position.x = v.x * scaleX_;
-  out.position.y = (designSize_.height - v.y) * scaleY_;
+  const Vec2 pixel = viewport_.toOutput(Vec2(v.x, v.y));
+  out.position.x = pixel.x;
+  out.position.y = pixel.y;
   out.color = SDL_Color{v.r, v.g, v.b, v.a};
   out.tex_coord.x = v.u;
   out.tex_coord.y = v.v;
@@ -180,10 +180,12 @@ void SdlRenderTarget::applyClip() {
     return;
   }
   const Rect& r = clips_.back();
-  int left = static_cast<int>(std::lround(r.getMinX() * scaleX_));
-  int right = static_cast<int>(std::lround(r.getMaxX() * scaleX_));
-  int top = static_cast<int>(std::lround((designSize_.height - r.getMaxY()) * scaleY_));
-  int bottom = static_cast<int>(std::lround((designSize_.height - r.getMinY()) * scaleY_));
+  const Vec2 topLeft = viewport_.toOutput(Vec2(r.getMinX(), r.getMaxY()));
+  const Vec2 bottomRight = viewport_.toOutput(Vec2(r.getMaxX(), r.getMinY()));
+  int left = static_cast<int>(std::lround(topLeft.x));
+  int right = static_cast<int>(std::lround(bottomRight.x));
+  int top = static_cast<int>(std::lround(topLeft.y));
+  int bottom = static_cast<int>(std::lround(bottomRight.y));
   if (right <= left || bottom <= top) {
     clippedAway_ = true;
     return;

@@ -1,6 +1,7 @@
-// The render target over an SDL renderer: maps design points (y up) onto the renderer's whole
-// output by exact fit and batches triangles into as few SDL_RenderGeometry calls as the texture
-// changes allow. Clipping rectangles become the renderer's clip rectangle.
+// The render target over an SDL renderer: maps design points (y up) onto the renderer's output at
+// one uniform scale, the design area centred and whole (fw::fitDesign), and batches triangles into as few
+// SDL_RenderGeometry calls as the texture changes allow. Clipping rectangles become the renderer's clip
+// rectangle.
 #pragma once
 
 #include <SDL.h>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "framework/core/color.h"
+#include "framework/core/design_size.h"
 #include "framework/core/geometry.h"
 #include "framework/core/render_target.h"
 
@@ -28,7 +30,7 @@ class SdlRenderTarget : public RenderTarget {
   SdlRenderTarget(const SdlRenderTarget&) = delete;
   SdlRenderTarget& operator=(const SdlRenderTarget&) = delete;
 
-  // The design size stretched over the whole output (the director's visible size).
+  // The design size shown whole and centred in the output (never stretched).
   void setDesignSize(const Size& size);
   const Size& getDesignSize() const { return designSize_; }
 
@@ -44,9 +46,8 @@ class SdlRenderTarget : public RenderTarget {
 
   SDL_Renderer* renderer() const { return renderer_; }
   const Stats& stats() const { return stats_; }
-  // Window pixels per design point along x and y.
-  float scaleX() const { return scaleX_; }
-  float scaleY() const { return scaleY_; }
+  // Output pixels per design point, along both axes, and where the design area sits.
+  const DesignViewport& viewport() const { return viewport_; }
 
  private:
   void readOutputSize();
@@ -60,7 +61,7 @@ class SdlRenderTarget : public RenderTarget {
   unsigned serial_;
   Size designSize_{720, 1280};
   int outputW_ = 0, outputH_ = 0;
-  float scaleX_ = 1, scaleY_ = 1;
+  DesignViewport viewport_;
 
   // The batch being collected: all its triangles share one texture.
   SdlTexture* batchTexture_ = nullptr;

@@ -31,6 +31,14 @@ SDL_Surface* renderTextSurface(const std::string& utf8, const TextLayout& layout
   return convertToImageSurface(surface);
 }
 
+int textLineWidth(const std::string& utf8, const std::string& fontFile, int pixelSize) {
+  if (utf8.empty()) return 0;
+  TTF_Font* font = FontCache::getInstance()->font(fontFile, pixelSize);
+  int width = 0, height = 0;
+  if (!font || TTF_SizeUTF8(font, utf8.c_str(), &width, &height) != 0) return 0;
+  return width;
+}
+
 int fontLineHeight(const std::string& fontFile, int pixelSize) {
   TTF_Font* font = FontCache::getInstance()->font(fontFile, pixelSize);
   return font ? TTF_FontHeight(font) : 0;

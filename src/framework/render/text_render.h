@@ -23,6 +23,9 @@ struct TextLayout {
 // cannot be opened or nothing can be rendered.
 SDL_Surface* renderTextSurface(const std::string& utf8, const TextLayout& layout);
 
+// The width of the text set on one line (0 when it is empty or the font cannot be opened).
+int textLineWidth(const std::string& utf8, const std::string& fontFile, int pixelSize);
+
 // The height of one line of the font (0 when it cannot be opened).
 int fontLineHeight(const std::string& fontFile, int pixelSize);
 

@@ -88,6 +88,10 @@ void WindowBackend::updateViewport() {
   SDL_GetWindowSize(window_, &w, &h);
   mapper_.setViewport(w, h, getDesignSize());
   target_->setDesignSize(getDesignSize());
+  // Screens read the visible area (the margins they fill) from the output as it is now.
+  int pixelsW = 0, pixelsH = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &pixelsW, &pixelsH) == 0)
+    setOutputSize(Size(static_cast<float>(pixelsW), static_cast<float>(pixelsH)));
 }
 
 bool WindowBackend::pumpEvents() {

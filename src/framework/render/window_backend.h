@@ -1,5 +1,6 @@
 // The window backend: an SDL window with a hardware renderer where there is one (software
-// otherwise), design points stretched over the window, SDL events mapped to framework input.
+// otherwise), design area shown whole at one uniform scale, centred
+// in a window of any shape, SDL events mapped to framework input.
 #pragma once
 
 #include <SDL.h>

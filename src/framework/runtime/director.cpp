@@ -1,6 +1,7 @@
 // Frame driving and scene replacement.
 #include "framework/runtime/director.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "framework/core/action_manager.h"
@@ -98,12 +99,20 @@ void Director::transitionFinished(TransitionScene* transition, Scene* inScene) {
 void Director::setDesignResolution(int frameWidth, int frameHeight) {
   if (frameWidth <= 0 || frameHeight <= 0) return;
   frameSize_ = Size(static_cast<float>(frameWidth), static_cast<float>(frameHeight));
-  double width = static_cast<double>(kDesignHeight) * frameWidth / frameHeight;
-  setDesignSize(Size(static_cast<float>(std::lround(width)), static_cast<float>(kDesignHeight)));
+  setOutputSize(frameSize_);
+  // Frames narrower than 9:16 keep the 720-wide design every screen is laid out for; it is shown
+  // whole, centred, with the screen's background extended above and below.
+  const long width = std::lround(static_cast<double>(kDesignHeight) * frameWidth / frameHeight);
+  setDesignSize(
+      Size(static_cast<float>(std::max(width, long{kMinDesignWidth})), static_cast<float>(kDesignHeight)));
 }
 
 Size Director::getWinSize() const {
   return getDesignSize();
+}
+
+Rect Director::getVisibleRect() const {
+  return currentViewport().visibleRect(getOutputSize());
 }
 
 void Director::setAnimationInterval(double seconds) {

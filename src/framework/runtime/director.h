@@ -20,8 +20,9 @@ class TransitionScene;
 
 class Director {
  public:
-  // Design height of the exact-fit policy; the width follows the frame's aspect ratio.
+  // Design height; the width follows the frame's aspect ratio down to 720 (9:16).
   static constexpr int kDesignHeight = 1280;
+  static constexpr int kMinDesignWidth = 720;
 
   static Director* getInstance();
 
@@ -40,11 +41,16 @@ class Director {
   unsigned long long getTotalFrames() const { return totalFrames_; }
 
   // Fixes the design size for a frame of frameWidth x frameHeight pixels: height 1280, width
-  // 1280 x frameWidth / frameHeight rounded half away from zero. Non-positive sizes are ignored.
+  // 1280 x frameWidth / frameHeight rounded half away from zero, but never under 720 (a frame
+  // narrower than 9:16 shows the 720 x 1280 design whole, with margins above and below).
+  // Non-positive sizes are ignored.
   void setDesignResolution(int frameWidth, int frameHeight);
   Size getWinSize() const;
-  Size getVisibleSize() const { return getWinSize(); }
-  Vec2 getVisibleOrigin() const { return Vec2(); }
+  // The whole output in design points: the design area and the margins a frame or window of
+  // another shape leaves around it (its origin is negative where there are margins).
+  Rect getVisibleRect() const;
+  Size getVisibleSize() const { return getVisibleRect().size; }
+  Vec2 getVisibleOrigin() const { return getVisibleRect().origin; }
   Size getFrameSize() const { return frameSize_; }
 
   // While stopped the application loop runs no frames (going to the background).

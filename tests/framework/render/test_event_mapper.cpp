@@ -162,6 +162,20 @@ TEST_F(EventMapping, MouseIsTouchZeroInDesignPointsWithYUp) {
   EXPECT_EQ(sink.lines, (Lines{"down 0 180 80", "move 0 200 100", "up 0 220 120"}));
 }
 
+// A window of another shape shows the design whole and centred; clicks map through the same fit,
+// margins giving points outside the design area.
+TEST_F(EventMapping, WindowsOfOtherShapesMapThroughTheLetterbox) {
+  mapper.setViewport(1280, 640, fw::Size(720, 1280));  // design 360 x 640 pixels, 460 in
+  mapper.handle(mouseButton(SDL_MOUSEBUTTONDOWN, 460, 0));
+  mapper.handle(mouseMotion(640, 320));
+  mapper.handle(mouseButton(SDL_MOUSEBUTTONUP, 100, 640));
+  mapper.setViewport(360, 1280, fw::Size(720, 1280));  // design 360 x 640 pixels, 320 down
+  mapper.handle(mouseButton(SDL_MOUSEBUTTONDOWN, 180, 320));
+  mapper.handle(finger(SDL_FINGERDOWN, 3, 0.5f, 0.125f));
+  EXPECT_EQ(sink.lines,
+            (Lines{"down 0 0 1280", "move 0 360 640", "up 0 -720 0", "down 0 360 1280", "down 1 360 1600"}));
+}
+
 TEST_F(EventMapping, SynthesisedEventsAndExtraButtonsAreDropped) {
   mapper.handle(mouseButton(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_TOUCH_MOUSEID));
   mapper.handle(mouseButton(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_TOUCH_MOUSEID, SDL_BUTTON_RIGHT));

@@ -1,5 +1,5 @@
-// Sprites on the offscreen backend: where they land (design points, y up, exact fit), which part
-// of a sheet they show, flips, colour and opacity, and how they batch.
+// Sprites on the offscreen backend: where they land (design points, y up, one uniform scale, centred), which
+// part of a sheet they show, flips, colour and opacity, and how they batch.
 #include "framework/core/layer.h"
 #include "framework/render/sprite.h"
 #include "framework/render/texture_cache.h"
@@ -42,7 +42,7 @@ TEST_F(SpritePixels, SpriteAtADesignPositionLandsOnThoseFramePixelsWithYUp) {
   EXPECT_TRUE(near(pixel(30, 165), kBlack));
 }
 
-TEST_F(SpritePixels, ExactFitStretchesTheDesignOverA3By4Frame) {
+TEST_F(SpritePixels, A3By4DesignFillsA3By4Frame) {
   // A 600 x 800 frame shows the design area 960 x 1280: 0.625 pixels per point both ways.
   makeFrame(600, 800, fw::Size(960, 1280));
   fw::RefPtr<fw::Node> root = fw::Node::create();
@@ -61,6 +61,39 @@ TEST_F(SpritePixels, ExactFitStretchesTheDesignOverA3By4Frame) {
   EXPECT_TRUE(near(pixel(347, 447), kRed));
   EXPECT_TRUE(near(pixel(300, 345), kBlack));
   EXPECT_TRUE(near(pixel(354, 400), kBlack));
+}
+
+// A frame of another shape shows the whole design at one scale, centred: a 100 x 400 frame holds
+// the 720 x 1280 design as 100 x 177.8 pixels, 111 rows down; a 400 x 100 frame holds it as 56.25
+// x 100 pixels, 171.9 columns in. What lies outside the design area lands in the margins.
+TEST_F(SpritePixels, OtherShapesShowTheDesignWholeCentredAndUnstretched) {
+  struct Case {
+    int w, h;
+    int insideX, insideY, marginX, marginY;  // pixels inside the design area and in a margin
+  };
+  for (const Case& c : {Case{100, 400, 50, 200, 50, 50}, Case{400, 100, 200, 50, 150, 50}}) {
+    SCOPED_TRACE(c.w);
+    makeFrame(c.w, c.h, fw::Size(720, 1280));
+    fw::RefPtr<fw::Node> root = fw::Node::create();
+    root->addChild(fw::LayerColor::create(kGreen, 720, 1280));
+    fw::Sprite* square = fw::Sprite::create("red.png");
+    square->setScale(72);  // a 720 x 720 square at the design centre: square in pixels too
+    square->setPosition(360, 640);
+    root->addChild(square);
+    fw::LayerColor* outside = fw::LayerColor::create(kBlue, 720, 1280);
+    outside->setPosition(c.w > c.h ? -720.0f : 0.0f, c.w > c.h ? 0.0f : 1280.0f);  // left / above
+    root->addChild(outside);
+    drawFrame(root);
+    EXPECT_TRUE(near(pixel(c.insideX, c.insideY), kRed));
+    EXPECT_TRUE(near(pixel(c.marginX, c.marginY), kBlue));
+    // The red square is as wide as it is high.
+    int left = c.insideX, right = c.insideX, top = c.insideY, bottom = c.insideY;
+    while (near(pixel(left - 1, c.insideY), kRed)) --left;
+    while (near(pixel(right + 1, c.insideY), kRed)) ++right;
+    while (near(pixel(c.insideX, top - 1), kRed)) --top;
+    while (near(pixel(c.insideX, bottom + 1), kRed)) ++bottom;
+    EXPECT_NEAR(right - left, bottom - top, 1);
+  }
 }
 
 TEST_F(SpritePixels, RectanglesOfASheetAreMeasuredFromItsTopLeft) {

@@ -117,17 +117,26 @@ struct Fit {
 
 class DesignResolution : public DirectorTest, public ::testing::WithParamInterface<Fit> {};
 
-TEST_P(DesignResolution, HeightIs1280AndWidthFollowsTheAspectRoundedHalfAway) {
+TEST_P(DesignResolution, HeightIs1280AndWidthFollowsTheAspectRoundedHalfAwayDownTo720) {
   director()->setDesignResolution(GetParam().width, GetParam().height);
   EXPECT_EQ(director()->getWinSize(), Size(GetParam().designWidth, 1280));
-  EXPECT_EQ(director()->getVisibleSize(), director()->getWinSize());
   EXPECT_EQ(director()->getFrameSize(), Size(float(GetParam().width), float(GetParam().height)));
+  // The visible area is the whole frame: the design area centred in it, margins only above and
+  // below, and the frame's own aspect.
+  const Rect visible = director()->getVisibleRect();
+  const float margin = (visible.size.height - 1280) / 2;
+  EXPECT_GE(margin, 0);
+  EXPECT_NEAR(visible.origin.y, -margin, 1e-3);
+  EXPECT_NEAR(visible.origin.x, 0, 0.5f);
+  EXPECT_NEAR(visible.size.width, GetParam().designWidth, 0.5f);
+  EXPECT_NEAR(visible.size.width / visible.size.height, float(GetParam().width) / GetParam().height, 1e-3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, DesignResolution,
-                         ::testing::Values(Fit{720, 1280, 720}, Fit{1080, 1920, 720}, Fit{1440, 2960, 623},
-                                           Fit{1125, 2436, 591}, Fit{750, 1334, 720}, Fit{1, 2560, 1},
-                                           Fit{3, 2560, 2}, Fit{1280, 1280, 1280}, Fit{2048, 1536, 1707}));
+                         ::testing::Values(Fit{720, 1280, 720}, Fit{1080, 1920, 720}, Fit{1440, 2960, 720},
+                                           Fit{1125, 2436, 720}, Fit{1080, 2340, 720}, Fit{750, 1334, 720},
+                                           Fit{719, 1280, 720}, Fit{1536, 2048, 960}, Fit{1280, 1280, 1280},
+                                           Fit{2048, 1536, 1707}));
 
 TEST_F(DirectorTest, NonPositiveFrameSizesAreIgnored) {
   director()->setDesignResolution(1080, 1920);

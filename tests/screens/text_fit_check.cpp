@@ -1,0 +1,135 @@
+// Walking the node tree for texts outside their boxes.
+#include "text_fit_check.h"
+
+#include <algorithm>
+
+#include "framework/core/design_size.h"
+#include "framework/core/json.h"
+#include "framework/render/label.h"
+#include "framework/runtime/director.h"
+#include "framework/widgets/menu_item.h"
+#include "framework/widgets/scroll_view.h"
+#include "ui/qz_label_ttf_stroke.h"
+
+namespace screenstest {
+namespace {
+
+// Rounding of text surfaces and outline offsets: a pixel and a half either way is tolerated.
+constexpr float kSlack = 1.5f;
+
+fw::JsonValue rectJson(const fw::Rect& r) {
+  return fw::JsonValue::array().push(r.origin.x).push(r.origin.y).push(r.size.width).push(r.size.height);
+}
+
+bool inside(const fw::Rect& inner, const fw::Rect& outer) {
+  return inner.getMinX() >= outer.getMinX() - kSlack && inner.getMaxX() <= outer.getMaxX() + kSlack &&
+         inner.getMinY() >= outer.getMinY() - kSlack && inner.getMaxY() <= outer.getMaxY() + kSlack;
+}
+
+// Only the width counts for boxes of no height.
+bool insideWidth(const fw::Rect& inner, const fw::Rect& outer) {
+  return inner.getMinX() >= outer.getMinX() - kSlack && inner.getMaxX() <= outer.getMaxX() + kSlack;
+}
+
+fw::Rect unite(const fw::Rect& a, const fw::Rect& b) {
+  if (a.size.width <= 0 && a.size.height <= 0) return b;
+  const float minX = std::min(a.getMinX(), b.getMinX()), minY = std::min(a.getMinY(), b.getMinY());
+  const float maxX = std::max(a.getMaxX(), b.getMaxX()), maxY = std::max(a.getMaxY(), b.getMaxY());
+  return fw::Rect(minX, minY, maxX - minX, maxY - minY);
+}
+
+fw::Rect worldBox(const fw::Node* node) {
+  const fw::Size size = node->getContentSize();
+  return node->getNodeToWorldTransform().apply(fw::Rect(0, 0, size.width, size.height));
+}
+
+// The drawn text of a label: its text surface placed in its box as the label draws it.
+fw::Rect drawnText(const fw::Label* label) {
+  if (!label->getTexture() || label->getString().empty()) return fw::Rect();
+  return worldBox(label);
+}
+
+class Walker {
+ public:
+  Walker() : labels_(fw::JsonValue::array()), faults_(fw::JsonValue::array()) {}
+
+  void walk(fw::Node* node, const fw::Rect& clip, const fw::Node* button) {
+    if (!node->isVisible() || node->getOpacity() == 0) return;
+    fw::Rect innerClip = clip;
+    if (dynamic_cast<fw::ScrollView*>(node)) innerClip = clip.intersection(worldBox(node));
+    if (dynamic_cast<fw::MenuItem*>(node)) button = node;
+    if (auto* stroke = dynamic_cast<QzLabelTTFStroke*>(node)) {
+      checkStroke(stroke, innerClip, button);
+      return;
+    }
+    if (auto* label = dynamic_cast<fw::Label*>(node)) {
+      check(label->getString(), drawnText(label), innerClip, nullptr, button);
+      return;
+    }
+    for (fw::Node* child : node->getChildren()) walk(child, innerClip, button);
+  }
+
+  std::string report() {
+    fw::JsonValue out = fw::JsonValue::object();
+    out.set("checked", checked_);
+    out.set("labels", std::move(labels_));
+    out.set("faults", std::move(faults_));
+    return out.dump(2);
+  }
+
+ private:
+  void checkStroke(QzLabelTTFStroke* stroke, const fw::Rect& clip, const fw::Node* button) {
+    fw::Rect bounds;
+    for (int i = 0; i < QzLabelTTFStroke::kOutlineCount; ++i)
+      bounds = unite(bounds, drawnText(stroke->getOutlineLabel(i)));
+    bounds = unite(bounds, drawnText(stroke->getTextLabel()));
+    fw::Rect box;
+    const fw::Size fit = stroke->getFitBox();
+    if (fit.width > 0) {
+      const fw::Vec2 anchor = stroke->getTextLabel()->getAnchorPoint();
+      box = stroke->getNodeToWorldTransform().apply(
+          fw::Rect(-anchor.x * fit.width, -anchor.y * fit.height, fit.width, fit.height));
+    }
+    check(stroke->getString(), bounds, clip, fit.width > 0 ? &box : nullptr, button);
+  }
+
+  void check(const std::string& text, const fw::Rect& bounds, const fw::Rect& clip, const fw::Rect* box,
+             const fw::Node* button) {
+    if (text.empty() || (bounds.size.width <= 0 && bounds.size.height <= 0)) return;
+    // A text wholly outside its clip (a page scrolled away) is not shown.
+    if (!bounds.intersectsRect(clip)) return;
+    ++checked_;
+    labels_.push(text);
+    if (!inside(bounds, clip)) fault(text, "leaves the screen", bounds, clip);
+    if (box) {
+      const bool fits = box->size.height > 0 ? inside(bounds, *box) : insideWidth(bounds, *box);
+      if (!fits) fault(text, "leaves its box", bounds, *box);
+    } else if (button && !inside(bounds, worldBox(button))) {
+      fault(text, "leaves its button", bounds, worldBox(button));
+    }
+  }
+
+  void fault(const std::string& text, const char* why, const fw::Rect& bounds, const fw::Rect& box) {
+    fw::JsonValue f = fw::JsonValue::object();
+    f.set("text", text);
+    f.set("why", why);
+    f.set("bounds", rectJson(bounds));
+    f.set("box", rectJson(box));
+    faults_.push(std::move(f));
+  }
+
+  int checked_ = 0;
+  fw::JsonValue labels_;
+  fw::JsonValue faults_;
+};
+
+}  // namespace
+
+std::string checkTextFit(fw::Node* root) {
+  Walker walker;
+  const fw::Size design = fw::getDesignSize();
+  if (root) walker.walk(root, fw::Rect(0, 0, design.width, design.height), nullptr);
+  return walker.report();
+}
+
+}  // namespace screenstest

@@ -1,0 +1,17 @@
+// The text-fit check of the screens' end-to-end test: walks the running scene and reports every
+// shown label whose drawn text leaves its box (the fit box of an outlined label, the button it is
+// the caption of) or the screen (the design area, or the scroll view it is shown in).
+#pragma once
+
+#include <string>
+
+namespace fw {
+class Node;
+}
+
+namespace screenstest {
+
+// JSON: {"checked": N, "labels": [texts checked], "faults": [{"text", "why", "bounds", "box"}]}.
+std::string checkTextFit(fw::Node* root);
+
+}  // namespace screenstest

@@ -106,7 +106,11 @@ void attachFrameHooks(fw::HeadlessDriver& driver, BackendPtr& backend, ScriptPac
   const bool paced = pacing == ScriptPacing::WallClock;
   const auto start = std::chrono::steady_clock::now();
   driver.setFrameHooks(
-      [b] {
+      [b, paced] {
+        // Unpaced headless frames run far ahead of real time: each waits for the network work
+        // in flight to end (within its own timeouts), so a script sees the servers' answers at
+        // the same frame on any machine.
+        if (!paced) fw::waitForNetworkWork();
         b->pumpEvents();
         b->beginFrame();
       },

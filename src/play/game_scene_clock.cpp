@@ -5,6 +5,8 @@
 #include "catalogue/quilt_stage.h"
 #include "framework/core/actions.h"
 #include "play/game_scene.h"
+
+#include "framework/store/settings_store.h"
 #include "play/logic/line_check.h"
 #include "play/logic/play_clock.h"
 #include "play/result_popup_box.h"
@@ -182,10 +184,15 @@ void GameScene::calcGameResult(bool cleared) {
   GameData* data = GameData::getInstance();
   _s_quiltPlayDataUser* play = data->getCurrentPlayUserData();
   play->stage.time = play::elapsedSeconds(_remainingSeconds);
-  if (cleared) data->calcResult(_tutorial);
-  _cleared = cleared;
-  _resultPlayData = *play;
-  if (!_tutorial) _newBest = data->submitCurrentPlayUserData();
+  {
+    // A clear's gold and the stage's record land in one flush: a kill between them can neither
+    // pay twice for one clear nor keep the gold without the record.
+    fw::FlushBatch batch;
+    if (cleared) data->calcResult(_tutorial);
+    _cleared = cleared;
+    _resultPlayData = *play;
+    if (!_tutorial) _newBest = data->submitCurrentPlayUserData();
+  }
   if (cleared && !_tutorial) {
     onStageCleared();
     return;

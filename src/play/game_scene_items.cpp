@@ -9,6 +9,8 @@
 #include "framework/core/scheduler.h"
 #include "framework/widgets/menu.h"
 #include "play/game_scene.h"
+
+#include "framework/store/settings_store.h"
 #include "play/item_paint/item_use.h"
 #include "play/item_paint/random_fill.h"
 #include "play/item_paint/time_item.h"
@@ -79,6 +81,9 @@ void GameScene::menuCallbackUseItem(fw::Ref* sender) {
     return;
   }
   const int slot = button->getTag() - kItemSlotTagBase;
+  // The emptied slot, the play's item count and its clock land in one flush: a kill between
+  // them can neither lose the item unused nor use it twice.
+  fw::FlushBatch batch;
   const std::optional<play::UsedItem> item =
       play::takeItemForUse(*UserData::getInstance(), *GameItemData::getInstance(), slot);
   if (!item) return;  // empty slot or a colour set: nothing happens, the slot keeps what it holds

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
 
 #include <chrono>
@@ -30,6 +31,7 @@ inline int quitOnce(const std::filesystem::path& dataDir, double scriptSeconds, 
                     bool endOfScript) {
   std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + std::string(QUILTOPIA_EXECUTABLE) +
                         " --headless --data-dir " + dataDir.string() + " --script - >/dev/null 2>&1";
+  signal(SIGPIPE, SIG_IGN);  // a game that ended early must not end the test with it
   FILE* pipe = popen(command.c_str(), "w");
   if (!pipe) return -1;
   std::fprintf(pipe, "wait %.3f\n", scriptSeconds);

@@ -118,8 +118,10 @@ void AssetsUpdater::checkUpdate() {
                 connectTimeout_,       maxArchiveBytes_, zipLimits_};
   UpdateEvents events = postingEvents(shared_);
   SharedPtr shared = shared_;
+  beginNetworkWork();
   worker_ = std::thread([job = std::move(job), events = std::move(events), shared] {
     runUpdateJob(job, events, shared->cancel);
+    endNetworkWork();  // the run's last event is in the main-thread queue
   });
 }
 

@@ -63,6 +63,7 @@ void HttpClient::send(HttpRequest* request) {
   if (!request) return;
   request->retain();
   ++pending_;
+  beginNetworkWork();  // ended by deliver(), once the reply waits in the main-thread queue
   auto job =
       std::make_unique<Job>(Job{request, std::make_unique<HttpTransfer>(transferOptionsFor(*request))});
   {
@@ -134,6 +135,7 @@ void HttpClient::deliver(HttpRequest* request, HttpResponse::Result result) {
     request->release();
     --pending_;
   });
+  endNetworkWork();
 }
 
 }  // namespace fw

@@ -12,4 +12,14 @@ void startNetworking();
 // dropped). Updaters are stopped by their owners (their destructors join their workers).
 void stopNetworkWorkers();
 
+// Network work started and not yet handed to the main thread (HTTP requests, update runs).
+// Any thread. Headless runs wait for it before each frame (waitForNetworkWork) so that what a
+// script sees depends on the servers' answers, not on how fast frames run on this machine.
+void beginNetworkWork();
+void endNetworkWork();
+int networkWorkInFlight();
+// Main thread: sleeps until no network work is in flight. Each piece of work ends within its
+// own timeouts, so the wait is bounded by them.
+void waitForNetworkWork();
+
 }  // namespace fw

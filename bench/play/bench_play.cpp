@@ -190,7 +190,8 @@ Samples runFrames(fw::OffscreenTarget& frame, int frames, bool rasterise) {
   return s;
 }
 
-Samples runPlain(fw::OffscreenTarget& frame, const std::vector<bench::PlainQuad>& quads, int frames, bool rasterise) {
+Samples runPlain(fw::OffscreenTarget& frame, const std::vector<bench::PlainQuad>& quads, int frames,
+                 bool rasterise) {
   SDL_Renderer* renderer = frame.target()->renderer();
   std::map<fw::SdlTexture*, SDL_Texture*> textures;
   for (const auto& q : quads) {

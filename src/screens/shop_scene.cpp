@@ -30,20 +30,12 @@ ShopScene* ShopScene::create() {
 }
 
 ShopScene::ShopScene() {
-  // Asked before the cards' menus, which swallow their touches: every touch starts as a tap,
-  // also the first one on a card after a swipe.
-  touchListener_ = fw::EventListenerTouchOneByOne::create();
-  touchListener_->setAskedBeforeDescendants(true);
-  touchListener_->onTouchBegan = [this](fw::Touch* touch, fw::Event* event) {
-    onTouchesBegan({touch}, event);
-    return false;
-  };
-  fw::EventDispatcher::getInstance()->addEventListenerWithSceneGraphPriority(touchListener_.get(), this);
+  // The cards' menus swallow their touches: every touch starts as a tap, also the first one on
+  // a card after a swipe.
+  touchWatch_.watch(this, [this](fw::Touch* touch, fw::Event* event) { onTouchesBegan({touch}, event); });
 }
 
-ShopScene::~ShopScene() {
-  fw::EventDispatcher::getInstance()->removeEventListener(touchListener_.get());
-}
+ShopScene::~ShopScene() = default;
 
 bool ShopScene::init() {
   if (!CommonUIScene::init()) return false;

@@ -13,6 +13,7 @@
 #include "framework/widgets/scroll_view.h"
 #include "records/records_types.h"
 #include "screens/common_ui_scene.h"
+#include "screens/select_paging.h"
 #include "ui/qz_page_control.h"
 #include "ui/qz_page_view.h"
 #include "ui/screen_router.h"
@@ -26,8 +27,6 @@ class ShopScene : public CommonUIScene, public fw::ScrollViewDelegate {
   static constexpr float kPageViewRaise = 72;
   static constexpr float kPageControlY = 1138;
   static constexpr float kFreeGoldButtonY = 316;
-  // A swipe that has moved the pages this far from a page boundary is no tap.
-  static constexpr int kSwipeThreshold = 16;
   static constexpr const char* kBagInEffect = "sounds/FX/bag_in.mp3";
   static constexpr const char* kBagOutEffect = "sounds/FX/bag_out.mp3";
 
@@ -89,10 +88,9 @@ class ShopScene : public CommonUIScene, public fw::ScrollViewDelegate {
   void finishPurchase(int position);
   void showMessage(const char* text);
   bool closeBuyQuestion();
-  void releasePressedCards();
   ScreenId screenToReturnTo() const;
 
-  fw::RefPtr<fw::EventListenerTouchOneByOne> touchListener_;
+  screens::TouchStartWatch touchWatch_;
   fw::RefPtr<QzPageView> pageView_;
   fw::RefPtr<QzPageControl> pageControl_;
   std::vector<fw::RefPtr<QzMenuItemSpriteZoom>> pageButtons_;

@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 
 #include "records/game_item_data.h"
 #include "records/setting_data.h"
 #include "records/user_data.h"
 #include "screens/japanese_breaks.h"
 #include "screens/screen_widgets.h"
+#include "screens/select_paging.h"
+#include "screens/select_rules.h"
 #include "screens/shop_goods_rules.h"
 #include "screens/shop_scene.h"
 #include "screens/shop_texts.h"
@@ -96,19 +97,9 @@ fw::Node* makePricePanel(int price) {
 
 void ShopScene::addShelf() {
   const fw::Vec2 c = getCenterPosition();
-  pageView_ = QzPageView::create(fw::Size(kPageWidth, kPageHeight), 0, fw::Color4B(0, 0, 0, 0));
-  if (pageView_) {
-    pageView_->setIgnoreAnchorPointForPosition(false);
-    pageView_->setAnchorPoint(fw::Vec2(0.5f, 0.5f));
-    pageView_->setPosition(fw::Vec2(c.x, c.y + kPageViewRaise));
-    pageView_->setDelegate(this);
-    addChild(pageView_.get());
-  }
-  pageControl_ = QzPageControl::create();
-  if (pageControl_) {
-    pageControl_->setPosition(fw::Vec2(c.x, kPageControlY));
-    addChild(pageControl_.get());
-  }
+  pageView_ = screens::addPageView(this, fw::Size(kPageWidth, kPageHeight),
+                                   fw::Vec2(c.x, c.y + kPageViewRaise), this);
+  pageControl_ = screens::addPageDots(this, fw::Vec2(c.x, kPageControlY));
 }
 
 void ShopScene::makeShopPage() {
@@ -199,22 +190,15 @@ void ShopScene::checkHaveColorItem() {
   }
 }
 
+// The shelf's pages are as wide as the selection screens', so one swipe rule serves them all.
+static_assert(ShopScene::kPageWidth == screens::kSelectPageWidth);
+
 void ShopScene::scrollViewDidScroll(fw::ScrollView*) {
-  if (!scrollMoved_ && pageView_) {
-    const int x = static_cast<int>(pageView_->getContainLayerPos().x);
-    const int d = std::abs(x % static_cast<int>(kPageWidth));
-    if (d >= kSwipeThreshold && d <= static_cast<int>(kPageWidth) - kSwipeThreshold) {
-      releasePressedCards();
-      scrollMoved_ = true;
-    }
+  if (!scrollMoved_ && pageView_ && screens::isSwipeOffset(pageView_->getContainLayerPos().x)) {
+    screens::releasePressed(pageButtons_);
+    scrollMoved_ = true;
   }
   if (pageControl_ && pageView_) pageControl_->setCurrentPage(pageView_->getCurPage());
-}
-
-void ShopScene::releasePressedCards() {
-  for (const auto& card : pageButtons_) {
-    if (card->isSelected()) card->unselected();
-  }
 }
 
 void ShopScene::scrollViewDidZoom(fw::ScrollView*) {}

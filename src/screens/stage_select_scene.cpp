@@ -10,6 +10,7 @@
 #include "framework/runtime/transition.h"
 #include "records/game_data.h"
 #include "records/setting_data.h"
+#include "screens/select_paging.h"
 #include "screens/select_rules.h"
 #include "screens/select_texts.h"
 #include "screens/select_widgets.h"
@@ -37,18 +38,11 @@ StageScene* StageScene::create() {
 }
 
 StageScene::StageScene() {
-  // Asked before every button of the screen and never claiming: each touch starts as a tap.
-  touchListener_ = fw::EventListenerTouchOneByOne::create();
-  touchListener_->setAskedBeforeDescendants(true);
-  touchListener_->onTouchBegan = [this](fw::Touch*, fw::Event*) {
-    onTouchesBegan();
-    return false;
-  };
-  fw::EventDispatcher::getInstance()->addEventListenerWithSceneGraphPriority(touchListener_.get(), this);
+  // Each touch starts as a tap, even when a stage button's menu takes it.
+  touchWatch_.watch(this, [this](fw::Touch*, fw::Event*) { onTouchesBegan(); });
 }
 
 StageScene::~StageScene() {
-  fw::EventDispatcher::getInstance()->removeEventListener(touchListener_.get());
   if (pageView_) pageView_->setDelegate(nullptr);
 }
 
@@ -102,19 +96,8 @@ void StageScene::addTitle() {
 }
 
 void StageScene::addPageView() {
-  pageView_ = QzPageView::create(fw::Size(kPageViewSize, kPageViewSize), 0, fw::Color4B(0, 0, 0, 0));
-  if (pageView_) {
-    pageView_->setIgnoreAnchorPointForPosition(false);
-    pageView_->setAnchorPoint(fw::Vec2(0.5f, 0.5f));
-    pageView_->setPosition(getCenterPosition());
-    pageView_->setDelegate(this);
-    addChild(pageView_.get());
-  }
-  pageControl_ = QzPageControl::create();
-  if (pageControl_) {
-    pageControl_->setPosition(fw::Vec2(getCenterPosition().x, kPageControlY));
-    addChild(pageControl_.get());
-  }
+  pageView_ = screens::addPageView(this, fw::Size(kPageViewSize, kPageViewSize), getCenterPosition(), this);
+  pageControl_ = screens::addPageDots(this, fw::Vec2(getCenterPosition().x, kPageControlY));
 }
 
 void StageScene::onExit() {
@@ -221,14 +204,9 @@ void StageScene::onTouchesBegan() {
 void StageScene::scrollViewDidScroll(fw::ScrollView*) {
   if (!pageView_) return;
   if (!scrollMoved_ && screens::isSwipeOffset(pageView_->getContainLayerPos().x)) {
-    releasePressedButtons();
+    screens::releasePressed(pageButtons_);
     scrollMoved_ = true;
   }
   pages_.refresh();
   if (pageControl_) pageControl_->setCurrentPage(pageView_->getCurPage());
-}
-
-void StageScene::releasePressedButtons() {
-  for (const auto& button : pageButtons_)
-    if (button && button->isSelected()) button->unselected();
 }

@@ -14,6 +14,7 @@
 #include "framework/widgets/scroll_view.h"
 #include "screens/common_ui_scene.h"
 #include "screens/lazy_pages.h"
+#include "screens/select_paging.h"
 #include "ui/qz_page_control.h"
 #include "ui/qz_page_view.h"
 
@@ -95,9 +96,8 @@ class StageScene : public CommonUIScene, public fw::ScrollViewDelegate {
   void startSelectedStage();
   void askResume();
   void openPlayScreen();
-  void releasePressedButtons();
 
-  fw::RefPtr<fw::EventListenerTouchOneByOne> touchListener_;
+  screens::TouchStartWatch touchWatch_;
   fw::RefPtr<QzPageView> pageView_;
   fw::RefPtr<QzPageControl> pageControl_;
   std::vector<fw::RefPtr<QzMenuItemSpriteZoom>> pageButtons_;

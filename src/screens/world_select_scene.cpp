@@ -8,6 +8,7 @@
 #include "records/game_data.h"
 #include "screens/home_scene.h"
 #include "screens/screen_widgets.h"
+#include "screens/select_paging.h"
 #include "screens/select_rules.h"
 #include "screens/select_texts.h"
 #include "screens/stage_select_scene.h"
@@ -34,19 +35,11 @@ WorldScene* WorldScene::create() {
 }
 
 WorldScene::WorldScene() {
-  // Asked before every button of the screen and never claiming, so each touch starts as a tap
-  // even when a card's menu takes it.
-  touchListener_ = fw::EventListenerTouchOneByOne::create();
-  touchListener_->setAskedBeforeDescendants(true);
-  touchListener_->onTouchBegan = [this](fw::Touch*, fw::Event*) {
-    onTouchesBegan();
-    return false;
-  };
-  fw::EventDispatcher::getInstance()->addEventListenerWithSceneGraphPriority(touchListener_.get(), this);
+  // Each touch starts as a tap, even when a card's menu takes it.
+  touchWatch_.watch(this, [this](fw::Touch*, fw::Event*) { onTouchesBegan(); });
 }
 
 WorldScene::~WorldScene() {
-  fw::EventDispatcher::getInstance()->removeEventListener(touchListener_.get());
   if (pageView_) pageView_->setDelegate(nullptr);
 }
 
@@ -76,19 +69,9 @@ bool WorldScene::initUI(fw::Ref* target) {
 }
 
 void WorldScene::addPageView() {
-  pageView_ = QzPageView::create(fw::Size(kPageViewWidth, kPageViewHeight), 0, fw::Color4B(0, 0, 0, 0));
-  if (pageView_) {
-    pageView_->setIgnoreAnchorPointForPosition(false);
-    pageView_->setAnchorPoint(fw::Vec2(0.5f, 0.5f));
-    pageView_->setPosition(getCenterPosition());
-    pageView_->setDelegate(this);
-    addChild(pageView_.get());
-  }
-  pageControl_ = QzPageControl::create();
-  if (pageControl_) {
-    pageControl_->setPosition(fw::Vec2(getCenterPosition().x, kPageControlY));
-    addChild(pageControl_.get());
-  }
+  pageView_ =
+      screens::addPageView(this, fw::Size(kPageViewWidth, kPageViewHeight), getCenterPosition(), this);
+  pageControl_ = screens::addPageDots(this, fw::Vec2(getCenterPosition().x, kPageControlY));
 }
 
 void WorldScene::onExit() {
@@ -175,14 +158,9 @@ void WorldScene::onTouchesBegan() {
 void WorldScene::scrollViewDidScroll(fw::ScrollView*) {
   if (!pageView_) return;
   if (!scrollMoved_ && screens::isSwipeOffset(pageView_->getContainLayerPos().x)) {
-    releasePressedCards();
+    screens::releasePressed(pageButtons_);
     scrollMoved_ = true;
   }
   pages_.refresh();
   if (pageControl_) pageControl_->setCurrentPage(pageView_->getCurPage());
-}
-
-void WorldScene::releasePressedCards() {
-  for (const auto& card : pageButtons_)
-    if (card->isSelected()) card->unselected();
 }

@@ -14,6 +14,7 @@
 #include "framework/widgets/scroll_view.h"
 #include "screens/common_ui_scene.h"
 #include "screens/lazy_pages.h"
+#include "screens/select_paging.h"
 #include "ui/qz_page_control.h"
 #include "ui/qz_page_view.h"
 
@@ -83,9 +84,8 @@ class WorldScene : public CommonUIScene, public fw::ScrollViewDelegate {
   void addCardName(QzMenuItemSpriteZoom* card, const QuiltBase* entry);
   void addBigMosaic(QzMenuItemSpriteZoom* card, const QuiltBigWorld* big, int theme);
   void showModeButtons(int mode);
-  void releasePressedCards();
 
-  fw::RefPtr<fw::EventListenerTouchOneByOne> touchListener_;
+  screens::TouchStartWatch touchWatch_;
   fw::RefPtr<QzMenuItemSpriteZoom> worldModeButton_;
   fw::RefPtr<QzMenuItemSpriteZoom> bigModeButton_;
   fw::RefPtr<QzPageView> pageView_;

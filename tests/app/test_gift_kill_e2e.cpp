@@ -3,13 +3,14 @@
 // exactly one gift: one gift item and its 100 gold, never two.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <string>
+
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -46,9 +47,8 @@ int countMatches(const std::string& text, const std::regex& pattern) {
 TEST(FirstStartGiftKill, AStartKilledAtAnyStoreWriteGivesTheGiftOnce) {
   if (kSanitized) GTEST_SKIP() << "sanitizer runtimes cannot run under strace's fault injection";
   if (std::system("strace -V >/dev/null 2>&1") != 0) GTEST_SKIP() << "strace is not installed (scripts/deps)";
-  const fs::path root =
-      fs::path(::testing::TempDir()) / ("quiltopia_gift_kill_" + std::to_string(::getpid()));
-  fs::create_directories(root);
+  fwtest::TempDir folder("gift-kill");
+  const fs::path root = folder.path();
   const std::string quitScript = (root / "quit.txt").string();
   const std::string storeScript = (root / "store.txt").string();
   std::ofstream(quitScript) << "wait 12\nquit\n";
@@ -79,7 +79,6 @@ TEST(FirstStartGiftKill, AStartKilledAtAnyStoreWriteGivesTheGiftOnce) {
     EXPECT_EQ(m[1].str(), "100") << "killed before write " << write;
     EXPECT_EQ(countMatches(second.output, giftSlot), 1) << "killed before write " << write;
   }
-  fs::remove_all(root);
   EXPECT_GT(killed, 5);  // the first start did write, and was killed at each of its writes
 }
 

@@ -2,22 +2,20 @@
 // a big world, the stage box filled, and the resume question) in English, Korean and Japanese,
 // over the game's own catalogue and pictures with some progress, saved under <build>/shots/select/
 // for review. Every label fits the room it was given and every character is in the game font.
-#include <SDL_ttf.h>
-
 #include <filesystem>
 #include <memory>
 
 #include "catalogue/tool_manager.h"
 #include "framework/render/backend.h"
-#include "framework/render/texture_cache.h"
+#include "framework/render/label.h"
 #include "framework/runtime/director.h"
-#include "framework/runtime/file_utils.h"
 #include "records/color_table.h"
 #include "records/game_data.h"
 #include "records/setting_data.h"
 #include "screens/stage_select_scene.h"
 #include "screens/world_select_scene.h"
 #include "select_fixture.h"
+#include "support/game_font_glyphs.h"
 #include "ui/question_popup_box.h"
 
 namespace {
@@ -33,9 +31,7 @@ class SelectShotTest : public SelectTest {
     if (!fs::exists(dir + "/quilt2.grd") || !fs::exists(dir + "/images/theme_bg_a.png") ||
         !fs::exists(dir + "/fonts/GodoB.ttf"))
       GTEST_SKIP() << "the build's generated assets are missing";
-    fw::FileUtils::getInstance()->setAssetRoot(dir);
-    fw::FileUtils::getInstance()->setSearchPaths({"images/720x1280", "images/"});
-    fw::TextureCache::getInstance()->removeAllTextures();
+    fwtest::useAssetFolder(dir);
     ASSERT_TRUE(CToolManager::getInstance()->loadData());
     reloadRecords();
     fw::BackendOptions options;
@@ -47,7 +43,6 @@ class SelectShotTest : public SelectTest {
     addProgress();
   }
   void TearDown() override {
-    if (font_) TTF_CloseFont(font_);
     fw::Director::getInstance()->purge();
     backend_.reset();
     SelectTest::TearDown();
@@ -91,23 +86,9 @@ class SelectShotTest : public SelectTest {
   // and a label on a card or stage button stays inside the button.
   void expectTextsFit(const fw::Node* node, const std::string& name) {
     if (!node->isVisible()) return;
-    if (!font_) {
-      if (TTF_WasInit() == 0) TTF_Init();
-      font_ = TTF_OpenFont(fw::FileUtils::getInstance()->fullPathForFilename("fonts/GodoB.ttf").c_str(), 30);
-      ASSERT_NE(font_, nullptr);
-    }
     if (auto* label = dynamic_cast<const fw::Label*>(node)) {
       const std::string& text = label->getString();
-      for (size_t i = 0; i < text.size();) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        const int length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-        char32_t cp = length == 1 ? c : c & (0xFF >> (length + 1));
-        for (int k = 1; k < length && i + k < text.size(); ++k) cp = (cp << 6) | (text[i + k] & 0x3F);
-        i += static_cast<size_t>(length);
-        if (cp != '\n' && cp != ' ') {
-          EXPECT_TRUE(TTF_GlyphIsProvided32(font_, cp)) << name << ": " << text;
-        }
-      }
+      glyphs_.expectDrawable(text, name);
       const fw::Rect box = label->getBoundingBox();
       const fw::Vec2 left = label->getParent()->convertToWorldSpace(fw::Vec2(box.getMinX(), box.getMidY()));
       const fw::Vec2 right = label->getParent()->convertToWorldSpace(fw::Vec2(box.getMaxX(), box.getMidY()));
@@ -123,7 +104,7 @@ class SelectShotTest : public SelectTest {
 
   std::unique_ptr<fw::Backend> backend_;
   std::string outDir_;
-  TTF_Font* font_ = nullptr;
+  fwtest::GameFontGlyphs glyphs_;
 };
 
 TEST_F(SelectShotTest, SelectionScreensInEveryLanguage) {

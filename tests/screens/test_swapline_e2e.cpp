@@ -23,6 +23,7 @@
 #include "services/fixtures/swapline_test_server.h"
 #include "services/native_utils.h"
 #include "support/files.h"
+#include "support/suite_server.h"
 #include "ui/swapline_box.h"
 
 namespace {
@@ -36,13 +37,8 @@ std::string labelTexts(const fw::Node* node) {
   return out;
 }
 
-class SwaplineE2ETest : public screenstest::ScreensTest {
+class SwaplineE2ETest : public fwtest::SuiteServer<SwaplineTestServer, screenstest::ScreensTest> {
  protected:
-  static void SetUpTestSuite() { server_ = new SwaplineTestServer(); }
-  static void TearDownTestSuite() {
-    delete server_;
-    server_ = nullptr;
-  }
   void SetUp() override {
     ASSERT_TRUE(server_->ok()) << server_->error();
     ScreensTest::SetUp();
@@ -81,7 +77,6 @@ class SwaplineE2ETest : public screenstest::ScreensTest {
     driver_.foreground();
   }
 
-  static inline SwaplineTestServer* server_ = nullptr;
   AppDelegate app_;
 };
 

@@ -2,7 +2,8 @@
 // catalogue and pictures walks the home screen and its questions (the first-run question, the
 // quit question), the settings box, the game-services box, the world selection (worlds and big
 // worlds, whose names are the catalogue's longest), the stage selection and its stage box, the
-// shop and a buying question, the play screen, a clear with its result popup, and the tutorial;
+// shop and a buying question, the play screen, a clear with its result popup, and the tutorial
+// (its guided play with the first message, and its quit question);
 // at each stop `fitcheck` reports every shown label whose drawn text leaves its box (an outlined
 // label's fit box, its button) or the screen.
 #include <gtest/gtest.h>
@@ -48,7 +49,9 @@ std::vector<Stop> walk() {
       {"quit question", {"key back", "wait 0.8"}},
       {"settings box", {"tap 194 571", "wait 0.8", "tap 663 1220", "wait 0.8"}},
       {"game-services box", {"key back", "wait 0.8", "tap 547 1220", "wait 0.8"}},
-      {"world selection", {"key back", "wait 0.8", "tap 360 516", "wait 2"}},
+      {"tutorial", {"key back", "wait 0.8", "tap 360 358", "wait 1.5"}},
+      {"tutorial quit question", {"key back", "wait 0.8"}},
+      {"world selection", {"tap 526 571", "wait 1.5", "tap 360 516", "wait 2"}},
       {"big worlds", {"tap 657 1046", "wait 0.8"}},
       {"shop", {"tap 657 1046", "wait 0.8", "tap 582 178", "wait 1.5"}},
       {"shop buying question", {"tap 184 970", "wait 0.3", "tap 582 178", "wait 1"}},

@@ -10,6 +10,7 @@
 #include "framework/widgets/menu_item.h"
 #include "framework/widgets/scroll_view.h"
 #include "ui/qz_label_ttf_stroke.h"
+#include "ui/qz_page_view.h"
 
 namespace screenstest {
 namespace {
@@ -54,16 +55,19 @@ class Walker {
   Walker() : labels_(fw::JsonValue::array()), faults_(fw::JsonValue::array()) {}
 
   void walk(fw::Node* node, const fw::Rect& clip, const fw::Node* button) {
-    if (!node->isVisible() || node->getOpacity() == 0) return;
+    if (!node->isVisible()) return;
     fw::Rect innerClip = clip;
-    if (dynamic_cast<fw::ScrollView*>(node)) innerClip = clip.intersection(worldBox(node));
+    // Pages and scrolled lists show their content inside their own bounds.
+    if (dynamic_cast<fw::ScrollView*>(node) || dynamic_cast<QzPageView*>(node))
+      innerClip = clip.intersection(worldBox(node));
     if (dynamic_cast<fw::MenuItem*>(node)) button = node;
     if (auto* stroke = dynamic_cast<QzLabelTTFStroke*>(node)) {
-      checkStroke(stroke, innerClip, button);
+      if (stroke->getTextLabel()->getDisplayedOpacity() > 0) checkStroke(stroke, innerClip, button);
       return;
     }
     if (auto* label = dynamic_cast<fw::Label*>(node)) {
-      check(label->getString(), drawnText(label), innerClip, nullptr, button);
+      if (label->getDisplayedOpacity() > 0)
+        check(label->getString(), drawnText(label), innerClip, nullptr, button);
       return;
     }
     for (fw::Node* child : node->getChildren()) walk(child, innerClip, button);

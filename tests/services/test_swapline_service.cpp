@@ -7,24 +7,20 @@
 #include <string>
 #include <vector>
 
-#include "framework/runtime/config.h"
 #include "framework/net/http_client.h"
+#include "framework/runtime/config.h"
 #include "services/fixtures/swapline_test_server.h"
 #include "services/swapline.h"
 #include "services/swapline_http_transport.h"
+#include "support/suite_server.h"
 
 namespace {
 
 using swaplinetest::SwaplineTestServer;
 using State = Swapline::RequestState;
 
-class SwaplineServiceTest : public ::testing::Test {
+class SwaplineServiceTest : public fwtest::SuiteServer<SwaplineTestServer> {
  protected:
-  static void SetUpTestSuite() { server_ = new SwaplineTestServer(); }
-  static void TearDownTestSuite() {
-    delete server_;
-    server_ = nullptr;
-  }
   void SetUp() override {
     ASSERT_TRUE(server_->ok()) << server_->error();
     fw::Config::getInstance()->reset();
@@ -48,7 +44,6 @@ class SwaplineServiceTest : public ::testing::Test {
     ASSERT_TRUE(settled(&Swapline::getListState));
   }
 
-  static inline SwaplineTestServer* server_ = nullptr;
   std::unique_ptr<Swapline> client_;
   std::vector<int> paid_;
 };

@@ -6,24 +6,18 @@
 
 #include "framework/runtime/config.h"
 #include "support/platform_test_support.h"
+#include "support/suite_server.h"
 
 namespace fwtest {
 
-class HttpsServerTest : public ::testing::Test {
+class HttpsServerTest : public SuiteServer<HttpsTestServer> {
  protected:
-  static void SetUpTestSuite() { server_ = new HttpsTestServer(); }
-  static void TearDownTestSuite() {
-    delete server_;
-    server_ = nullptr;
-  }
   // A subclass that adds to this checks HasFatalFailure() before going on.
   void SetUp() override {
     ASSERT_TRUE(server_->ok()) << server_->error();
     fw::Config::getInstance()->reset();
     fw::Config::getInstance()->set("http.ca_file", server_->caFile());
   }
-
-  static inline HttpsTestServer* server_ = nullptr;
 };
 
 }  // namespace fwtest

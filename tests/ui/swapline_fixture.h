@@ -12,15 +12,16 @@
 #include <string>
 #include <thread>
 
-#include "framework/runtime/application.h"
 #include "framework/net/http_client.h"
 #include "framework/render/image_io.h"
 #include "framework/render/sprite.h"
+#include "framework/runtime/application.h"
 #include "framework/testing/stand_in_images.h"
 #include "records/user_data.h"
 #include "services/fixtures/swapline_test_server.h"
 #include "services/store_sandbox.h"
 #include "services/swapline.h"
+#include "support/suite_server.h"
 #include "ui/swapline_box.h"
 #include "ui_fixture.h"
 
@@ -52,14 +53,8 @@ inline std::string quiltIconPng(const std::string& scratch, SDL_Color a, SDL_Col
   return fwtest::readFile(scratch);
 }
 
-class SwaplineBoxTest : public uitest::UiTest {
+class SwaplineBoxTest : public fwtest::SuiteServer<SwaplineTestServer, uitest::UiTest> {
  protected:
-  static void SetUpTestSuite() { server_ = new SwaplineTestServer(); }
-  static void TearDownTestSuite() {
-    delete server_;
-    server_ = nullptr;
-  }
-
   void SetUp() override {
     ASSERT_TRUE(server_->ok()) << server_->error();
     sandbox_ = std::make_unique<StoreSandbox>();
@@ -128,7 +123,6 @@ class SwaplineBoxTest : public uitest::UiTest {
   }
   int requestsTo(const std::string& path) const { return static_cast<int>(server_->requestsTo(path).size()); }
 
-  static inline SwaplineTestServer* server_ = nullptr;
   std::unique_ptr<StoreSandbox> sandbox_;
   RecordingApplication application_;
 };

@@ -1,7 +1,6 @@
 // Screenshots of every ready-made popup, the settings box and the game-services box over a plain
 // screen in English, Korean and Japanese, saved under <build>/shots/ for review. They use the
 // generated assets when the build has them, else the placeholder images of the fixture.
-#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,11 +11,9 @@
 
 #include "framework/core/layer.h"
 #include "framework/render/backend.h"
-#include "framework/render/label.h"
-#include "framework/render/texture_cache.h"
 #include "framework/runtime/director.h"
-#include "framework/runtime/file_utils.h"
 #include "records/setting_data.h"
+#include "support/game_font_glyphs.h"
 #include "ui/game_center_box.h"
 #include "ui/message_popup_box.h"
 #include "ui/question_popup_box.h"
@@ -43,26 +40,6 @@ constexpr ui::LocalText kRate{"Do you enjoy Quiltopia?\nPlease rate this app!",
                               "キルトピアはいかがですか？\nアプリを評価してください！"};
 constexpr ui::LocalText kShop{"Add 3 minutes of time?", "시간을 3분 추가할까요?", "時間を3分追加しますか？"};
 
-// Every code point of a UTF-8 text.
-std::vector<char32_t> codePoints(const std::string& text) {
-  std::vector<char32_t> out;
-  for (std::size_t i = 0; i < text.size();) {
-    const unsigned char c = static_cast<unsigned char>(text[i]);
-    const int length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-    char32_t cp = length == 1 ? c : c & (0xFF >> (length + 1));
-    for (int k = 1; k < length && i + k < text.size(); ++k) cp = (cp << 6) | (text[i + k] & 0x3F);
-    out.push_back(cp);
-    i += length;
-  }
-  return out;
-}
-
-// The texts of every label in a tree.
-void collectTexts(const fw::Node* node, std::vector<std::string>& out) {
-  if (auto* label = dynamic_cast<const fw::Label*>(node)) out.push_back(label->getString());
-  for (const fw::Node* child : node->getChildren()) collectTexts(child, out);
-}
-
 struct Shot {
   const char* name;
   std::function<PopupBox*()> make;
@@ -83,7 +60,6 @@ class ShotTest : public uitest::UiTest {
     fs::create_directories(outDir_);
   }
   void TearDown() override {
-    if (font_) TTF_CloseFont(font_);
     fw::Director::getInstance()->purge();
     backend_.reset();
     UiTest::TearDown();
@@ -92,16 +68,14 @@ class ShotTest : public uitest::UiTest {
   void useGeneratedAssetsWhenPresent() {
     const std::string dir = QUILTOPIA_ASSET_DIR;
     if (!fs::exists(dir + "/images/pop-up_bg_r.png") || !fs::exists(dir + "/fonts/GodoB.ttf")) return;
-    fw::FileUtils::getInstance()->setAssetRoot(dir);
-    fw::FileUtils::getInstance()->setSearchPaths({"images/720x1280", "images/"});
-    fw::TextureCache::getInstance()->removeAllTextures();
+    fwtest::useAssetFolder(dir);
     generated_ = true;
   }
 
   void shoot(const Shot& shot, const char* language) {
     PopupBox* popup = shot.make();
     ASSERT_NE(popup, nullptr) << shot.name;
-    expectEveryGlyph(popup, shot.name);
+    glyphs_.expectDrawableTree(popup, shot.name);
     popup->show(screen());
     wait(0.6f);  // past the bounce
     const std::string path = outDir_ + "/" + shot.name + "_" + language + ".png";
@@ -111,25 +85,7 @@ class ShotTest : public uitest::UiTest {
     step();
   }
 
-  // Each character of each label is in the game font: a missing glyph would draw as nothing.
-  void expectEveryGlyph(const fw::Node* popup, const char* name) {
-    if (!font_) {
-      if (TTF_WasInit() == 0) TTF_Init();
-      font_ = TTF_OpenFont(fw::FileUtils::getInstance()->fullPathForFilename("fonts/GodoB.ttf").c_str(), 30);
-      ASSERT_NE(font_, nullptr) << "the game font";
-    }
-    std::vector<std::string> texts;
-    collectTexts(popup, texts);
-    for (const std::string& text : texts) {
-      for (char32_t cp : codePoints(text)) {
-        if (cp == '\n' || cp == ' ') continue;
-        EXPECT_TRUE(TTF_GlyphIsProvided32(font_, cp))
-            << name << ": U+" << std::hex << static_cast<unsigned>(cp) << " of \"" << text << "\"";
-      }
-    }
-  }
-
-  TTF_Font* font_ = nullptr;
+  fwtest::GameFontGlyphs glyphs_;
   std::unique_ptr<fw::Backend> backend_;
   std::string outDir_;
   bool generated_ = false;

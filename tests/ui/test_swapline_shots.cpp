@@ -2,7 +2,6 @@
 // and their icons and with the unreachable message, and the achievements and leaderboards views,
 // in English, Korean and Japanese. They use the generated assets when the build has them. Every
 // character of every label must be in the game font (a missing glyph draws as nothing).
-#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,15 +9,13 @@
 #include <string>
 
 #include "framework/core/layer.h"
-#include "framework/runtime/director.h"
-#include "framework/runtime/file_utils.h"
 #include "framework/render/backend.h"
-#include "framework/render/label.h"
-#include "framework/render/texture_cache.h"
+#include "framework/runtime/director.h"
 #include "records/achievement_table.h"
 #include "records/setting_data.h"
 #include "services/hxgame_center.h"
 #include "services/local_game_services.h"
+#include "support/game_font_glyphs.h"
 #include "swapline_fixture.h"
 #include "ui/achievements_view.h"
 #include "ui/leaderboards_view.h"
@@ -32,24 +29,6 @@ constexpr const char* kKoreanList =
     "1|타일 정원&qa1partner0&tile_garden.png&한 칸씩 정원을 가꾸어요&|"
     "하늘 매듭&qb2partner0&sky_knots.png&구름 속 매듭을 풀어요&|"
     "종이배 경주&qc3partner0&paper_boats.png&배를 접어 물길을 달려요&|";
-
-void collectTexts(const fw::Node* node, std::vector<std::string>& out) {
-  if (auto* label = dynamic_cast<const fw::Label*>(node)) out.push_back(label->getString());
-  for (const fw::Node* child : node->getChildren()) collectTexts(child, out);
-}
-
-std::vector<char32_t> codePoints(const std::string& text) {
-  std::vector<char32_t> out;
-  for (std::size_t i = 0; i < text.size();) {
-    const unsigned char c = static_cast<unsigned char>(text[i]);
-    const int length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-    char32_t cp = length == 1 ? c : c & (0xFF >> (length + 1));
-    for (int k = 1; k < length && i + k < text.size(); ++k) cp = (cp << 6) | (text[i + k] & 0x3F);
-    out.push_back(cp);
-    i += length;
-  }
-  return out;
-}
 
 class SwaplineShotTest : public swaplinetest::SwaplineBoxTest {
  protected:
@@ -66,7 +45,6 @@ class SwaplineShotTest : public swaplinetest::SwaplineBoxTest {
     fs::create_directories(outDir_);
   }
   void TearDown() override {
-    if (font_) TTF_CloseFont(font_);
     settleNetwork();
     fw::Director::getInstance()->purge();
     backend_.reset();
@@ -76,38 +54,19 @@ class SwaplineShotTest : public swaplinetest::SwaplineBoxTest {
   void useGeneratedAssetsWhenPresent() {
     const std::string dir = QUILTOPIA_ASSET_DIR;
     if (!fs::exists(dir + "/images/coin_add_bg_01.png") || !fs::exists(dir + "/fonts/GodoB.ttf")) return;
-    fw::FileUtils::getInstance()->setAssetRoot(dir);
-    fw::FileUtils::getInstance()->setSearchPaths({"images/720x1280", "images/"});
-    fw::TextureCache::getInstance()->removeAllTextures();
+    fwtest::useAssetFolder(dir);
   }
 
   void shoot(PopupBox* popup, const std::string& name) {
     ASSERT_NE(popup, nullptr) << name;
-    expectEveryGlyph(popup, name);
+    glyphs_.expectDrawableTree(popup, name);
     const std::string path = outDir_ + "/" + name + ".png";
     EXPECT_TRUE(fw::Director::getInstance()->saveScreenshot(path)) << path;
     popup->hide();
     step();
   }
 
-  void expectEveryGlyph(const fw::Node* popup, const std::string& name) {
-    if (!font_) {
-      if (TTF_WasInit() == 0) TTF_Init();
-      font_ = TTF_OpenFont(fw::FileUtils::getInstance()->fullPathForFilename("fonts/GodoB.ttf").c_str(), 30);
-      ASSERT_NE(font_, nullptr) << "the game font";
-    }
-    std::vector<std::string> texts;
-    collectTexts(popup, texts);
-    for (const std::string& text : texts) {
-      for (char32_t cp : codePoints(text)) {
-        if (cp == '\n' || cp == ' ') continue;
-        EXPECT_TRUE(TTF_GlyphIsProvided32(font_, cp))
-            << name << ": U+" << std::hex << static_cast<unsigned>(cp) << " of \"" << text << "\"";
-      }
-    }
-  }
-
-  TTF_Font* font_ = nullptr;
+  fwtest::GameFontGlyphs glyphs_;
   std::unique_ptr<fw::Backend> backend_;
   std::string outDir_;
 };

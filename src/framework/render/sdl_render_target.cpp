@@ -99,17 +99,20 @@ void SdlRenderTarget::appendQuad(const Vertex* vertices, const int corners[4], b
   SDL_Vertex pixels[4];
   const SDL_Vertex* refs[4];
   for (int i = 0; i < 4; ++i) pixels[i] = toPixels(vertices[corners[i]]), refs[i] = &pixels[i];
+  if (outsideOutput(pixels)) return;
   int order[4];
   int base = static_cast<int>(vertices_.size());
   if (plainRectangleOrder(refs, textured, order)) {
     // SDL copies a flat rectangle with its position and width truncated separately, which can
     // leave a one-pixel gap between rectangles that touch (nine-slice pieces, tiled patches).
     // Whole-pixel corners make touching rectangles share their edges exactly at any scale.
-    for (int slot : order) {
-      SDL_Vertex corner = pixels[slot];
-      corner.position = SDL_FPoint{std::round(corner.position.x), std::round(corner.position.y)};
-      vertices_.push_back(corner);
+    SDL_Vertex rounded[4];
+    for (int k = 0; k < 4; ++k) {
+      rounded[k] = pixels[order[k]];
+      rounded[k].position = SDL_FPoint{std::round(rounded[k].position.x), std::round(rounded[k].position.y)};
     }
+    if (textured && copyFlippedRectangle(rounded)) return;
+    vertices_.insert(vertices_.end(), rounded, rounded + 4);
     indices_.insert(indices_.end(), {base, base + 1, base + 2, base + 2, base + 3, base});
     return;
   }
@@ -125,6 +128,54 @@ void SdlRenderTarget::appendQuad(const Vertex* vertices, const int corners[4], b
   vertices_.insert(vertices_.end(), pixels, pixels + 4);
   vertices_.push_back(centre);
   for (int i = 0; i < 4; ++i) indices_.insert(indices_.end(), {base + 4, base + i, base + (i + 1) % 4});
+}
+
+// A quad wholly beside the output draws nothing; SDL's software renderer would still prepare it
+// (for a mirrored picture, a scratch surface of the quad's whole size each frame).
+bool SdlRenderTarget::outsideOutput(const SDL_Vertex pixels[4]) const {
+  float minX = pixels[0].position.x, maxX = minX, minY = pixels[0].position.y, maxY = minY;
+  for (int i = 1; i < 4; ++i) {
+    minX = std::min(minX, pixels[i].position.x), maxX = std::max(maxX, pixels[i].position.x);
+    minY = std::min(minY, pixels[i].position.y), maxY = std::max(maxY, pixels[i].position.y);
+  }
+  return maxX <= 0 || maxY <= 0 || minX >= static_cast<float>(outputW_) ||
+         minY >= static_cast<float>(outputH_);
+}
+
+// A mirrored rectangle (corners top-left, top-right, bottom-right, bottom-left) goes to SDL as a
+// flipped copy: SDL only turns unmirrored rectangles of two triangles into copies and rasterises
+// mirrored ones through a scratch surface of their whole size. The batch so far is submitted
+// first, so the drawing order stays. False when it is not mirrored (the batch takes it).
+bool SdlRenderTarget::copyFlippedRectangle(const SDL_Vertex corners[4]) {
+  const SDL_Vertex &tl = corners[0], &br = corners[2];
+  const bool flipX = br.tex_coord.x < tl.tex_coord.x, flipY = br.tex_coord.y < tl.tex_coord.y;
+  if (!flipX && !flipY) return false;
+  SDL_Texture* texture = batchTexture_ ? batchTexture_->textureFor(renderer_, serial_) : nullptr;
+  if (!texture) return false;
+  const float w = static_cast<float>(batchTexture_->getPixelsWide());
+  const float h = static_cast<float>(batchTexture_->getPixelsHigh());
+  const float u0 = std::min(tl.tex_coord.x, br.tex_coord.x) * w,
+              u1 = std::max(tl.tex_coord.x, br.tex_coord.x) * w;
+  const float v0 = std::min(tl.tex_coord.y, br.tex_coord.y) * h,
+              v1 = std::max(tl.tex_coord.y, br.tex_coord.y) * h;
+  const SDL_Rect source{static_cast<int>(std::lround(u0)), static_cast<int>(std::lround(v0)),
+                        static_cast<int>(std::lround(u1 - u0)), static_cast<int>(std::lround(v1 - v0))};
+  if (source.w <= 0 || source.h <= 0) return false;
+  flush();
+  const SDL_FRect target{tl.position.x, tl.position.y, br.position.x - tl.position.x,
+                         br.position.y - tl.position.y};
+  const SDL_Color c = tl.color;
+  // The copy takes blend mode and colour from the texture when it is queued; they are put back
+  // for the batches that draw this texture with their own vertex colours.
+  SDL_SetTextureBlendMode(
+      texture, c.a != 255 || !batchTexture_->isOpaque() ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(texture, c.a);
+  const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+  SDL_RenderCopyExF(renderer_, texture, &source, &target, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  return true;
 }
 
 void SdlRenderTarget::drawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount,

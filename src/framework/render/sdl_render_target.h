@@ -56,6 +56,8 @@ class SdlRenderTarget : public RenderTarget {
   // The batch index of the caller's vertex, appending it on first use in this call.
   int batchIndexOf(const Vertex* vertices, int index);
   void appendQuad(const Vertex* vertices, const int corners[4], bool textured);
+  bool outsideOutput(const SDL_Vertex pixels[4]) const;
+  bool copyFlippedRectangle(const SDL_Vertex corners[4]);
 
   SDL_Renderer* renderer_;
   unsigned serial_;

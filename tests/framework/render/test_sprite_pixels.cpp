@@ -133,6 +133,38 @@ TEST_F(SpritePixels, FlipsMirrorTheImage) {
   }
 }
 
+TEST_F(SpritePixels, MirroredSpritesKeepTheirTintAndLeaveTheTextureUntinted) {
+  makeFrame(50, 50);
+  rendertest::writePng(asset("white.png"), 10, 10, {{0, 0, 10, 10, kWhite}});
+  fw::RefPtr<fw::Node> root = fw::Node::create();
+  fw::Sprite* mirrored = fw::Sprite::create("white.png");
+  mirrored->setFlippedX(true);
+  mirrored->setColor(fw::Color3B(255, 255, 0));
+  mirrored->setPosition(15, 25);
+  fw::Sprite* plain = fw::Sprite::create("white.png");  // same texture, drawn after, untinted
+  plain->setPosition(35, 25);
+  root->addChild(mirrored);
+  root->addChild(plain);
+  drawFrame(root);
+  EXPECT_TRUE(near(designPixel(15, 25), kYellow));
+  EXPECT_TRUE(near(designPixel(35, 25), kWhite));
+}
+
+TEST_F(SpritePixels, SpritesWhollyBesideTheFrameAreNotSubmitted) {
+  makeFrame(100, 100);
+  fw::RefPtr<fw::Node> root = fw::Node::create();
+  for (float x : {-60.0f, 160.0f}) {
+    fw::Sprite* beside = fw::Sprite::create("sheet.png");
+    beside->setPosition(x, 50);
+    root->addChild(beside);
+  }
+  fw::Sprite* seen = fw::Sprite::create("red.png");
+  seen->setPosition(50, 50);
+  root->addChild(seen);
+  drawFrame(root);
+  EXPECT_EQ(frame_->target()->stats().triangles, 2) << "only the sprite inside the frame";
+}
+
 TEST_F(SpritePixels, ColourTintsAndOpacityBlendsOverTheBackground) {
   makeFrame(50, 50);
   rendertest::writePng(asset("white.png"), 10, 10, {{0, 0, 10, 10, kWhite}});

@@ -4,7 +4,7 @@
 #include "ui/popup_layout.h"
 
 namespace {
-const ui::MessagePopupSpec kLook{.boxImage = "pop-up_bg_r.png",
+const ui::MessagePopupLook kLook{.boxImage = "pop-up_bg_r.png",
                                  .outlined = true,
                                  .fontSize = 30,
                                  .messageWidth = 548.25f,

@@ -21,16 +21,16 @@ constexpr float kSingleButtonX = 322.5f;
 constexpr float kPairButtonX[] = {156.5f, 488.5f};
 const fw::Color4B kFallbackPanelColor{57, 46, 63, 235};
 
-fw::Node* makeMessageLabel(const char* message, const MessagePopupSpec& spec) {
+fw::Node* makeMessageLabel(const char* message, const MessagePopupLook& look) {
   const char* text = message ? message : "";
-  if (spec.outlined) {
+  if (look.outlined) {
     QzLabelTTFStroke* label =
-        UIHelper::makeStrokeLabel(text, spec.fontSize, kMessageStroke, kMessageStrokeColor);
-    label->setDimensions(fw::Size(spec.messageWidth, 0));
+        UIHelper::makeStrokeLabel(text, look.fontSize, kMessageStroke, kMessageStrokeColor);
+    label->setDimensions(fw::Size(look.messageWidth, 0));
     return label;
   }
-  fw::Label* label = UIHelper::makeLabel(text, spec.fontSize);
-  label->setDimensions(fw::Size(spec.messageWidth, 0));
+  fw::Label* label = UIHelper::makeLabel(text, look.fontSize);
+  label->setDimensions(fw::Size(look.messageWidth, 0));
   return label;
 }
 
@@ -64,14 +64,14 @@ void setUpStandardBox(PopupBox* popup, const char* file, const fw::Size& size) {
   popup->setMenuItemAlignEnabled(false);
 }
 
-bool buildMessagePopup(PopupBox* popup, const char* message, const MessagePopupSpec& spec) {
+bool buildMessagePopup(PopupBox* popup, const char* message, const MessagePopupLook& look) {
   if (!popup->PopupBox::init()) return false;
-  setUpStandardBox(popup, spec.boxImage, kMessageBoxSize);
-  fw::Node* label = makeMessageLabel(message, spec);
+  setUpStandardBox(popup, look.boxImage, kMessageBoxSize);
+  fw::Node* label = makeMessageLabel(message, look);
   label->setPosition(kMessagePosition);
   popup->addBoxContent(label);
-  for (std::size_t i = 0; i < spec.buttons.size(); ++i) {
-    addStandardButton(popup, *spec.buttons[i], buttonPosition(i, spec.buttons.size()));
+  for (std::size_t i = 0; i < look.buttons.size(); ++i) {
+    addStandardButton(popup, *look.buttons[i], buttonPosition(i, look.buttons.size()));
   }
   return true;
 }

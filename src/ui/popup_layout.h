@@ -25,7 +25,7 @@ inline const std::vector<const LocalText*> kNoYesButtons{&kNoText, &kYesText};
 
 // A ready-made message popup: the 645 x 288 box, a message in its upper part and one or two
 // standard buttons at its foot.
-struct MessagePopupSpec {
+struct MessagePopupLook {
   const char* boxImage = "pop-up_bg_r.png";
   bool outlined = true;  // the outlined popup text, else a plain label
   float fontSize = 30;
@@ -34,7 +34,7 @@ struct MessagePopupSpec {
 };
 
 // Builds the popup's box, message and buttons; false when the popup cannot be initialised.
-bool buildMessagePopup(PopupBox* popup, const char* message, const MessagePopupSpec& spec);
+bool buildMessagePopup(PopupBox* popup, const char* message, const MessagePopupLook& look);
 
 // A nine-slice sprite of `file` stretched to `size`. When the image cannot be loaded, a plain dark
 // panel of that size with the same anchor, so the popup keeps its layout and its buttons.

@@ -4,7 +4,7 @@
 #include "ui/popup_layout.h"
 
 namespace {
-const ui::MessagePopupSpec kLook{.boxImage = "pop-up_bg.png",
+const ui::MessagePopupLook kLook{.boxImage = "pop-up_bg.png",
                                  .outlined = false,
                                  .fontSize = 26,
                                  .messageWidth = 516,

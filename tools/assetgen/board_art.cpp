@@ -1,6 +1,8 @@
 // The play board's pictures and whole-board scenes (see board_art.h).
 #include "board_art.h"
 
+#include "play/logic/clue_layout.h"
+
 #include <cmath>
 
 #include "fabric.h"
@@ -93,19 +95,10 @@ void diagonalsPath(cairo_t* cr, double lo, double hi) {
 
 }  // namespace
 
+// The atlases are drawn at the glyph sizes the play screen cuts them by.
 GlyphSize digitGlyphSize(int n) {
-  switch (n) {
-    case 5:
-      return {26, 34};
-    case 10:
-      return {20, 26};
-    case 15:
-      return {15, 18};
-    case 20:
-      return {13, 16};
-    default:
-      return {25, 34};
-  }
+  const play::GlyphSize size = play::clueGlyphSize(n);
+  return {size.width, size.height};
 }
 
 void paintBoardPicture(cairo_t* cr, int n) {

@@ -1,5 +1,7 @@
 // DrawNode: solid shapes kept as triangles in node space — filled polygons with an optional
-// border, solid rectangles, segments, dots. Shapes accumulate until clear().
+// border, solid rectangles, segments, dots. Shapes accumulate until clear(). The vertices it
+// hands to the renderer are kept between frames and rebuilt only when the shapes, the node's
+// place in the world or its displayed colour or opacity change.
 #pragma once
 
 #include <vector>
@@ -41,6 +43,8 @@ class DrawNode : public Node {
   void addQuad(const Vec2& a, const Vec2& b, const Vec2& c, const Vec2& d, const Color4F& color);
   void fillPolygon(const Vec2* points, int count, const Color4F& fill);
   void strokeEdge(const Vec2& from, const Vec2& to, float width, const Color4F& color);
+  // Fills world_ for the transform and colour unless it already holds them.
+  void updateWorldVertices(const AffineTransform& nodeToWorld, const Color4B& nodeColor);
 
   struct LocalVertex {
     Vec2 position;
@@ -48,7 +52,12 @@ class DrawNode : public Node {
   };
   std::vector<LocalVertex> local_;
   std::vector<int> indices_;
-  std::vector<Vertex> world_;  // scratch for drawing, kept to avoid reallocating every frame
+  // The shapes in world space and tinted, as last drawn; valid while worldValid_ and drawn
+  // again with the same transform and colour.
+  std::vector<Vertex> world_;
+  AffineTransform worldTransform_;
+  Color4B worldColor_;
+  bool worldValid_ = false;
   float lineWidth_ = 1;
 };
 

@@ -15,7 +15,7 @@ constexpr float kPi = 3.14159265358979f;
 }  // namespace
 
 int DrawNode::addVertex(const Vec2& p, const Color4F& color) {
-  worldValid_ = false;
+  worldKey_.invalidate();
   local_.push_back({p, color});
   return static_cast<int>(local_.size()) - 1;
 }
@@ -103,22 +103,19 @@ void DrawNode::drawDot(const Vec2& position, float radius, const Color4F& color)
 }
 
 void DrawNode::clear() {
-  worldValid_ = false;
+  worldKey_.invalidate();
   local_.clear();
   indices_.clear();
 }
 
 void DrawNode::updateWorldVertices(const AffineTransform& nodeToWorld, const Color4B& nodeColor) {
-  if (worldValid_ && nodeToWorld == worldTransform_ && nodeColor == worldColor_) return;
+  if (!worldKey_.needsRebuild(nodeToWorld, nodeColor)) return;
   world_.resize(local_.size());
   for (size_t i = 0; i < local_.size(); ++i) {
     Vec2 p = nodeToWorld.apply(local_[i].position);
     Color4B c = tint(local_[i].color, nodeColor);
     world_[i] = Vertex{p.x, p.y, c.r, c.g, c.b, c.a, 0, 0};
   }
-  worldTransform_ = nodeToWorld;
-  worldColor_ = nodeColor;
-  worldValid_ = true;
 }
 
 void DrawNode::draw(RenderTarget* target, const AffineTransform& nodeToWorld) {

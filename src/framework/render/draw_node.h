@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/core/node.h"
+#include "framework/render/quad_geometry.h"
 
 namespace fw {
 
@@ -52,12 +53,8 @@ class DrawNode : public Node {
   };
   std::vector<LocalVertex> local_;
   std::vector<int> indices_;
-  // The shapes in world space and tinted, as last drawn; valid while worldValid_ and drawn
-  // again with the same transform and colour.
-  std::vector<Vertex> world_;
-  AffineTransform worldTransform_;
-  Color4B worldColor_;
-  bool worldValid_ = false;
+  std::vector<Vertex> world_;  // the shapes in world space and tinted, as last drawn
+  WorldVertexKey worldKey_;    // what world_ was built for; invalidated when the shapes change
   float lineWidth_ = 1;
 };
 

@@ -81,7 +81,9 @@ BreakRank japaneseBreakBetween(char32_t before, char32_t after) {
   if (a.kind == Kind::Hiragana && b.kind != Kind::Hiragana) return BreakRank::Phrase;
   if (a.kind == Kind::Katakana && (b.kind == Kind::Ideograph || b.kind == Kind::Other))
     return BreakRank::Phrase;
-  return a.kind == b.kind ? BreakRank::InsideWord : BreakRank::Character;
+  // A number or a Latin word keeps the counter or particle that follows it ("10ブロック").
+  if (a.kind == b.kind || a.kind == Kind::Other) return BreakRank::InsideWord;
+  return BreakRank::Character;
 }
 
 char32_t codePointAt(const std::string& text, std::size_t at, std::size_t* length) {

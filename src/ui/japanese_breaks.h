@@ -8,7 +8,8 @@
 //   opening bracket and after closing punctuation;
 // - elsewhere between two characters of which one is Japanese, when nothing better is near:
 //   between characters of two kinds (a kanji and its kana ending, a word and its particle) rather
-//   than inside a run of one kind (a kanji compound, a katakana word).
+//   than inside a run of one kind (a kanji compound, a katakana word) or after a number or a Latin
+//   word (which keeps its counter or particle).
 // Latin letters, digits and Hangul break only at spaces (the caller's business). Plain C++.
 #pragma once
 

@@ -61,17 +61,19 @@ TEST(JapaneseBreaks, RankOfABreakBetweenTwoCharacters) {
       {"ド(", BreakRank::Phrase},
       {")で", BreakRank::Phrase},
       // Inside a phrase, between two kinds of character: a kanji and its kana ending, a word and
-      // its particle, a number and its unit.
+      // its particle, a kanji and a number.
       {"了し", BreakRank::Character},
       {"ルを", BreakRank::Character},
-      {"5ブ", BreakRank::Character},
-      {"3分", BreakRank::Character},
       {"間3", BreakRank::Character},
-      // Inside a run of one kind: a kanji compound, a katakana word, a run of hiragana.
+      // Inside a run of one kind (a kanji compound, a katakana word, a run of hiragana), and
+      // between a number or a Latin word and its counter or particle.
       {"終了", BreakRank::InsideWord},
       {"ート", BreakRank::InsideWord},
       {"ブロ", BreakRank::InsideWord},
       {"よろ", BreakRank::InsideWord},
+      {"0ブ", BreakRank::InsideWord},
+      {"3分", BreakRank::InsideWord},
+      {"Nに", BreakRank::InsideWord},
   };
   for (const Case& c : cases) {
     const auto [before, after] = firstTwo(c.pair);

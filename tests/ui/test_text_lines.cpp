@@ -49,6 +49,7 @@ TEST(EvenLines, BreakEvenlyAndLeaveNoShortFragmentAlone) {
       // Phrase boundaries where they keep the lines even: after a particle, before a number.
       {"アイテムスロットに空きがありません！", 240, "アイテムスロットに\n空きがありません！"},
       {"ランダムに5ブロック完成", 180, "ランダムに\n5ブロック完成"},
+      {"ランダムに10ブロック完成", 180, "ランダムに\n10ブロック完成"},  // not "ランダムに10" / "ブロック完成"
       // Brackets stay with what they enclose.
       {"「SHOP」ボタンを押してください。", 200, "「SHOP」ボタンを\n押してください。"},
       {"色付け3色セット（赤, オレンジ, 黄色）", 240, "色付け3色セット（赤,\nオレンジ, 黄色）"},

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "framework/runtime/director.h"
 #include "framework/render/label.h"
 #include "framework/render/sprite.h"
-#include "framework/runtime/director.h"
 #include "framework/testing/stand_in_images.h"
 #include "records/achievement_table.h"
 #include "records/setting_data.h"

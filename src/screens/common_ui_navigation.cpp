@@ -47,6 +47,12 @@ fw::Node* makeBarNode() {
 // The quilt of the bar's picture: all of it but the piping along its lower edge.
 constexpr float kBarQuiltHeight = CommonUIScene::kNavigationBarHeight - 30;
 
+// How many tiles of `tile` points cover `distance` (none for a distance under half a point, which
+// is rounding).
+int tilesToCover(float distance, float tile) {
+  return distance < 0.5f ? 0 : static_cast<int>(std::ceil((distance - 0.5f) / tile));
+}
+
 // A copy of the bar's picture (or of its quilt) in the bar, centred at `centre`, mirrored as asked.
 void addBarCopy(fw::Node* bar, fw::Texture* texture, const fw::Rect& crop, const fw::Vec2& centre, bool flipX,
                 bool flipY) {
@@ -68,11 +74,11 @@ void extendBar(fw::Node* bar) {
   const float width = CommonUIScene::kNavigationBarWidth, height = CommonUIScene::kNavigationBarHeight;
   const fw::Rect visible = fw::Director::getInstance()->getVisibleRect();
   const float barLeft = bar->getPosition().x - width / 2, barBottom = bar->getPosition().y - height / 2;
-  const int left = static_cast<int>(std::ceil((barLeft - visible.getMinX()) / width));
-  const int right = static_cast<int>(std::ceil((visible.getMaxX() - barLeft) / width)) - 1;
-  const int up = static_cast<int>(std::ceil((visible.getMaxY() - barBottom - height) / kBarQuiltHeight));
+  const int left = tilesToCover(barLeft - visible.getMinX(), width);
+  const int right = tilesToCover(visible.getMaxX() - barLeft - width, width);
+  const int up = tilesToCover(visible.getMaxY() - barBottom - height, kBarQuiltHeight);
   const fw::Rect whole(0, 0, width, height), quilt(0, 0, width, kBarQuiltHeight);
-  for (int column = -std::max(left, 0); column <= std::max(right, 0); ++column) {
+  for (int column = -left; column <= right; ++column) {
     const bool flipX = column % 2 != 0;
     const float x = width * (static_cast<float>(column) + 0.5f);
     if (column != 0) addBarCopy(bar, texture, whole, fw::Vec2(x, height / 2), flipX, false);

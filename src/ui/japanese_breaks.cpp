@@ -82,7 +82,10 @@ BreakRank japaneseBreakBetween(char32_t before, char32_t after) {
   if (a.kind == Kind::Katakana && (b.kind == Kind::Ideograph || b.kind == Kind::Other))
     return BreakRank::Phrase;
   // A number or a Latin word keeps the counter or particle that follows it ("10ブロック").
-  if (a.kind == b.kind || a.kind == Kind::Other) return BreakRank::InsideWord;
+  if ((a.kind == Kind::Katakana && b.kind == Kind::Katakana) || a.kind == Kind::Other)
+    return BreakRank::InsideWord;
+  // A katakana word keeps its particle as a run keeps its characters.
+  if (a.kind == b.kind || (a.kind == Kind::Katakana && b.kind == Kind::Hiragana)) return BreakRank::InsideRun;
   return BreakRank::Character;
 }
 

@@ -7,9 +7,10 @@
 //   by another kind of character, after a katakana word followed by kanji or a number, before an
 //   opening bracket and after closing punctuation;
 // - elsewhere between two characters of which one is Japanese, when nothing better is near:
-//   between characters of two kinds (a kanji and its kana ending, a word and its particle) rather
-//   than inside a run of one kind (a kanji compound, a katakana word) or after a number or a Latin
-//   word (which keeps its counter or particle).
+//   between characters of two kinds (a kanji and its kana ending) rather than inside a run of
+//   kanji or of hiragana or between a katakana word and its particle;
+// - inside a katakana word, or between a number or a Latin word and the counter or particle that
+//   follows it ("10ブロック"), only when nothing else will do.
 // Latin letters, digits and Hangul break only at spaces (the caller's business). Plain C++.
 #pragma once
 
@@ -21,7 +22,8 @@ namespace ui {
 // From worst to best.
 enum class BreakRank {
   Never,       // the two characters stay on one line
-  InsideWord,  // inside a run of one kind of character: a last resort
+  InsideWord,  // inside a katakana word, or after a number or a Latin word: a last resort
+  InsideRun,   // inside a run of kanji or of hiragana, or after a katakana word before its particle
   Character,   // between two kinds of character inside a phrase
   Phrase,      // a phrase boundary: the best place to break
 };

@@ -1,11 +1,14 @@
 // Even line breaks. The text is cut at its break points into pieces, and the pieces are laid on
 // as few lines as a plain wrap needs. Of all such layouts the one chosen has the least width of its
-// widest line plus the penalties of its breaks (a break inside a Japanese phrase counts as a
-// character or two of width, so a phrase boundary wins unless the lines come out clearly less
-// even); among equals, the one whose lines are closest in width (the least sum of squared widths).
+// widest line plus the penalties of its breaks (a break inside a Japanese phrase counts as one to
+// three characters of width, so a phrase boundary wins unless the lines come out clearly less
+// even; one inside a word is taken only when nothing else will do). Layouts within a quarter of a
+// character of each other count as equals: of those, the one with the lighter penalties, then the
+// one whose lines are closest in width (the least sum of squared widths).
 #include "ui/text_lines.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <vector>
 
@@ -53,11 +56,14 @@ std::string withoutTrailingSpaces(std::string line) {
   return line;
 }
 
-// A break inside a phrase costs as much as this many characters of width on the widest line.
+// A break inside a phrase costs as much as this many characters of width on the widest line; one
+// inside a word costs more than any layout without it could.
 float breakPenalty(BreakRank rank) {
   switch (rank) {
     case BreakRank::InsideWord:
-      return 2;
+      return 1000;
+    case BreakRank::InsideRun:
+      return 3;
     case BreakRank::Character:
       return 1;
     default:
@@ -142,7 +148,8 @@ Layout bestLayout(const LineTable& lines, std::size_t lineCount, float widest) {
 
 // The layout of the least widest line plus penalties: every line width is tried as the bound, from
 // the narrowest up, until a wider bound cannot win any more.
-Layout evenestLayout(const LineTable& lines, std::size_t lineCount) {
+// Costs closer than `tie` count as equal; of those the one with the lighter break penalties wins.
+Layout evenestLayout(const LineTable& lines, std::size_t lineCount, float tie) {
   std::vector<float> bounds;
   for (const auto& from : lines)
     for (const Line& line : from) bounds.push_back(line.width);
@@ -151,9 +158,13 @@ Layout evenestLayout(const LineTable& lines, std::size_t lineCount) {
   Layout best;
   float bestCost = kNone;
   for (float bound : bounds) {
-    if (bound >= bestCost) break;
+    if (bestCost != kNone && bound > bestCost + tie) break;
     Layout layout = bestLayout(lines, lineCount, bound);
-    if (layout.found && bound + layout.penalty < bestCost) bestCost = bound + layout.penalty, best = layout;
+    if (!layout.found) continue;
+    const float cost = bound + layout.penalty;
+    const bool tied = best.found && std::abs(cost - bestCost) <= tie;
+    if (tied ? layout.penalty < best.penalty : cost < bestCost)
+      bestCost = std::min(cost, bestCost), best = layout;
   }
   return best;
 }
@@ -185,8 +196,9 @@ std::string evenLines(const std::string& text, const LineWidth& widthOf, float m
   if (width <= maxWidth) return text;
   const std::vector<Piece> pieces = piecesOf(text);
   if (pieces.size() < 2) return text;
-  const LineTable lines = possibleLines(pieces, widthOf, maxWidth, characterWidth(text, width));
-  const Layout layout = evenestLayout(lines, fewestLines(lines));
+  const float unit = characterWidth(text, width);
+  const LineTable lines = possibleLines(pieces, widthOf, maxWidth, unit);
+  const Layout layout = evenestLayout(lines, fewestLines(lines), unit / 4);
   return layout.found ? joinLines(pieces, layout.ends) : text;
 }
 

@@ -60,17 +60,18 @@ TEST(JapaneseBreaks, RankOfABreakBetweenTwoCharacters) {
       {"！ほ", BreakRank::Phrase},
       {"ド(", BreakRank::Phrase},
       {")で", BreakRank::Phrase},
-      // Inside a phrase, between two kinds of character: a kanji and its kana ending, a word and
-      // its particle, a kanji and a number.
+      // Inside a phrase, between two kinds of character: a kanji and its kana ending, a kanji and
+      // a number.
       {"了し", BreakRank::Character},
-      {"ルを", BreakRank::Character},
       {"間3", BreakRank::Character},
-      // Inside a run of one kind (a kanji compound, a katakana word, a run of hiragana), and
-      // between a number or a Latin word and its counter or particle.
-      {"終了", BreakRank::InsideWord},
+      // Inside a run of kanji or of hiragana, and between a katakana word and its particle.
+      {"終了", BreakRank::InsideRun},
+      {"よろ", BreakRank::InsideRun},
+      {"ルを", BreakRank::InsideRun},
+      // Inside a katakana word, and between a number or a Latin word and its counter or
+      // particle: only when nothing else will do.
       {"ート", BreakRank::InsideWord},
       {"ブロ", BreakRank::InsideWord},
-      {"よろ", BreakRank::InsideWord},
       {"0ブ", BreakRank::InsideWord},
       {"3分", BreakRank::InsideWord},
       {"Nに", BreakRank::InsideWord},

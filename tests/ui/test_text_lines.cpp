@@ -53,7 +53,9 @@ TEST(EvenLines, BreakEvenlyAndLeaveNoShortFragmentAlone) {
       // Brackets stay with what they enclose.
       {"「SHOP」ボタンを押してください。", 200, "「SHOP」ボタンを\n押してください。"},
       {"色付け3色セット（赤, オレンジ, 黄色）", 240, "色付け3色セット（赤,\nオレンジ, 黄色）"},
-      // A word with no phrase boundary is cut in its middle rather than one character off.
+      // A katakana word stays whole where any other break will do; one that cannot is cut in its
+      // middle rather than one character off.
+      {"これはゲームパッドです", 180, "これは\nゲームパッドです"},  // not "これはゲーム" / "パッドです"
       {"アイテム", 60, "アイ\nテム"},
       // Korean breaks at its spaces only, never inside "ON으로".
       {"게임 패드 줄의 버튼을 눌러서 ON으로 바꿔 주세요.", 300,

@@ -264,9 +264,13 @@ bool SdlRenderTarget::copyFlippedRectangle(const SDL_Vertex corners[4]) {
 void SdlRenderTarget::drawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount,
                                     const int* indices, int indexCount) {
   if (clippedAway_ || !vertices || vertexCount <= 0) return;
-  // Textures from elsewhere (test doubles) cannot be drawn here; they draw as nothing.
-  auto* sdlTexture = const_cast<SdlTexture*>(dynamic_cast<const SdlTexture*>(texture));
-  if (texture && !sdlTexture) return;
+  // Textures from elsewhere (test doubles) cannot be drawn here; they draw as nothing. The batch's
+  // own texture (the usual case) needs no look-up.
+  SdlTexture* sdlTexture = batchTexture_;
+  if (texture != batchTexture_) {
+    sdlTexture = const_cast<SdlTexture*>(dynamic_cast<const SdlTexture*>(texture));
+    if (texture && !sdlTexture) return;
+  }
   if (sdlTexture != batchTexture_) {
     flush();
     batchTexture_ = sdlTexture;

@@ -231,7 +231,7 @@ TEST_F(ShopSceneTest, FirstTapPicksSecondTapAsksAndAnotherCardMovesTheFrame) {
   EXPECT_NE(find<QzLabelTTFStroke>("QzLabelTTFStroke"), nullptr);
   bool found = false;
   for (const std::string& text : textsOf(question))
-    found |= text == "'Complete 10 random squares' Would you like to buy this item?";
+    found |= text == "'Complete 10 random squares'\nWould you like to buy this item?";
   EXPECT_TRUE(found);
   answer(question, 0);  // NO
   EXPECT_FALSE(shop->isBuyQuestionOpen());

@@ -97,6 +97,7 @@ bool SqliteSettingsStore::flush() {
 }
 
 bool SqliteSettingsStore::writeDirty() {
+  if (background_.running()) background_.beginWrite();
   if (!begin_.run()) return failWrite();
   for (const auto& key : dirty_) {
     const StoreValue& value = values_.at(key);
@@ -131,8 +132,11 @@ void SqliteSettingsStore::reportWriteFailure() {
   lastWriteFailed_ = true;
 }
 
-bool SqliteSettingsStore::checkpoint() {
+// Copies the whole log into the file and empties it, waiting for the worker's checkpoint if one
+// runs.
+bool SqliteSettingsStore::truncateLog() {
   if (!db_.isOpen()) return false;
+  if (background_.running()) background_.beginWrite();
   int logPages = 0, copied = 0;
   int rc = sqlite3_wal_checkpoint_v2(db_.handle(), "main", SQLITE_CHECKPOINT_TRUNCATE, &logPages, &copied);
   if (rc != SQLITE_OK) return false;
@@ -140,11 +144,25 @@ bool SqliteSettingsStore::checkpoint() {
   return true;
 }
 
+// The first commit into an empty log writes its header and syncs it: made here, with a row of
+// its own, that sync is paid now and not by the next flush.
+bool SqliteSettingsStore::startLogOver() {
+  return db_.exec("INSERT OR REPLACE INTO wal_restart(n) VALUES(1)");
+}
+
+bool SqliteSettingsStore::checkpoint() {
+  return truncateLog() && startLogOver();
+}
+
 void SqliteSettingsStore::requestCheckpoint() {
   if (background_.running())
     background_.request();
   else
     checkpoint();
+}
+
+void SqliteSettingsStore::quietMoment() {
+  if (background_.running()) background_.quietMoment();
 }
 
 int SqliteSettingsStore::onWalCommit(void* self, sqlite3*, const char*, int pages) {

@@ -2,8 +2,9 @@
 // transaction on a WAL-mode database with synchronous=NORMAL (a returned flush survives a
 // killed process; a power cut may lose the last flushes but never tears one). SQLite's automatic
 // checkpoints are off: a worker connection folds the log back into the file once it has grown a
-// little, so no flush waits for the copy; only a log that passes its hard bound (the worker
-// cannot keep up or could not start) is checkpointed by the flush itself.
+// little and starts it over, in the quiet moments between frames (wal_checkpointer.h), so no
+// flush waits for the copy or syncs a new log's header; only a log that passes its hard bound
+// (the worker cannot keep up or could not start) is checkpointed by the flush itself.
 #pragma once
 
 #include <memory>
@@ -43,6 +44,7 @@ class SqliteSettingsStore : public SettingsStore {
   bool flush() override;
   bool checkpoint() override;
   void requestCheckpoint() override;
+  void quietMoment() override;
   std::map<std::string, StoreValue> all() const override;
   long long writeCount() const override;
   bool canSave() const override { return db_.isOpen(); }
@@ -62,6 +64,8 @@ class SqliteSettingsStore : public SettingsStore {
   // Pages in the log after the last commit, and checkpoints the worker finished since open.
   int walPages() const { return walPages_; }
   long long backgroundCheckpoints() const { return background_.completed(); }
+  // The checkpoint worker, for tests and benchmarks that watch or order its steps.
+  WalCheckpointer& checkpointWorker() { return background_; }
   // synchronous=FULL instead of NORMAL from the next open: every commit syncs the log. Only for
   // measurements; the game keeps NORMAL.
   void setFullSynchronous(bool full) { fullSynchronous_ = full; }
@@ -78,6 +82,8 @@ class SqliteSettingsStore : public SettingsStore {
   void set(const std::string& key, StoreValue value);
   const StoreValue* find(const std::string& key) const;
   bool writeDirty();
+  bool truncateLog();
+  bool startLogOver();
   bool failWrite();
   void reportWriteFailure();
   static int onWalCommit(void* self, struct sqlite3* db, const char* name, int pages);

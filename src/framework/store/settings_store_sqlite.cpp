@@ -7,6 +7,7 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <cstdio>
 
 #include "framework/store/settings_store_values.h"
@@ -82,6 +83,14 @@ bool SqliteSettingsStore::releaseFlushes() {
 bool SqliteSettingsStore::flush() {
   if (holds_ > 0 || dirty_.empty()) return true;
   if (!db_.isOpen()) return false;
+  if (!flushObserver_) return writeChanges();
+  const auto start = std::chrono::steady_clock::now();
+  const bool written = writeChanges();
+  flushObserver_(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  return written;
+}
+
+bool SqliteSettingsStore::writeChanges() {
   if (!writeDirty()) {
     reportWriteFailure();
     return false;

@@ -7,6 +7,7 @@
 // (the worker cannot keep up or could not start) is checkpointed by the flush itself.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -66,6 +67,9 @@ class SqliteSettingsStore : public SettingsStore {
   long long backgroundCheckpoints() const { return background_.completed(); }
   // The checkpoint worker, for tests and benchmarks that watch or order its steps.
   WalCheckpointer& checkpointWorker() { return background_; }
+  // Called after each flush that had changes to write, with its duration in milliseconds (for
+  // benchmarks; null: none).
+  void setFlushObserver(std::function<void(double)> observer) { flushObserver_ = std::move(observer); }
   // synchronous=FULL instead of NORMAL from the next open: every commit syncs the log. Only for
   // measurements; the game keeps NORMAL.
   void setFullSynchronous(bool full) { fullSynchronous_ = full; }
@@ -81,6 +85,7 @@ class SqliteSettingsStore : public SettingsStore {
   void closeFile();
   void set(const std::string& key, StoreValue value);
   const StoreValue* find(const std::string& key) const;
+  bool writeChanges();
   bool writeDirty();
   bool truncateLog();
   bool startLogOver();
@@ -104,6 +109,7 @@ class SqliteSettingsStore : public SettingsStore {
   WalCheckpointer background_;
   bool lastWriteFailed_ = false;
   int holds_ = 0;  // holdFlushes() not yet released
+  std::function<void(double)> flushObserver_;
 };
 
 }  // namespace fw

@@ -11,6 +11,9 @@ int onWorkerCommit(void* pages, sqlite3*, const char*, int logPages) {
   return SQLITE_OK;
 }
 
+// A log copied whole that is at least this long starts over in the same quiet moment.
+constexpr int kEagerRowFrames = 4096;
+
 struct CheckpointResult {
   bool ok = false;
   int logFrames = 0;
@@ -125,9 +128,8 @@ void WalCheckpointer::step(Step s) const {
 }
 
 void WalCheckpointer::run(sqlite3* db) {
-  int logPages = 0;
   // Also keeps SQLite's own checkpoints after this connection's commits off.
-  sqlite3_wal_hook(db, &onWorkerCommit, &logPages);
+  sqlite3_wal_hook(db, &onWorkerCommit, &rowLogPages_);
   std::unique_lock<std::mutex> lock(mutex_);
   for (;;) {
     wake_.wait(lock, [this] { return hasWork(); });
@@ -135,9 +137,7 @@ void WalCheckpointer::run(sqlite3* db) {
     if (rowDue_) {
       rowDue_ = false;
       if (writes_ == writesAtCheckpoint_) {
-        logPages = -1;
         writeRow(db, lock);
-        if (logPages >= 0 && logPages <= 2) ++restarts_;  // the log holds the row's commit alone
         continue;
       }
       ++gaveWay_;  // the main thread wrote after the checkpoint: the log has grown
@@ -174,6 +174,12 @@ void WalCheckpointer::checkpoint(sqlite3* db, std::unique_lock<std::mutex>& lock
     ++gaveWay_;  // the main thread wrote meanwhile: the log has grown
     return;
   }
+  if (result.logFrames >= kEagerRowFrames) {
+    // Writes every frame leave no later quiet moment free: a long log starts over now, at the
+    // risk of a flush waiting for the row, rather than grow to its hard bound.
+    writeRow(db, lock);
+    return;
+  }
   rowDue_ = true;
   quietAtCheckpoint_ = quietMoments_;
 }
@@ -183,6 +189,7 @@ void WalCheckpointer::checkpoint(sqlite3* db, std::unique_lock<std::mutex>& lock
 // in beginWrite(). Called and returning with the lock held.
 void WalCheckpointer::writeRow(sqlite3* db, std::unique_lock<std::mutex>& lock) {
   writingRow_ = true;
+  rowLogPages_ = -1;
   lock.unlock();
   auto exec = [db](const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; };
   if (exec("BEGIN IMMEDIATE")) {
@@ -192,6 +199,7 @@ void WalCheckpointer::writeRow(sqlite3* db, std::unique_lock<std::mutex>& lock) 
   }
   lock.lock();
   writingRow_ = false;
+  if (rowLogPages_ >= 0 && rowLogPages_ <= 2) ++restarts_;  // the log holds the row's commit alone
   rowDone_.notify_all();
 }
 

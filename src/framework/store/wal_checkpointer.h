@@ -10,7 +10,8 @@
 // frame before the next flush can come. That row holds SQLite's write lock through the sync; a
 // write of the main thread that begins meanwhile waits for it on a condition variable, never in
 // SQLite's busy handler. A write in between makes the worker give way: the log has grown, and the
-// next quiet moment checkpoints again.
+// next request checkpoints again. Only a log already long (the main thread writing in every
+// frame) starts over right after its checkpoint, rather than grow to the writer's hard bound.
 #pragma once
 
 #include <condition_variable>
@@ -88,6 +89,7 @@ class WalCheckpointer {
   long long writes_ = 0;        // writes of the main thread begun since start
   long long writesAtCheckpoint_ = 0;
   long long quietAtCheckpoint_ = 0;
+  int rowLogPages_ = 0;  // pages in the log after the row's commit (worker only)
   long long completed_ = 0;
   long long restarts_ = 0;
   long long gaveWay_ = 0;

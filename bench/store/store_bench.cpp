@@ -10,7 +10,7 @@
 // end of every frame as the game's director gives it, and after every 400 flushes a screen change
 // (a checkpoint asked for, then 12 frames of transition without flushes). --runs repeats it, each
 // run on a store reopened from the file. For comparison, the same flushes back to back in bursts
-// of 400 (a quiet moment only at each screen change) and 20,000 with no pause at all.
+// of 400 (quiet moments only in each screen change's frames) and 20,000 with no pause at all.
 //   bench_store [--runs N] [--flushes N] [--frame-ms MS] [--frames-per-stroke N] [--played-only] [DIR]
 //   (DIR default: a fresh folder under /tmp, removed afterwards)
 #include <fcntl.h>
@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <mutex>
 #include <random>
 #include <string>
 #include <thread>
@@ -129,6 +130,43 @@ struct PlayModel {
 
 struct WorkerCounts {
   long long checkpoints = 0, restarts = 0, gaveWay = 0, writesThatWaited = 0;
+  // Flushes over 1 ms that overlapped the worker's row, its checkpoint, or neither.
+  int slowInCheckpoint = 0, slowInRow = 0, slowAlone = 0;
+};
+
+// When the worker checkpointed and wrote its row, from its step hook, to tell what a slow flush
+// met.
+class WorkerTrace {
+ public:
+  using Step = fw::WalCheckpointer::Step;
+  using Span = std::pair<Clock::time_point, Clock::time_point>;
+  void onStep(Step s) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    const Clock::time_point now = Clock::now();
+    if (s == Step::CheckpointStarting || s == Step::RowPending) opened_ = now;
+    if (s == Step::CheckpointDone) checkpoints_.push_back({opened_, now});
+    if (s == Step::RowDone) rows_.push_back({opened_, now});
+  }
+  // Read once the worker has stopped.
+  void classify(const std::vector<Span>& slow, WorkerCounts* counts) {
+    for (const auto& flush : slow) {
+      if (overlaps(rows_, flush))
+        ++counts->slowInRow;
+      else if (overlaps(checkpoints_, flush))
+        ++counts->slowInCheckpoint;
+      else
+        ++counts->slowAlone;
+    }
+  }
+
+ private:
+  static bool overlaps(const std::vector<Span>& spans, const Span& s) {
+    return std::any_of(spans.begin(), spans.end(),
+                       [&](const Span& w) { return w.first < s.second && s.first < w.second; });
+  }
+  std::mutex mutex_;
+  Clock::time_point opened_;
+  std::vector<Span> checkpoints_, rows_;
 };
 
 WorkerCounts workerCounts(fw::SqliteSettingsStore& store) {
@@ -162,8 +200,11 @@ std::vector<double> playedFlushes(const std::string& dir, const PlayModel& model
   std::uniform_int_distribution<int> anyKey(0, kStoredKeys - 1);
   fw::SqliteSettingsStore store;
   store.open(dir);
+  WorkerTrace trace;
+  store.checkpointWorker().setStepHook([&trace](WorkerTrace::Step s) { trace.onStep(s); });
   FrameClock frames(store, model.frameMs);
   std::vector<double> ms;
+  std::vector<WorkerTrace::Span> slow;
   ms.reserve(model.flushes);
   for (int i = 0; i < model.flushes; ++i) {
     if (i > 0 && i % model.playLength == 0) {
@@ -173,17 +214,21 @@ std::vector<double> playedFlushes(const std::string& dir, const PlayModel& model
     auto start = Clock::now();
     store.setInt(keyName(anyKey(random)), 1000000 + i);
     store.flush();
-    ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    const auto end = Clock::now();
+    ms.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+    if (ms.back() > 1) slow.push_back({start, end});
     for (int f = 0; f < model.framesPerStroke; ++f) frames.endFrame();
   }
   *counts = workerCounts(store);
+  store.close();
+  trace.classify(slow, counts);
   return ms;
 }
 
 // Set + flush of one random key, `runs` times, on a store opened with the given durability. With
 // playLength > 0 the flushes come in bursts of that many back to back, each ended by a screen
-// change (a checkpoint asked for, the frame's quiet moment, then 0.2 s while the next screen
-// slides in); the figures are of the flushes only.
+// change (a checkpoint asked for, then 12 frames of 16.7 ms while the next screen slides in);
+// the figures are of the flushes only.
 Figures storeFlushes(const std::string& dir, bool fullSync, int runs, int playLength, std::mt19937& random) {
   std::uniform_int_distribution<int> anyKey(0, kStoredKeys - 1);
   fw::SqliteSettingsStore store;
@@ -194,8 +239,8 @@ Figures storeFlushes(const std::string& dir, bool fullSync, int runs, int playLe
   for (int i = 0; i < runs; ++i) {
     if (playLength > 0 && i > 0 && i % playLength == 0) {
       store.requestCheckpoint();
-      store.quietMoment();
-      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      FrameClock transition(store, 1000.0 / 60);
+      for (int frame = 0; frame < 12; ++frame) transition.endFrame();
     }
     auto start = Clock::now();
     store.setInt(keyName(anyKey(random)), 1000000 + i);
@@ -222,10 +267,12 @@ void printPlayed(const std::string& dir, const PlayModel& model, std::mt19937& r
     std::snprintf(title, sizeof title, "  run %d, %d flushes", run + 1, model.flushes);
     print(title, summarize(ms));
     std::printf(
-        "    over 1 ms: %d, over 2 ms: %d; worker: %lld checkpoints, %lld logs started over, "
-        "%lld gave way, %lld flushes waited for its row\n",
-        countOver(ms, 1), countOver(ms, 2), counts.checkpoints, counts.restarts, counts.gaveWay,
-        counts.writesThatWaited);
+        "    over 1 ms: %d (during the worker's checkpoint %d, its row %d, neither %d), over 2 ms: %d\n",
+        countOver(ms, 1), counts.slowInCheckpoint, counts.slowInRow, counts.slowAlone, countOver(ms, 2));
+    std::printf(
+        "    worker: %lld checkpoints, %lld logs started over, %lld gave way, %lld flushes waited for its "
+        "row\n",
+        counts.checkpoints, counts.restarts, counts.gaveWay, counts.writesThatWaited);
     all.insert(all.end(), ms.begin(), ms.end());
   }
   if (model.runs > 1) print("  all runs", summarize(all));

@@ -100,9 +100,18 @@ bool SqliteSettingsStore::writeChanges() {
   dirty_.clear();
   if (walPages_ > walPageLimit_)
     checkpoint();
-  else if (walPages_ >= backgroundPages_)
-    background_.request();
+  else
+    askWorkerToCheckpoint();
   return true;
+}
+
+// At the first bound, then each time the log has grown by as much again: a worker that gave way
+// to flushes in every frame does not checkpoint in every frame.
+void SqliteSettingsStore::askWorkerToCheckpoint() {
+  if (walPages_ < backgroundPages_) nextRequestPages_ = backgroundPages_;
+  if (walPages_ < nextRequestPages_) return;
+  background_.request();
+  nextRequestPages_ = walPages_ + backgroundPages_;
 }
 
 bool SqliteSettingsStore::writeDirty() {
@@ -204,7 +213,7 @@ void SqliteSettingsStore::setWalPageLimit(int pages) {
 }
 
 void SqliteSettingsStore::setBackgroundCheckpointPages(int pages) {
-  backgroundPages_ = pages;
+  backgroundPages_ = nextRequestPages_ = pages;
 }
 
 }  // namespace fw

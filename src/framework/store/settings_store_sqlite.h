@@ -60,7 +60,8 @@ class SqliteSettingsStore : public SettingsStore {
   size_t dirtyCount() const;
   // The log is folded back into the file by the flush that takes it past this many pages.
   void setWalPageLimit(int pages);
-  // The worker is asked to checkpoint by the flush that takes the log to this many pages.
+  // The worker is asked to checkpoint by the flush that takes the log to this many pages (and
+  // again each time it grows by as many more).
   void setBackgroundCheckpointPages(int pages);
   // Pages in the log after the last commit, and checkpoints the worker finished since open.
   int walPages() const { return walPages_; }
@@ -86,6 +87,7 @@ class SqliteSettingsStore : public SettingsStore {
   void set(const std::string& key, StoreValue value);
   const StoreValue* find(const std::string& key) const;
   bool writeChanges();
+  void askWorkerToCheckpoint();
   bool writeDirty();
   bool truncateLog();
   bool startLogOver();
@@ -105,6 +107,7 @@ class SqliteSettingsStore : public SettingsStore {
   int walPages_ = 0;
   int walPageLimit_ = 16000;  // about 64 MB of log: never reached in a play, a last resort
   int backgroundPages_ = 256;
+  int nextRequestPages_ = 256;  // the log's length at which a flush next asks the worker
   bool fullSynchronous_ = false;
   WalCheckpointer background_;
   bool lastWriteFailed_ = false;

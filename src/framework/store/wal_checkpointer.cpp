@@ -165,6 +165,7 @@ bool WalCheckpointer::hasWork() const {
 void WalCheckpointer::checkpoint(sqlite3* db, std::unique_lock<std::mutex>& lock) {
   writesAtCheckpoint_ = writes_;
   lock.unlock();
+  step(Step::CheckpointStarting);
   const CheckpointResult result = passiveCheckpoint(db);
   step(Step::CheckpointDone);
   lock.lock();
@@ -197,6 +198,7 @@ void WalCheckpointer::writeRow(sqlite3* db, std::unique_lock<std::mutex>& lock) 
     step(Step::RowPending);
     if (!inserted || !exec("COMMIT")) exec("ROLLBACK");
   }
+  step(Step::RowDone);
   lock.lock();
   writingRow_ = false;
   if (rowLogPages_ >= 0 && rowLogPages_ <= 2) ++restarts_;  // the log holds the row's commit alone

@@ -29,8 +29,10 @@ class WalCheckpointer {
   // Points of the worker's round at which a test may hold the worker, to order its own steps
   // against the worker's.
   enum class Step {
-    CheckpointDone,  // the passive checkpoint returned
-    RowPending,      // the row is written but not committed: the worker holds the write lock
+    CheckpointStarting,  // a passive checkpoint begins
+    CheckpointDone,      // the passive checkpoint returned
+    RowPending,          // the row is written but not committed: the worker holds the write lock
+    RowDone,             // the row's transaction ended
   };
   using StepHook = std::function<void(Step)>;
 

@@ -37,6 +37,7 @@
 #include "play/game_scene.h"
 #include "quad_recorder.h"
 #include "records/game_data.h"
+#include "worker_trace.h"
 
 namespace {
 
@@ -330,7 +331,16 @@ void benchFlushes(double frameMs) {
   director->setSceneChangeHook([] { fw::SettingsStore::getInstance()->requestCheckpoint(); });
   director->setFrameEndHook([] { fw::SettingsStore::getInstance()->quietMoment(); });
   Samples flushes;
-  store->setFlushObserver([&flushes](double ms) { flushes.ms.push_back(ms); });
+  std::vector<bench::WorkerTrace::Span> slow;
+  store->setFlushObserver([&flushes, &slow](double ms) {
+    flushes.ms.push_back(ms);
+    const auto end = bench::WorkerTrace::Clock::now();
+    if (ms > 1)
+      slow.push_back({end - std::chrono::duration_cast<bench::WorkerTrace::Clock::duration>(
+                                std::chrono::duration<double, std::milli>(ms)),
+                      end});
+  });
+  bench::WorkerTrace trace(store->checkpointWorker());
   const long long restartsBefore = store->checkpointWorker().restarts();
   PacedFrames frames(frameMs);
   for (int play = 0; play < 2; ++play) {
@@ -349,10 +359,15 @@ void benchFlushes(double frameMs) {
   store->setFlushObserver(nullptr);
   director->setSceneChangeHook(nullptr);
   director->setFrameEndHook(nullptr);
+  fw::Director::getInstance()->purge();
+  store->close();  // the worker stops before the trace goes
+  const bench::SlowFlushes met = trace.classify(slow);
   fw::WalCheckpointer& worker = store->checkpointWorker();
   std::printf("  %-34s median %7.3f ms   p99 %7.3f ms   max %7.3f ms   (%zu flushes)\n",
               "every flush of the plays", flushes.at(0.5), flushes.at(0.99), flushes.at(1.0),
               flushes.ms.size());
+  std::printf("  over 1 ms: %zu (during the worker's checkpoint %d, its row %d, neither %d)\n", slow.size(),
+              met.inCheckpoint, met.inRow, met.alone);
   std::printf("  worker: %lld logs started over, %lld gave way, %lld flushes waited for its row\n",
               worker.restarts() - restartsBefore, worker.gaveWay(), worker.writesThatWaited());
 }

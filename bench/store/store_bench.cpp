@@ -11,7 +11,10 @@
 // (a checkpoint asked for, then 12 frames of transition without flushes). --runs repeats it, each
 // run on a store reopened from the file. For comparison, the same flushes back to back in bursts
 // of 400 (quiet moments only in each screen change's frames) and 20,000 with no pause at all.
-//   bench_store [--runs N] [--flushes N] [--frame-ms MS] [--frames-per-stroke N] [--played-only] [DIR]
+// --no-checkpoints plays the same with no checkpoint at all, as a control of what flushes cost on
+// the machine with no worker in the way.
+//   bench_store [--runs N] [--flushes N] [--frame-ms MS] [--frames-per-stroke N] [--played-only]
+//               [--no-checkpoints] [DIR]
 //   (DIR default: a fresh folder under /tmp, removed afterwards)
 #include <fcntl.h>
 #include <unistd.h>
@@ -30,6 +33,7 @@
 #include <vector>
 
 #include "framework/store/settings_store_sqlite.h"
+#include "worker_trace.h"
 
 namespace {
 
@@ -126,52 +130,19 @@ struct PlayModel {
   int framesPerStroke = 3;
   int playLength = 400;
   int transitionFrames = 12;
+  // A control: no checkpoint at all (no worker round, no bound), to tell what the flushes cost
+  // on this machine with no worker in the way.
+  bool noCheckpoints = false;
 };
 
 struct WorkerCounts {
   long long checkpoints = 0, restarts = 0, gaveWay = 0, writesThatWaited = 0;
-  // Flushes over 1 ms that overlapped the worker's row, its checkpoint, or neither.
-  int slowInCheckpoint = 0, slowInRow = 0, slowAlone = 0;
-};
-
-// When the worker checkpointed and wrote its row, from its step hook, to tell what a slow flush
-// met.
-class WorkerTrace {
- public:
-  using Step = fw::WalCheckpointer::Step;
-  using Span = std::pair<Clock::time_point, Clock::time_point>;
-  void onStep(Step s) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    const Clock::time_point now = Clock::now();
-    if (s == Step::CheckpointStarting || s == Step::RowPending) opened_ = now;
-    if (s == Step::CheckpointDone) checkpoints_.push_back({opened_, now});
-    if (s == Step::RowDone) rows_.push_back({opened_, now});
-  }
-  // Read once the worker has stopped.
-  void classify(const std::vector<Span>& slow, WorkerCounts* counts) {
-    for (const auto& flush : slow) {
-      if (overlaps(rows_, flush))
-        ++counts->slowInRow;
-      else if (overlaps(checkpoints_, flush))
-        ++counts->slowInCheckpoint;
-      else
-        ++counts->slowAlone;
-    }
-  }
-
- private:
-  static bool overlaps(const std::vector<Span>& spans, const Span& s) {
-    return std::any_of(spans.begin(), spans.end(),
-                       [&](const Span& w) { return w.first < s.second && s.first < w.second; });
-  }
-  std::mutex mutex_;
-  Clock::time_point opened_;
-  std::vector<Span> checkpoints_, rows_;
+  bench::SlowFlushes slow;
 };
 
 WorkerCounts workerCounts(fw::SqliteSettingsStore& store) {
   fw::WalCheckpointer& worker = store.checkpointWorker();
-  return {worker.completed(), worker.restarts(), worker.gaveWay(), worker.writesThatWaited()};
+  return {worker.completed(), worker.restarts(), worker.gaveWay(), worker.writesThatWaited(), {}};
 }
 
 // Frames at a steady cadence: each ends with the store's quiet moment, then sleeps to the next.
@@ -200,15 +171,18 @@ std::vector<double> playedFlushes(const std::string& dir, const PlayModel& model
   std::uniform_int_distribution<int> anyKey(0, kStoredKeys - 1);
   fw::SqliteSettingsStore store;
   store.open(dir);
-  WorkerTrace trace;
-  store.checkpointWorker().setStepHook([&trace](WorkerTrace::Step s) { trace.onStep(s); });
+  if (model.noCheckpoints) {
+    store.setWalPageLimit(1 << 30);
+    store.setBackgroundCheckpointPages(1 << 30);
+  }
+  bench::WorkerTrace trace(store.checkpointWorker());
   FrameClock frames(store, model.frameMs);
   std::vector<double> ms;
-  std::vector<WorkerTrace::Span> slow;
+  std::vector<bench::WorkerTrace::Span> slow;
   ms.reserve(model.flushes);
   for (int i = 0; i < model.flushes; ++i) {
     if (i > 0 && i % model.playLength == 0) {
-      store.requestCheckpoint();
+      if (!model.noCheckpoints) store.requestCheckpoint();
       for (int t = 0; t < model.transitionFrames; ++t) frames.endFrame();
     }
     auto start = Clock::now();
@@ -221,7 +195,7 @@ std::vector<double> playedFlushes(const std::string& dir, const PlayModel& model
   }
   *counts = workerCounts(store);
   store.close();
-  trace.classify(slow, counts);
+  counts->slow = trace.classify(slow);
   return ms;
 }
 
@@ -268,7 +242,7 @@ void printPlayed(const std::string& dir, const PlayModel& model, std::mt19937& r
     print(title, summarize(ms));
     std::printf(
         "    over 1 ms: %d (during the worker's checkpoint %d, its row %d, neither %d), over 2 ms: %d\n",
-        countOver(ms, 1), counts.slowInCheckpoint, counts.slowInRow, counts.slowAlone, countOver(ms, 2));
+        countOver(ms, 1), counts.slow.inCheckpoint, counts.slow.inRow, counts.slow.alone, countOver(ms, 2));
     std::printf(
         "    worker: %lld checkpoints, %lld logs started over, %lld gave way, %lld flushes waited for its "
         "row\n",
@@ -302,6 +276,8 @@ bool parseArguments(int argc, char** argv, PlayModel* model, bool* playedOnly, s
       model->framesPerStroke = std::max(1, std::atoi(argv[++i]));
     else if (arg == "--played-only")
       *playedOnly = true;
+    else if (arg == "--no-checkpoints")
+      model->noCheckpoints = *playedOnly = true;
     else if (arg.rfind("--", 0) == 0)
       return false;
     else
@@ -319,7 +295,7 @@ int main(int argc, char** argv) {
   if (!parseArguments(argc, argv, &model, &playedOnly, &given)) {
     std::fprintf(stderr,
                  "usage: bench_store [--runs N] [--flushes N] [--frame-ms MS] [--frames-per-stroke N] "
-                 "[--played-only] [DIR]\n");
+                 "[--played-only] [--no-checkpoints] [DIR]\n");
     return 2;
   }
   std::string dir = !given.empty()

@@ -134,6 +134,14 @@ class ActionKill : public ::testing::Test {
 
   fs::path data() const { return root_ / "data"; }
 
+  // The game under strace with `options` (where its log goes, what it traces and injects).
+  static std::vector<std::string> underStrace(std::vector<std::string> options,
+                                              const std::vector<std::string>& game) {
+    options.insert(options.begin(), {"strace", "-f", "-qq"});
+    options.insert(options.end(), game.begin(), game.end());
+    return options;
+  }
+
   void freshData() const {
     fs::remove_all(data());
     routes::seedStore(data(), kGold, {routes::kTimeItem, -1, -1, -1});
@@ -143,21 +151,14 @@ class ActionKill : public ::testing::Test {
   // store dump was opened.
   std::map<std::string, int> referenceRun() const {
     freshData();
-    std::vector<std::string> args = {"strace",
-                                     "-f",
-                                     "-qq",
-                                     "-s",
-                                     "512",
-                                     "-o",
-                                     (root_ / "trace.txt").string(),
-                                     "-e",
-                                     "trace=pwrite64,openat"};
-    for (const std::string& a : game("play.txt")) args.push_back(a);
+    const std::string tracePath = (root_ / "trace.txt").string();
+    const auto args =
+        underStrace({"-s", "512", "-o", tracePath, "-e", "trace=pwrite64,openat"}, game("play.txt"));
     const int status = runProcess(args, root_ / "reference.out");
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << readFile(root_ / "reference.out");
     std::map<std::string, int> writes;  // thread -> pwrite64 calls so far
     std::map<std::string, int> atMark;
-    std::ifstream trace(root_ / "trace.txt");
+    std::ifstream trace(tracePath);
     for (std::string line; std::getline(trace, line);) {
       const std::string thread = line.substr(0, line.find(' '));
       if (line.find(" pwrite64(") != std::string::npos) ++writes[thread];
@@ -171,16 +172,9 @@ class ActionKill : public ::testing::Test {
   // Killed before its n-th store write: then started again; the store that start finds.
   Store killAt(int n, bool* killed) const {
     freshData();
-    std::vector<std::string> args = {"strace",
-                                     "-f",
-                                     "-qq",
-                                     "-o",
-                                     "/dev/null",
-                                     "-e",
-                                     "trace=pwrite64",
-                                     "-e",
-                                     "inject=pwrite64:signal=KILL:when=" + std::to_string(n)};
-    for (const std::string& a : game("play.txt")) args.push_back(a);
+    const std::string inject = "inject=pwrite64:signal=KILL:when=" + std::to_string(n);
+    const auto args =
+        underStrace({"-o", "/dev/null", "-e", "trace=pwrite64", "-e", inject}, game("play.txt"));
     *killed = killedBySignal(runProcess(args, root_ / "killed.out"));
     fs::remove(mark("restart"));
     const int status = runProcess(game("restart.txt"), root_ / "restart.out");
@@ -259,10 +253,13 @@ TEST_F(ActionKill, AClearAndAnItemUseKilledAtAnyStoreWriteLandWholeOrNotAtAll) {
   ASSERT_GT(marks.at("item-after"), marks.at("item-before"));
   ASSERT_GT(marks.at("clear-after"), marks.at("clear-before"));
 
-  // Every write of either action, and the first one after each.
+  // Every write of either action and the first few after each: the main thread's count can
+  // differ by one from the reference run's when the store's worker restarts the log a moment
+  // later or sooner.
+  constexpr int kAfter = 3;
   std::vector<int> points;
-  for (int n = marks.at("item-before") + 1; n <= marks.at("item-after") + 1; ++n) points.push_back(n);
-  for (int n = marks.at("clear-before") + 1; n <= marks.at("clear-after") + 1; ++n) points.push_back(n);
+  for (int n = marks.at("item-before") + 1; n <= marks.at("item-after") + kAfter; ++n) points.push_back(n);
+  for (int n = marks.at("clear-before") + 1; n <= marks.at("clear-after") + kAfter; ++n) points.push_back(n);
   std::map<std::string, int> seen;  // how the clear stood after the kills: none / all
   int itemsUsed = 0, killed = 0, resumedClears = 0;
   for (int n : points) {
@@ -297,8 +294,9 @@ TEST_F(ActionKill, AClearAndAnItemUseKilledAtAnyStoreWriteLandWholeOrNotAtAll) {
   std::printf(
       "kill points: %zu (item use %d..%d, clear %d..%d), killed %d; item used in %d, clear none %d, "
       "all %d; clears on resuming %d\n",
-      points.size(), marks.at("item-before") + 1, marks.at("item-after") + 1, marks.at("clear-before") + 1,
-      marks.at("clear-after") + 1, killed, itemsUsed, seen["none"], seen["all"], resumedClears);
+      points.size(), marks.at("item-before") + 1, marks.at("item-after") + kAfter,
+      marks.at("clear-before") + 1, marks.at("clear-after") + kAfter, killed, itemsUsed, seen["none"],
+      seen["all"], resumedClears);
   // The kills fell before and after each action reached the file.
   EXPECT_GT(itemsUsed, 0);
   EXPECT_LT(itemsUsed, static_cast<int>(points.size()));

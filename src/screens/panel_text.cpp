@@ -3,7 +3,7 @@
 #include <string>
 
 #include "records/setting_data.h"
-#include "screens/japanese_breaks.h"
+#include "ui/text_lines.h"
 #include "ui/ui_helper.h"
 
 namespace screens {
@@ -11,8 +11,9 @@ namespace {
 
 constexpr float kBreakMargin = 12;
 
-// Each line of a Japanese text broken on its own, so a text with a break of its own still gets
-// its long lines broken at word boundaries.
+// Japanese, which the font would break after any character, gets its breaks where its rules
+// allow, on even lines; each line of the text on its own, so a text with a break of its own still
+// gets its long lines broken. The other languages wrap at their spaces.
 std::string linesFor(const char* text, float fontSize, float width) {
   if (SettingData::getInstance()->getLanguageType() != GAME_LANGUAGE_TYPE_JAPANESE) return text;
   auto widthOf = [fontSize](const std::string& line) {
@@ -24,7 +25,7 @@ std::string linesFor(const char* text, float fontSize, float width) {
     const std::size_t end = rest.find('\n');
     // A little room to spare: a line measured just inside the width may still be wrapped again
     // by the renderer, which would leave an empty line after it.
-    out += breakJapaneseLines(rest.substr(0, end), widthOf, width - kBreakMargin);
+    out += ui::evenLines(rest.substr(0, end), widthOf, width - kBreakMargin);
     if (end == std::string::npos) return out;
     out += '\n';
     rest = rest.substr(end + 1);

@@ -7,7 +7,6 @@
 #include "records/game_item_data.h"
 #include "records/setting_data.h"
 #include "records/user_data.h"
-#include "screens/japanese_breaks.h"
 #include "screens/screen_widgets.h"
 #include "screens/select_paging.h"
 #include "screens/select_rules.h"
@@ -15,6 +14,7 @@
 #include "screens/shop_scene.h"
 #include "screens/shop_texts.h"
 #include "ui/pxl_layers.h"
+#include "ui/text_lines.h"
 #include "ui/ui_helper.h"
 
 namespace {
@@ -34,6 +34,7 @@ const fw::Vec2 kIconPosition(74, 77);
 const fw::Vec2 kDescriptionPosition(220, 60);
 constexpr float kDescriptionWidth = 180;
 constexpr float kDescriptionFontSize = 20;
+constexpr float kDescriptionWrapSlack = 2;
 // The description is centred at kDescriptionPosition. A taller one moves down so its top stays
 // under the price panel (whose lower edge is at 96); one taller than the room between the panel and
 // the card's lower edge is set in a smaller size, down to the smallest, and scaled below that.
@@ -61,13 +62,15 @@ fw::Label* makeWrappedLabel(const char* text, float fontSize) {
   return label;
 }
 
-// Japanese descriptions get their line breaks at word boundaries; the others wrap at spaces.
+// Japanese descriptions get even lines broken where its rules allow (the font's own wrap would cut
+// a word anywhere), a little narrower than the label so the font never wraps a measured line once
+// more; the others wrap at their spaces.
 std::string cardText(const char* description, float fontSize) {
   if (SettingData::getInstance()->getLanguageType() != GAME_LANGUAGE_TYPE_JAPANESE) return description;
   auto widthOf = [fontSize](const std::string& line) {
     return UIHelper::makeLabel(line.c_str(), fontSize)->getContentSize().width;
   };
-  return screens::breakJapaneseLines(description, widthOf, kDescriptionWidth);
+  return ui::evenLines(description, widthOf, kDescriptionWidth - kDescriptionWrapSlack);
 }
 
 fw::Label* makeDescription(const char* description) {

@@ -12,7 +12,7 @@
 
 namespace {
 const fw::Size kBoxSize(640, 1080);
-const fw::Size kListSize(580, 760);
+const fw::Size kListSize(580, AchievementsView::kRowsShown * AchievementsView::kRowHeight);
 const fw::Vec2 kListCentre(320, 525);
 constexpr float kStarScale = 0.34f;
 const fw::Color4B kStripe(255, 255, 255, 70);

@@ -50,6 +50,9 @@ TEST_F(TextFitCheckTest, ReportsTextsOutsideTheirBoxTheScreenOrTheirButton) {
   EXPECT_EQ(count(report, "leaves the screen"), 1) << report;
   EXPECT_EQ(count(report, "leaves its button"), 1) << report;
   EXPECT_EQ(report.find("\"text\": \"Fits\""), std::string::npos) << report;
+  // What was shown, by type, once each.
+  EXPECT_EQ(count(report, "\"QzMenuItemSpriteZoom\""), 1) << report;
+  EXPECT_EQ(count(report, "\"QzLabelTTFStroke\""), 1) << report;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "text_fit_check.h"
 
 #include <algorithm>
+#include <set>
 
 #include "framework/core/design_size.h"
 #include "framework/core/json.h"
@@ -52,10 +53,12 @@ fw::Rect drawnText(const fw::Label* label) {
 
 class Walker {
  public:
-  Walker() : labels_(fw::JsonValue::array()), faults_(fw::JsonValue::array()) {}
+  Walker()
+      : labels_(fw::JsonValue::array()), faults_(fw::JsonValue::array()), shown_(fw::JsonValue::array()) {}
 
   void walk(fw::Node* node, const fw::Rect& clip, const fw::Node* button) {
     if (!node->isVisible()) return;
+    if (types_.insert(node->typeName()).second) shown_.push(std::string(node->typeName()));
     fw::Rect innerClip = clip;
     // Pages and scrolled lists show their content inside their own bounds.
     if (dynamic_cast<fw::ScrollView*>(node) || dynamic_cast<QzPageView*>(node))
@@ -78,6 +81,7 @@ class Walker {
     out.set("checked", checked_);
     out.set("labels", std::move(labels_));
     out.set("faults", std::move(faults_));
+    out.set("shown", std::move(shown_));
     return out.dump(2);
   }
 
@@ -125,6 +129,8 @@ class Walker {
   int checked_ = 0;
   fw::JsonValue labels_;
   fw::JsonValue faults_;
+  fw::JsonValue shown_;  // the type of every shown node, once each
+  std::set<std::string> types_;
 };
 
 }  // namespace

@@ -11,7 +11,8 @@ class Node;
 
 namespace screenstest {
 
-// JSON: {"checked": N, "labels": [texts checked], "faults": [{"text", "why", "bounds", "box"}]}.
+// JSON: {"checked": N, "labels": [texts checked], "faults": [{"text", "why", "bounds", "box"}],
+//        "shown": [the type names of the shown nodes, once each]}.
 std::string checkTextFit(fw::Node* root);
 
 }  // namespace screenstest

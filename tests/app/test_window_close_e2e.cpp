@@ -60,8 +60,8 @@ class VirtualDisplay {
     posix_spawn_file_actions_adddup2(&actions, ready[1], 3);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    std::vector<std::string> args = {"Xvfb", "-displayfd",  "3",         "-screen",
-                                     "0",    "720x1280x24", "-nolisten", "tcp"};
+    // -terminate: the server ends with its last client, also when the test itself dies.
+    std::vector<std::string> args = {"Xvfb", "-displayfd", "3", "-screen", "0", "720x1280x24", "-terminate"};
     std::vector<char*> argv = quit_runs::pointers(args);
     if (posix_spawnp(&pid_, "Xvfb", &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
     posix_spawn_file_actions_destroy(&actions);
@@ -153,8 +153,11 @@ WindowRun closeOnce(const VirtualDisplay& x, const fs::path& dataDir, const std:
     const std::string entry = *e;
     if (entry.rfind("SDL_", 0) != 0 && entry.rfind("DISPLAY=", 0) != 0) env.push_back(entry);
   }
-  // The software renderer: the close path is the subject, not the GL driver's threads.
-  for (const char* e : {"SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "SDL_RENDER_DRIVER=software"})
+  // The software renderer, its frames shown without GL: the close path is the subject, not the
+  // GL driver's threads and the allocations it keeps (Mesa's libraries unload before the leak
+  // check, so no suppression can name them).
+  for (const char* e : {"SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "SDL_RENDER_DRIVER=software",
+                        "SDL_FRAMEBUFFER_ACCELERATION=0"})
     env.push_back(e);
   env.push_back("DISPLAY=" + x.name());
   std::vector<char*> argv = quit_runs::pointers(args), envp = quit_runs::pointers(env);

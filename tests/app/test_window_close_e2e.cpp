@@ -35,11 +35,11 @@ constexpr int kWindowLimitSeconds = 120;
 constexpr int kWindowLimitSeconds = 30;
 #endif
 
+#if QUILTOPIA_HAVE_X11
+
 bool onPath(const std::string& program) {
   return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0;
 }
-
-#if QUILTOPIA_HAVE_X11
 
 // Windows come and go while the game starts (SDL may open and drop one before its own): a
 // request on a window already gone is noted instead of ending the test.

@@ -236,7 +236,8 @@ void compare(const char* title, fw::OffscreenTarget& frame, const std::vector<be
              bool rasterise) {
   const Samples screen = runFrames(frame, gFrames, rasterise);
   const Samples plain = runPlain(frame, quads, gFrames, rasterise);
-  std::printf("%s\n", title);
+  const fw::SdlRenderTarget::Stats stats = frame.target()->stats();
+  std::printf("%s (%d batches, %d triangles a frame)\n", title, stats.batches, stats.triangles);
   screen.print("play screen (update + draw)");
   plain.print("plain SDL loop, same quads");
   std::printf("  ratio of medians %.2f (aim: at most 1.5)\n", screen.at(0.5) / plain.at(0.5));
@@ -278,8 +279,8 @@ void benchFrame() {
   auto full = fw::OffscreenTarget::create(720, 1280);
   full->target()->setDesignSize(fw::getDesignSize());
   if (!std::getenv("BENCH_PLAY_NO_RASTER"))
-    compare("720 x 1280, with software rasterising:", *full, recorder.quads(), true);
-  compare("720 x 1280 clipped to one pixel, without rasterising:", *full, recorder.quads(), false);
+    compare("720 x 1280, with software rasterising", *full, recorder.quads(), true);
+  compare("720 x 1280 clipped to one pixel, without rasterising", *full, recorder.quads(), false);
   benchNodesOnly();
 }
 

@@ -1,5 +1,5 @@
 // Texts of the message panels (the tutorial's pages and the guided play): wrapped to the panel's
-// width, Japanese on even lines broken where its rules allow, and set smaller when the lines would
+// width on even lines (Japanese broken where its rules allow), and set smaller when the lines would
 // not fit the panel's height, so no line is ever cut off in any language.
 #pragma once
 

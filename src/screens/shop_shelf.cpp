@@ -13,8 +13,8 @@
 #include "screens/shop_goods_rules.h"
 #include "screens/shop_scene.h"
 #include "screens/shop_texts.h"
+#include "ui/even_label.h"
 #include "ui/pxl_layers.h"
-#include "ui/text_lines.h"
 #include "ui/ui_helper.h"
 
 namespace {
@@ -34,7 +34,6 @@ const fw::Vec2 kIconPosition(74, 77);
 const fw::Vec2 kDescriptionPosition(220, 60);
 constexpr float kDescriptionWidth = 180;
 constexpr float kDescriptionFontSize = 20;
-constexpr float kDescriptionWrapSlack = 2;
 // The description is centred at kDescriptionPosition. A taller one moves down so its top stays
 // under the price panel (whose lower edge is at 96); one taller than the room between the panel and
 // the card's lower edge is set in a smaller size, down to the smallest, and scaled below that.
@@ -54,29 +53,19 @@ void addCentred(fw::Node* parent, fw::Node* child, const fw::Vec2& position) {
   parent->addChild(child);
 }
 
+// A white text centred on its point, on even lines as wide as a description.
 fw::Label* makeWrappedLabel(const char* text, float fontSize) {
-  fw::Label* label = UIHelper::makeLabel(text, fontSize);
-  label->setDimensions(fw::Size(kDescriptionWidth, 0));
+  fw::Label* label = UIHelper::makeLabel("", fontSize);
+  ui::setEvenText(label, text, kDescriptionWidth);
   label->setAnchorPoint(fw::Vec2(0.5f, 0.5f));
   label->setColor(fw::Color3B(255, 255, 255));
   return label;
 }
 
-// Japanese descriptions get even lines broken where its rules allow (the font's own wrap would cut
-// a word anywhere), a little narrower than the label so the font never wraps a measured line once
-// more; the others wrap at their spaces.
-std::string cardText(const char* description, float fontSize) {
-  if (SettingData::getInstance()->getLanguageType() != GAME_LANGUAGE_TYPE_JAPANESE) return description;
-  auto widthOf = [fontSize](const std::string& line) {
-    return UIHelper::makeLabel(line.c_str(), fontSize)->getContentSize().width;
-  };
-  return ui::evenLines(description, widthOf, kDescriptionWidth - kDescriptionWrapSlack);
-}
-
 fw::Label* makeDescription(const char* description) {
   fw::Label* label = nullptr;
   for (float size = kDescriptionFontSize; size >= kDescriptionSmallestFontSize; --size) {
-    label = makeWrappedLabel(cardText(description, size).c_str(), size);
+    label = makeWrappedLabel(description, size);
     if (label->getContentSize().height <= kDescriptionMaxHeight) return label;
   }
   label->setScale(kDescriptionMaxHeight / label->getContentSize().height);

@@ -202,4 +202,16 @@ std::string evenLines(const std::string& text, const LineWidth& widthOf, float m
   return layout.found ? joinLines(pieces, layout.ends) : text;
 }
 
+std::string evenLinesEach(const std::string& text, const LineWidth& widthOf, float maxWidth) {
+  std::string out;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t end = text.find('\n', start);
+    out += evenLines(text.substr(start, end - start), widthOf, maxWidth);
+    if (end == std::string::npos) return out;
+    out += '\n';
+    start = end + 1;
+  }
+}
+
 }  // namespace ui

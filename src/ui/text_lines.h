@@ -20,4 +20,8 @@ using LineWidth = std::function<float(const std::string& line)>;
 // on one line are returned as they are.
 std::string evenLines(const std::string& text, const LineWidth& widthOf, float maxWidth);
 
+// `text` with each of its own lines (between its '\n's) given even lines on its own, so a text
+// broken by hand still gets a line too wide for maxWidth broken evenly.
+std::string evenLinesEach(const std::string& text, const LineWidth& widthOf, float maxWidth);
+
 }  // namespace ui

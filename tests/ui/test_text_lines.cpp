@@ -71,4 +71,14 @@ TEST(EvenLines, BreakEvenlyAndLeaveNoShortFragmentAlone) {
   }
 }
 
+// A text broken by hand keeps its breaks, and each of its lines too wide is broken evenly on its own.
+TEST(EvenLines, EachLineOfATextBrokenByHandOnItsOwn) {
+  const Case cases[] = {
+      {"Welcome!\nDo you want to quit the game?", 230, "Welcome!\nDo you want to\nquit the game?"},
+      {"Do you want to quit the game?\nOK", 230, "Do you want to\nquit the game?\nOK"},
+      {"Short\nlines\n", 230, "Short\nlines\n"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ui::evenLinesEach(c.text, widthOf, c.width), c.expected) << c.text;
+}
+
 }  // namespace

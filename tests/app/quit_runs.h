@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "game_routes.h"
+#include "support/platform_test_support.h"
 
 extern char** environ;
 
@@ -44,45 +45,9 @@ constexpr int kExitLimitSeconds = 180;
 constexpr int kExitLimitSeconds = 60;
 #endif
 
-// A local port that accepts connections and never says a word: the update check waits in its
-// TLS handshake until its connect timeout.
-class SilentServer {
- public:
-  SilentServer() {
-    fd_ = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof addr;
-    if (fd_ < 0 || bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || listen(fd_, 512) != 0 ||
-        getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &length) != 0)
-      return;
-    port_ = ntohs(addr.sin_port);
-  }
-  ~SilentServer() {
-    if (fd_ >= 0) close(fd_);
-  }
-  SilentServer(const SilentServer&) = delete;
-  SilentServer& operator=(const SilentServer&) = delete;
-  int port() const { return port_; }
-
- private:
-  int fd_ = -1;
-  int port_ = 0;
-};
-
-// A port nothing listens on (refused at once).
-inline int closedPort() {
-  const int fd = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof addr;
-  bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-  getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &length);
-  close(fd);
-  return ntohs(addr.sin_port);
-}
+// A silent update server (the TCP handshake completes, then nothing answers) and a refusing port.
+using SilentServer = fwtest::SilentListener;
+using fwtest::closedPort;
 
 // The update servers a run may meet: the built-in address (not resolvable here), a refusing
 // port, a silent one.

@@ -1,0 +1,49 @@
+// Replays one burst of a monkey run and prints its report: the screen after the burst and after
+// each back press of the walk towards home (outlines; the full trees are written beside the
+// report). It starts from the data folder that a whole run of the same seed kept for the start
+// that ran the burst (the run's report folder), so only the bursts of that start are played.
+//
+//   monkey_replay --seed N --burst B --from REPORT_DIR [--events-per-burst E]
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "monkey_runs.h"
+
+namespace {
+
+int usage() {
+  std::fprintf(stderr, "usage: monkey_replay --seed N --burst B --from REPORT_DIR [--events-per-burst E]\n");
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  monkey::Settings settings;
+  settings.totalEvents = 0;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const std::string flag = argv[i], value = argv[i + 1];
+    if (flag == "--seed")
+      settings.seed = static_cast<unsigned>(std::stoul(value));
+    else if (flag == "--burst")
+      settings.onlyBurst = std::stoll(value);
+    else if (flag == "--events-per-burst")
+      settings.eventsPerBurst = std::stoi(value);
+    else if (flag == "--from")
+      settings.reportDir = value;
+    else
+      return usage();
+  }
+  if (argc % 2 == 0 || settings.onlyBurst < 0 || settings.reportDir.empty() || settings.eventsPerBurst <= 0)
+    return usage();
+  settings.dataDir =
+      std::filesystem::temp_directory_path() / ("quiltopia_monkey_replay_" + std::to_string(::getpid()));
+  monkey::Figures figures = monkey::run(settings);
+  std::filesystem::remove_all(settings.dataDir);
+  std::printf("%s\n%s\n", figures.lastReport.c_str(), monkey::describe(figures).c_str());
+  return figures.faults.empty() ? 0 : 1;
+}

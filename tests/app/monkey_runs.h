@@ -12,6 +12,7 @@
 // outline of the screen after it and after each back press, the full trees beside it).
 #pragma once
 
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -41,13 +42,15 @@ struct Settings {
   unsigned seed = 0;
   long long totalEvents = 0;
   int eventsPerBurst = 200;
-  std::filesystem::path dataDir;
+  std::filesystem::path dataDir{};
   // When set: start_<first burst>/ holds the data folder as each start found it, and
   // burst_<n>.txt (with burst_<n>_<step>.json) reports each failed back walk.
-  std::filesystem::path reportDir;
-  // When not negative: a replay of this burst alone, from the start (kept in reportDir by a
-  // whole run of the same seed) that ran it; its report is written whatever the outcome.
+  std::filesystem::path reportDir{};
+  // When not negative: a replay of this burst alone, from the start that ran it, whose data
+  // folder a whole run of the same seed kept in startsDir; its report is written to reportDir
+  // whatever the outcome.
   long long onlyBurst = -1;
+  std::filesystem::path startsDir{};
 };
 
 struct Figures {
@@ -352,9 +355,10 @@ class Run {
 
   // The data folder of the start that ran the burst, and the random stream up to that start.
   void startReplay() {
-    const long long first = startBefore(settings_.reportDir, settings_.onlyBurst);
+    const long long first = startBefore(settings_.startsDir, settings_.onlyBurst);
     std::filesystem::remove_all(settings_.dataDir);
-    const auto kept = startFolder(settings_.reportDir, first);
+    if (reporting()) std::filesystem::create_directories(settings_.reportDir);
+    const auto kept = startFolder(settings_.startsDir, first);
     if (std::filesystem::exists(kept))
       std::filesystem::copy(kept, settings_.dataDir, std::filesystem::copy_options::recursive);
     for (long long b = 0; b < first; ++b) randomBurst(random_, settings_.eventsPerBurst);

@@ -20,11 +20,13 @@ struct Json {
   double number = 0;
   std::string text;
   std::vector<Json> items;
-  std::vector<std::pair<std::string, Json>> fields;
+  // An object's keys and their values, in order (a vector of pairs would need Json complete).
+  std::vector<std::string> keys;
+  std::vector<Json> values;
 
   const Json* find(const std::string& key) const {
-    for (const auto& [name, value] : fields)
-      if (name == key) return &value;
+    for (size_t i = 0; i < keys.size(); ++i)
+      if (keys[i] == key) return &values[i];
     return nullptr;
   }
 };
@@ -128,8 +130,9 @@ class JsonReader {
       if (pos_ >= text_.size() || text_[pos_] != '"' || !string(&key)) return false;
       skipSpace();
       if (pos_ >= text_.size() || text_[pos_++] != ':') return false;
-      out->fields.emplace_back(std::move(key), Json());
-      if (!value(&out->fields.back().second)) return false;
+      out->keys.push_back(std::move(key));
+      out->values.emplace_back();
+      if (!value(&out->values.back())) return false;
       skipSpace();
       if (pos_ >= text_.size()) return false;
       if (text_[pos_++] == '}') return true;

@@ -4,8 +4,10 @@
 // that ran the burst (the run's report folder), so only the bursts of that start are played.
 //
 //   monkey_replay --seed N --burst B --from REPORT_DIR [--events-per-burst E] [--out DIR]
+//                 [--servers offline|own]
 //
-// The report goes to DIR (default: a folder replay_<B> in the current folder).
+// The report goes to DIR (default: a folder replay_<B> in the current folder). The game's servers
+// are at a closed local port, as in the runs, unless --servers own.
 #include <unistd.h>
 
 #include <cstdio>
@@ -20,7 +22,8 @@ namespace {
 int usage() {
   std::fprintf(
       stderr,
-      "usage: monkey_replay --seed N --burst B --from REPORT_DIR [--events-per-burst E] [--out DIR]\n");
+      "usage: monkey_replay --seed N --burst B --from REPORT_DIR [--events-per-burst E] [--out DIR]\n"
+      "                     [--servers offline|own]\n");
   return 2;
 }
 
@@ -40,6 +43,9 @@ bool parseFlags(int argc, char** argv, monkey::Settings* settings) {
         settings->startsDir = value;
       } else if (flag == "--out") {
         settings->reportDir = value;
+      } else if (flag == "--servers") {
+        if (value != "offline" && value != "own") return false;
+        settings->offline = value == "offline";
       } else {
         return false;
       }
@@ -56,10 +62,11 @@ int main(int argc, char** argv) {
   monkey::Settings settings;
   if (!parseFlags(argc, argv, &settings)) return usage();
   if (settings.reportDir.empty()) settings.reportDir = "replay_" + std::to_string(settings.onlyBurst);
-  settings.dataDir =
+  const auto work =
       std::filesystem::temp_directory_path() / ("quiltopia_monkey_replay_" + std::to_string(::getpid()));
+  settings.dataDir = work / "data";
   monkey::Figures figures = monkey::run(settings);
-  std::filesystem::remove_all(settings.dataDir);
+  std::filesystem::remove_all(work);
   std::printf("%s\n%s\n", figures.lastReport.c_str(), monkey::describe(figures).c_str());
   return figures.faults.empty() ? 0 : 1;
 }

@@ -51,6 +51,8 @@ struct Settings {
   // whatever the outcome.
   long long onlyBurst = -1;
   std::filesystem::path startsDir{};
+  // The game's servers at a closed local port (writeOfflineConfig); off: the game's own.
+  bool offline = true;
 };
 
 struct Figures {
@@ -63,7 +65,8 @@ struct Figures {
 // The game with its script on a pipe and its output read back one JSON document at a time.
 class GameProcess {
  public:
-  explicit GameProcess(const std::string& dataDir) {
+  // `config`, when given, is passed as --config.
+  explicit GameProcess(const std::string& dataDir, const std::string& config = {}) {
     int in[2], out[2];
     if (pipe(in) != 0 || pipe(out) != 0) return;
     pid_ = fork();
@@ -79,8 +82,10 @@ class GameProcess {
       // QUILTOPIA_MONKEY_GAME runs another build of the game (a copy kept from before a change).
       const char* game = std::getenv("QUILTOPIA_MONKEY_GAME");
       if (!game || !*game) game = QUILTOPIA_EXECUTABLE;
-      execl(game, game, "--headless", "--data-dir", dataDir.c_str(), "--script", "-",
-            static_cast<char*>(nullptr));
+      std::vector<const char*> args{game, "--headless", "--data-dir", dataDir.c_str(), "--script", "-"};
+      if (!config.empty()) args.insert(args.end(), {"--config", config.c_str()});
+      args.push_back(nullptr);
+      execv(game, const_cast<char* const*>(args.data()));
       _exit(127);
     }
     close(in[0]);
@@ -187,6 +192,18 @@ inline std::string checkStore(const std::string& store, const Known& known) {
     if (w >= counts.size() || s >= counts[w]) faults += "record of a missing stage " + (*it).str() + "; ";
   }
   return faults;
+}
+
+// The game's servers (the update check, the cross-promotion calls of every start and return to
+// the foreground) at a closed port of this machine: each call fails at once, as a name that does
+// not resolve would, but without waiting on the machine's resolver. A headless game takes a
+// failure at the same frame however long it took, so the run stays what it would be.
+inline std::string writeOfflineConfig(const std::filesystem::path& file) {
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream(file) << "update.base_url = http://127.0.0.1:1\n"
+                      << "swapline.url = http://127.0.0.1:1/Client/\n"
+                      << "swapline.icon_host = http://127.0.0.1:1\n";
+  return file.string();
 }
 
 // One burst of random input as script lines.
@@ -359,6 +376,7 @@ class Run {
     std::filesystem::remove_all(settings_.dataDir);
     if (reporting()) std::filesystem::create_directories(settings_.reportDir);
     const auto kept = startFolder(settings_.startsDir, first);
+    std::filesystem::create_directories(settings_.dataDir);
     if (std::filesystem::exists(kept))
       std::filesystem::copy(kept, settings_.dataDir, std::filesystem::copy_options::recursive);
     for (long long b = 0; b < first; ++b) randomBurst(random_, settings_.eventsPerBurst);
@@ -370,7 +388,7 @@ class Run {
   void oneStart() {
     if (reporting() && !replaying())
       keepDataFolder(settings_.dataDir, startFolder(settings_.reportDir, figures_.bursts));
-    GameProcess game(settings_.dataDir.string());
+    GameProcess game(settings_.dataDir.string(), config_);
     ++figures_.starts;
     bool alive = game.send("wait 12\n");
     while (alive && figures_.bursts < endBurst_) alive = oneBurst(game);
@@ -389,7 +407,11 @@ class Run {
     figures_.events += settings_.eventsPerBurst;
     ++figures_.bursts;
     std::string tree = alive ? game.readJson() : std::string();
-    if (tree.empty()) return false;  // the game ended itself, or crashed: the exit status tells
+    if (tree.empty()) {  // the game ended itself, or crashed: the exit status tells
+      if (burst == settings_.onlyBurst)
+        figures_.lastReport = "burst_" + std::to_string(burst) + ": the game ended during the burst\n";
+      return false;
+    }
     noteScreens(tree, figures_);
     Walk walk = backLeadsHome(game);
     const bool failed = !walk.home && !walk.trees.empty() && !walk.trees.back().empty();
@@ -408,6 +430,8 @@ class Run {
   }
 
   Settings settings_;
+  const std::string config_ =
+      settings_.offline ? writeOfflineConfig(settings_.dataDir.string() + "-offline.cfg") : std::string();
   std::mt19937 random_;
   const Known known_ = loadKnown();
   Figures figures_;

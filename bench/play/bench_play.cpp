@@ -7,6 +7,11 @@
 //   frame   update + draw of that screen with 400 marks against a plain SDL loop drawing the
 //           same quads, at 720 x 1280 (software rasterising) and clipped to one pixel (none),
 //           and the same frames into a target that keeps nothing (the screen's own share)
+//   flushes every store flush of two plays of 200 strokes, frames paced in real time (16.7 ms;
+//           "bench_play flushes MS" for other frames), the store wired as the game wires it (a
+//           checkpoint asked at each screen change, a quiet moment at each frame's end): a
+//           20-cell stroke takes 8 frames from touch to lift, then 4 frames pass, and the clock
+//           saves every second; each flush is timed by the store's flush observer
 #include <SDL.h>
 #include <time.h>
 
@@ -16,6 +21,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "catalogue/tool_manager.h"
@@ -27,9 +33,11 @@
 #include "framework/runtime/director.h"
 #include "framework/runtime/file_utils.h"
 #include "framework/store/settings_store.h"
+#include "framework/store/settings_store_sqlite.h"
 #include "play/game_scene.h"
 #include "quad_recorder.h"
 #include "records/game_data.h"
+#include "worker_trace.h"
 
 namespace {
 
@@ -236,7 +244,8 @@ void compare(const char* title, fw::OffscreenTarget& frame, const std::vector<be
              bool rasterise) {
   const Samples screen = runFrames(frame, gFrames, rasterise);
   const Samples plain = runPlain(frame, quads, gFrames, rasterise);
-  std::printf("%s\n", title);
+  const fw::SdlRenderTarget::Stats stats = frame.target()->stats();
+  std::printf("%s (%d batches, %d triangles a frame)\n", title, stats.batches, stats.triangles);
   screen.print("play screen (update + draw)");
   plain.print("plain SDL loop, same quads");
   std::printf("  ratio of medians %.2f (aim: at most 1.5)\n", screen.at(0.5) / plain.at(0.5));
@@ -278,23 +287,116 @@ void benchFrame() {
   auto full = fw::OffscreenTarget::create(720, 1280);
   full->target()->setDesignSize(fw::getDesignSize());
   if (!std::getenv("BENCH_PLAY_NO_RASTER"))
-    compare("720 x 1280, with software rasterising:", *full, recorder.quads(), true);
-  compare("720 x 1280 clipped to one pixel, without rasterising:", *full, recorder.quads(), false);
+    compare("720 x 1280, with software rasterising", *full, recorder.quads(), true);
+  compare("720 x 1280 clipped to one pixel, without rasterising", *full, recorder.quads(), false);
   benchNodesOnly();
+}
+
+// Frames at a steady real-time cadence, as the game's window loop runs them.
+class PacedFrames {
+ public:
+  explicit PacedFrames(double frameMs) : frameMs_(frameMs), next_(nowMs() + frameMs) {}
+  void run(int frames) {
+    for (int i = 0; i < frames; ++i) {
+      fw::Director::getInstance()->mainLoop(static_cast<float>(frameMs_ / 1000));
+      const double wait = next_ - nowMs();
+      if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(wait));
+      next_ += frameMs_;
+    }
+  }
+
+ private:
+  double frameMs_;
+  double next_;
+};
+
+// One stroke across a row as a finger makes it: down, the 20 cells over 7 frames, the lift.
+void pacedStroke(GameScene* game, PacedFrames& frames, int row, int n) {
+  fw::RefPtr<fw::Touch> touch(new fw::Touch(0, cellPoint(game, row * n)));
+  touch->release();
+  std::vector<fw::Touch*> touches{touch.get()};
+  game->onTouchesBegan(touches, nullptr);
+  frames.run(1);
+  for (int k = 1; k < n; ++k) {
+    touch->moveTo(cellPoint(game, row * n + k));
+    game->onTouchesMoved(touches, nullptr);
+    if (k % 3 == 0) frames.run(1);
+  }
+  game->onTouchesEnded(touches, nullptr);
+  frames.run(1);
+}
+
+void benchFlushes(double frameMs) {
+  auto* store = dynamic_cast<fw::SqliteSettingsStore*>(fw::SettingsStore::getInstance());
+  fw::Director* director = fw::Director::getInstance();
+  director->setSceneChangeHook([] { fw::SettingsStore::getInstance()->requestCheckpoint(); });
+  director->setFrameEndHook([] { fw::SettingsStore::getInstance()->quietMoment(); });
+  Samples flushes;
+  std::vector<bench::WorkerTrace::Span> slow;
+  store->setFlushObserver([&flushes, &slow](double ms) {
+    flushes.ms.push_back(ms);
+    const auto end = bench::WorkerTrace::Clock::now();
+    if (ms > 1)
+      slow.push_back({end - std::chrono::duration_cast<bench::WorkerTrace::Clock::duration>(
+                                std::chrono::duration<double, std::milli>(ms)),
+                      end});
+  });
+  bench::WorkerTrace trace(store->checkpointWorker());
+  const long long restartsBefore = store->checkpointWorker().restarts();
+  PacedFrames frames(frameMs);
+  for (int play = 0; play < 2; ++play) {
+    GameData::getInstance()->clearCurrentPlayUserData();
+    GameScene* game = runPlayScreen();
+    const int n = game->getStage()->getCellType();
+    for (int i = 0; i < 100; ++i) {
+      game->menuCallbackEraseMode(game);
+      pacedStroke(game, frames, i % n, n);
+      frames.run(4);
+      game->menuCallbackDrawMode(game);
+      pacedStroke(game, frames, i % n, n);
+      frames.run(4);
+    }
+  }
+  store->setFlushObserver(nullptr);
+  director->setSceneChangeHook(nullptr);
+  director->setFrameEndHook(nullptr);
+  fw::Director::getInstance()->purge();
+  store->close();  // the worker stops before the trace goes
+  const bench::SlowFlushes met = trace.classify(slow);
+  fw::WalCheckpointer& worker = store->checkpointWorker();
+  std::printf("  %-34s median %7.3f ms   p99 %7.3f ms   max %7.3f ms   (%zu flushes)\n",
+              "every flush of the plays", flushes.at(0.5), flushes.at(0.99), flushes.at(1.0),
+              flushes.ms.size());
+  std::printf("  over 1 ms: %zu (during the worker's checkpoint %d, its row %d, neither %d)\n", slow.size(),
+              met.inCheckpoint, met.inRow, met.alone);
+  std::printf("  worker: %lld logs started over, %lld gave way, %lld flushes waited for its row\n",
+              worker.restarts() - restartsBefore, worker.gaveWay(), worker.writesThatWaited());
 }
 
 }  // namespace
 
-// "bench_play open" or "bench_play frame" runs one benchmark alone (for a profiler).
+// "bench_play open" or "bench_play frame" runs one benchmark alone (for a profiler);
+// "bench_play flushes [MS]" times every flush of two paced plays.
 int main(int argc, char** argv) {
   const bool openOnly = argc > 1 && std::string(argv[1]) == "open";
   const bool frameOnly = argc > 1 && std::string(argv[1]) == "frame";
+  const bool flushesOnly = argc > 1 && std::string(argv[1]) == "flushes";
   const std::string dir = (std::filesystem::temp_directory_path() / "quiltopia_bench_play").string();
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   setUp(dir);
   auto warm = fw::OffscreenTarget::create(1, 1);  // an SDL renderer for the textures
   fw::Director::getInstance()->setRenderTarget(warm->target());
+  if (flushesOnly) {
+    const double frameMs = argc > 2 ? std::max(1.0, std::atof(argv[2])) : 1000.0 / 60;
+    fw::Director::getInstance()->setRenderTarget(nullptr);
+    std::printf("every store flush of two plays of 200 strokes, frames of %.1f ms:\n", frameMs);
+    benchFlushes(frameMs);
+    fw::Director::getInstance()->purge();
+    fw::SettingsStore::getInstance()->close();
+    std::filesystem::remove_all(dir);
+    return 0;
+  }
   if (frameOnly) {
     gFrames = 5000;
     fw::Director::getInstance()->setRenderTarget(nullptr);

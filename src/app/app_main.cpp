@@ -48,16 +48,18 @@ int badArguments(std::ostream& err, const std::string& reason) {
 }
 
 // Going to the background is a quiet moment: the store folds its log back into the file. Added
-// once per process, however many runs it holds. A screen change is another: the store's worker
-// folds the log in while the new screen slides in, so no flush during a play waits for it.
+// once per process, however many runs it holds. A screen change asks the store's worker to fold
+// the log in too, and the end of every frame lets the worker use the disk until the next flush,
+// so no flush during a play waits for the copy or for the worker.
 void checkpointStoreInBackground() {
   static const bool added = [] {
     fw::Application::addBackgroundHook([] { fw::SettingsStore::getInstance()->checkpoint(); });
     return true;
   }();
   (void)added;
-  fw::Director::getInstance()->setSceneChangeHook(
-      [] { fw::SettingsStore::getInstance()->requestCheckpoint(); });
+  fw::Director* director = fw::Director::getInstance();
+  director->setSceneChangeHook([] { fw::SettingsStore::getInstance()->requestCheckpoint(); });
+  director->setFrameEndHook([] { fw::SettingsStore::getInstance()->quietMoment(); });
 }
 
 // Services that must be set before the application launches; *seed receives the random seed.

@@ -95,6 +95,8 @@ void ColorDrawBox::setUndoEnabled(bool enabled) {
 
 void ColorDrawBox::setMenuEnabled(bool enabled) {
   menu_->setEnabled(enabled);
+  // Under the result popup a pressed "Finish!" would show between the popup's own buttons.
+  if (finish_) finish_->setVisible(enabled);
 }
 
 QzMenuItemLayerZoom* ColorDrawBox::getButton(int tag) const {

@@ -40,7 +40,8 @@ class ColorDrawBox : public fw::LayerColor {
   // Shows the marker over the button of `tag` (0 to 12); nothing for another tag.
   void showSelection(int tag);
   void setUndoEnabled(bool enabled);
-  // Off once painting is finished, so nothing under the result popup answers any more.
+  // Off once painting is finished, so nothing under the result popup answers any more; "Finish!"
+  // is hidden then.
   void setMenuEnabled(bool enabled);
 
   // The palette (0 to 11), eraser (12) or undo (13) button; none for another tag.

@@ -11,12 +11,12 @@ inline constexpr const char* kUnknownTitle = "???";
 inline constexpr ui::LocalText kQuitStageQuestion{
     "Are you sure you want to quit the stage?",
     "정말 스테이지를\n그만두시겠어요?",
-    "ステージを\n終了してもよろしいですか？",
+    "ステージを終了してもよろしいですか？",
 };
 inline constexpr ui::LocalText kQuitTutorialQuestion{
     "Are you sure you want to quit the tutorial?",
     "정말 튜토리얼을\n그만두시겠어요?",
-    "チュートリアルを\n終了してもよろしいですか？",
+    "チュートリアルを終了してもよろしいですか？",
 };
 inline constexpr ui::LocalText kColorQuestion{
     "Are you sure you want to paint the color using the color cheat?",

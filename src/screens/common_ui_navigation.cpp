@@ -3,7 +3,10 @@
 #include "screens/common_ui_scene.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "framework/render/sprite.h"
+#include "framework/render/texture_cache.h"
 #include "framework/runtime/director.h"
 #include "framework/widgets/nine_slice_sprite.h"
 #include "screens/screen_widgets.h"
@@ -41,6 +44,51 @@ fw::Node* makeBarNode() {
   return bar;
 }
 
+// The quilt of the bar's picture: all of it but the piping along its lower edge.
+constexpr float kBarQuiltHeight = CommonUIScene::kNavigationBarHeight - 30;
+
+// How many tiles of `tile` points cover `distance` (none for a distance under half a point, which
+// is rounding).
+int tilesToCover(float distance, float tile) {
+  return distance < 0.5f ? 0 : static_cast<int>(std::ceil((distance - 0.5f) / tile));
+}
+
+// A copy of the bar's picture (or of its quilt) in the bar, centred at `centre`, mirrored as asked.
+void addBarCopy(fw::Node* bar, fw::Texture* texture, const fw::Rect& crop, const fw::Vec2& centre, bool flipX,
+                bool flipY) {
+  fw::Sprite* copy = fw::Sprite::createWithTexture(texture, crop);
+  if (!copy) return;
+  copy->setFlippedX(flipX);
+  copy->setFlippedY(flipY);
+  copy->setPosition(centre);
+  bar->addChild(copy, -1);
+}
+
+// The bar reaches across the whole screen: where the screen is wider than the bar, mirrored
+// copies of its picture continue it at both ends; where it is taller than the design, mirrored
+// copies of its quilt continue it up to the screen's top edge, so the bar never floats with the
+// background showing above it. Mirrored copies meet their neighbours seamlessly.
+void extendBar(fw::Node* bar) {
+  fw::Texture* texture = fw::TextureCache::getInstance()->addImage(kBarImage);
+  if (!texture) return;
+  const float width = CommonUIScene::kNavigationBarWidth, height = CommonUIScene::kNavigationBarHeight;
+  const fw::Rect visible = fw::Director::getInstance()->getVisibleRect();
+  const float barLeft = bar->getPosition().x - width / 2, barBottom = bar->getPosition().y - height / 2;
+  const int left = tilesToCover(barLeft - visible.getMinX(), width);
+  const int right = tilesToCover(visible.getMaxX() - barLeft - width, width);
+  const int up = tilesToCover(visible.getMaxY() - barBottom - height, kBarQuiltHeight);
+  const fw::Rect whole(0, 0, width, height), quilt(0, 0, width, kBarQuiltHeight);
+  for (int column = -left; column <= right; ++column) {
+    const bool flipX = column % 2 != 0;
+    const float x = width * (static_cast<float>(column) + 0.5f);
+    if (column != 0) addBarCopy(bar, texture, whole, fw::Vec2(x, height / 2), flipX, false);
+    for (int row = 1; row <= up; ++row) {
+      const float y = height + kBarQuiltHeight * (static_cast<float>(row) - 0.5f);
+      addBarCopy(bar, texture, quilt, fw::Vec2(x, y), flipX, row % 2 != 0);
+    }
+  }
+}
+
 fw::Vec2 halfSize(const fw::Node* node) {
   const fw::Size size = node->getContentSize();
   return fw::Vec2(size.width / 2, size.height / 2);
@@ -56,6 +104,7 @@ void CommonUIScene::addNavigaiontBar() {
   const float height = fw::Director::getInstance()->getWinSize().height;
   fw::Node* bar = makeBarNode();
   bar->setPosition(fw::Vec2(centerPosition_.x, height - kNavigationBarHeight / 2));
+  extendBar(bar);
   addChild(bar, kNavigationBarZOrder);
 
   navigationInfo_ = screens::makePicture(kInfoImage);

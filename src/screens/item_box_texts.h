@@ -1,6 +1,6 @@
 // Player-visible texts of the item info box, in English, Korean and Japanese. The sell question
-// takes the item's description, then the sale price, in every language; in Japanese the question
-// starts on a line of its own, as the label would otherwise cut it inside a word.
+// takes the item's description, then the sale price, in every language; the question starts on a
+// line of its own, so a long description is never broken together with it.
 #pragma once
 
 #include "ui/ui_text.h"
@@ -11,8 +11,8 @@ inline constexpr ui::LocalText kShopButtonText{"SHOP", "SHOP", "SHOP"};
 inline constexpr ui::LocalText kBuyButtonText{"BUY", "BUY", "BUY"};
 inline constexpr ui::LocalText kSellButtonText{"SELL", "SELL", "SELL"};
 inline constexpr ui::LocalText kSellQuestion{
-    "'%s' This item would sell for %dG?",
-    "'%s' 이 아이템을 %dG에 판매할까요?",
+    "'%s'\nThis item would sell for %dG?",
+    "'%s'\n이 아이템을 %dG에 판매할까요?",
     "'%s'\n%dGで売りますか？",
 };
 

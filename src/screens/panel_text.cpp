@@ -1,40 +1,13 @@
 #include "screens/panel_text.h"
 
-#include <string>
-
-#include "records/setting_data.h"
-#include "screens/japanese_breaks.h"
-#include "ui/ui_helper.h"
+#include "ui/even_label.h"
 
 namespace screens {
 namespace {
 
-constexpr float kBreakMargin = 12;
-
-// Each line of a Japanese text broken on its own, so a text with a break of its own still gets
-// its long lines broken at word boundaries.
-std::string linesFor(const char* text, float fontSize, float width) {
-  if (SettingData::getInstance()->getLanguageType() != GAME_LANGUAGE_TYPE_JAPANESE) return text;
-  auto widthOf = [fontSize](const std::string& line) {
-    return UIHelper::makeLabel(line.c_str(), fontSize)->getContentSize().width;
-  };
-  std::string out;
-  std::string rest = text;
-  for (;;) {
-    const std::size_t end = rest.find('\n');
-    // A little room to spare: a line measured just inside the width may still be wrapped again
-    // by the renderer, which would leave an empty line after it.
-    out += breakJapaneseLines(rest.substr(0, end), widthOf, width - kBreakMargin);
-    if (end == std::string::npos) return out;
-    out += '\n';
-    rest = rest.substr(end + 1);
-  }
-}
-
 void setAt(fw::Label* label, const char* text, float fontSize, float width) {
   label->setSystemFontSize(fontSize);
-  label->setDimensions(fw::Size(width, 0));
-  label->setString(linesFor(text, fontSize, width));
+  ui::setEvenText(label, text, width);
 }
 
 }  // namespace

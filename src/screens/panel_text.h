@@ -1,6 +1,6 @@
 // Texts of the message panels (the tutorial's pages and the guided play): wrapped to the panel's
-// width, Japanese broken at word boundaries, and set smaller when the lines would not fit the
-// panel's height, so no line is ever cut off in any language.
+// width on even lines (Japanese broken where its rules allow), and set smaller when the lines would
+// not fit the panel's height, so no line is ever cut off in any language.
 #pragma once
 
 #include "framework/render/label.h"

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "play/logic/result_rules.h"
 #include "records/records_types.h"
 
 namespace screens {
@@ -85,21 +86,7 @@ int thumbnailStageOrder(unsigned stageCount) {
 }
 
 std::array<const char*, 3> rankStarImages(int bestRank) {
-  constexpr const char* kEmpty = "world_star_a.png";
-  constexpr const char* kFull = "world_star_b.png";
-  constexpr const char* kHalf = "world_star_c.png";
-  switch (bestRank) {
-    case 1:
-      return {kHalf, kEmpty, kEmpty};
-    case 2:
-      return {kFull, kEmpty, kEmpty};
-    case 3:
-      return {kFull, kFull, kEmpty};
-    case 4:
-      return {kFull, kFull, kFull};
-    default:
-      return {kEmpty, kEmpty, kEmpty};
-  }
+  return play::rankStarImages(bestRank, {"world_star_a.png", "world_star_b.png", "world_star_c.png"});
 }
 
 bool isSwipeOffset(float containerX) {

@@ -7,13 +7,13 @@
 #include "records/game_item_data.h"
 #include "records/setting_data.h"
 #include "records/user_data.h"
-#include "screens/japanese_breaks.h"
 #include "screens/screen_widgets.h"
 #include "screens/select_paging.h"
 #include "screens/select_rules.h"
 #include "screens/shop_goods_rules.h"
 #include "screens/shop_scene.h"
 #include "screens/shop_texts.h"
+#include "ui/even_label.h"
 #include "ui/pxl_layers.h"
 #include "ui/ui_helper.h"
 
@@ -53,27 +53,19 @@ void addCentred(fw::Node* parent, fw::Node* child, const fw::Vec2& position) {
   parent->addChild(child);
 }
 
+// A white text centred on its point, on even lines as wide as a description.
 fw::Label* makeWrappedLabel(const char* text, float fontSize) {
-  fw::Label* label = UIHelper::makeLabel(text, fontSize);
-  label->setDimensions(fw::Size(kDescriptionWidth, 0));
+  fw::Label* label = UIHelper::makeLabel("", fontSize);
+  ui::setEvenText(label, text, kDescriptionWidth);
   label->setAnchorPoint(fw::Vec2(0.5f, 0.5f));
   label->setColor(fw::Color3B(255, 255, 255));
   return label;
 }
 
-// Japanese descriptions get their line breaks at word boundaries; the others wrap at spaces.
-std::string cardText(const char* description, float fontSize) {
-  if (SettingData::getInstance()->getLanguageType() != GAME_LANGUAGE_TYPE_JAPANESE) return description;
-  auto widthOf = [fontSize](const std::string& line) {
-    return UIHelper::makeLabel(line.c_str(), fontSize)->getContentSize().width;
-  };
-  return screens::breakJapaneseLines(description, widthOf, kDescriptionWidth);
-}
-
 fw::Label* makeDescription(const char* description) {
   fw::Label* label = nullptr;
   for (float size = kDescriptionFontSize; size >= kDescriptionSmallestFontSize; --size) {
-    label = makeWrappedLabel(cardText(description, size).c_str(), size);
+    label = makeWrappedLabel(description, size);
     if (label->getContentSize().height <= kDescriptionMaxHeight) return label;
   }
   label->setScale(kDescriptionMaxHeight / label->getContentSize().height);

@@ -1,6 +1,6 @@
 // Player-visible texts of the shop, in English, Korean and Japanese. The buy question takes the
-// item's description. The Japanese texts break their lines by hand: the label would otherwise cut
-// them inside a word. The free-gold button is shown in Korean only; the other two entries are
+// item's description and puts the question on a line of its own, so a long description is never
+// broken together with it. The Japanese messages break their lines by hand at phrase boundaries. The free-gold button is shown in Korean only; the other two entries are
 // there so every text has all three.
 #pragma once
 
@@ -10,8 +10,8 @@ namespace screens {
 
 inline constexpr const char* kShopTitle = "SHOP";
 inline constexpr ui::LocalText kBuyQuestion{
-    "'%s' Would you like to buy this item?",
-    "'%s' 이 아이템을 구매할까요?",
+    "'%s'\nWould you like to buy this item?",
+    "'%s'\n이 아이템을 구매할까요?",
     "'%s'\nこのアイテムを購入しますか？",
 };
 inline constexpr ui::LocalText kNoFreeSlotMessage{

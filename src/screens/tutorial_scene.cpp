@@ -120,8 +120,9 @@ fw::Node* TutorialScene::makePageLayer(int page) {
   return layer;
 }
 
+// In page coordinates: a page is as wide as the page view, whatever the screen's width.
 void TutorialScene::addCaptions(fw::Node* page) {
-  const float cx = getCenterPosition().x;
+  const float cx = kPageViewWidth / 2;
   const fw::Vec2 positions[2] = {fw::Vec2(cx + kFirstCaptionOffsetX, kFirstCaptionY),
                                  fw::Vec2(cx + kSecondCaptionOffsetX, kSecondCaptionY)};
   for (int k = 0; k < 2; ++k) {

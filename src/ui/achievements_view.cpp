@@ -7,12 +7,13 @@
 #include "records/achievement_table.h"
 #include "services/local_game_services.h"
 #include "ui/achievement_names.h"
+#include "ui/even_label.h"
 #include "ui/pxl_sprite.h"
 #include "ui/ui_helper.h"
 
 namespace {
 const fw::Size kBoxSize(640, 1080);
-const fw::Size kListSize(580, 760);
+const fw::Size kListSize(580, AchievementsView::kRowsShown* AchievementsView::kRowHeight);
 const fw::Vec2 kListCentre(320, 525);
 constexpr float kStarScale = 0.34f;
 const fw::Color4B kStripe(255, 255, 255, 70);
@@ -35,8 +36,8 @@ std::string format(const ui::LocalText& text, int value) {
 
 fw::Label* rowLabel(const std::string& text, float size, float width, fw::TextHAlignment align,
                     const fw::Color3B& color) {
-  fw::Label* label = UIHelper::makeLabel(text.c_str(), size);
-  label->setDimensions(width, 0);
+  fw::Label* label = UIHelper::makeLabel("", size);
+  ui::setEvenText(label, text, width);
   label->setHorizontalAlignment(align);
   label->setColor(color);
   return label;

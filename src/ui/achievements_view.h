@@ -13,7 +13,9 @@ class LocalGameServices;
 
 class AchievementsView : public GameServicesView {
  public:
-  static constexpr float kRowHeight = 72;
+  static constexpr float kRowHeight = 76;
+  // The list shows this many whole rows at a time: no row is cut at its edges before scrolling.
+  static constexpr int kRowsShown = 10;
 
   // Reads the state of `services` (the local game services) once, when made.
   static AchievementsView* create(const hxengine::LocalGameServices* services);

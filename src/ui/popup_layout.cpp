@@ -4,6 +4,7 @@
 #include "framework/core/layer.h"
 #include "framework/render/label.h"
 #include "framework/widgets/nine_slice_sprite.h"
+#include "ui/even_label.h"
 #include "ui/qz_label_ttf_stroke.h"
 #include "ui/qz_menu_item_sprite_zoom.h"
 #include "ui/ui_helper.h"
@@ -29,8 +30,8 @@ fw::Node* makeMessageLabel(const char* message, const MessagePopupLook& look) {
     label->setDimensions(fw::Size(look.messageWidth, 0));
     return label;
   }
-  fw::Label* label = UIHelper::makeLabel(text, look.fontSize);
-  label->setDimensions(fw::Size(look.messageWidth, 0));
+  fw::Label* label = UIHelper::makeLabel("", look.fontSize);
+  setEvenText(label, text, look.messageWidth);
   return label;
 }
 

@@ -2,16 +2,11 @@
 #include "ui/qz_label_ttf_stroke.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
-#include "framework/render/text_render.h"
-#include "ui/text_lines.h"
+#include "ui/even_label.h"
 
 namespace {
-// Even lines are measured a little narrower than the wrapping width, so the font's own wrap never
-// breaks a measured line once more.
-constexpr float kWrapSlack = 2;
 // Outline offsets in units of the outline width, in drawing order.
 constexpr int kOffsets[QzLabelTTFStroke::kOutlineCount][2] = {{-1, -1}, {-1, 0}, {-1, 1}, {0, 1},
                                                               {1, 1},   {1, 0},  {1, -1}, {0, -1}};
@@ -83,12 +78,7 @@ void QzLabelTTFStroke::showLines(const std::string& lines, float scale) {
 }
 
 std::string QzLabelTTFStroke::evenLinesFor(const std::string& text, float width) const {
-  const std::string font = text_->getSystemFontName();
-  const int pixels = static_cast<int>(std::lround(text_->getSystemFontSize()));
-  auto widthOf = [&font, pixels](const std::string& line) {
-    return static_cast<float>(fw::textLineWidth(line, font, pixels));
-  };
-  return ui::evenLines(text, widthOf, width);
+  return ui::evenLinesInFont(text, text_->getSystemFontName(), text_->getSystemFontSize(), width);
 }
 
 float QzLabelTTFStroke::scaleToFit(const fw::Size& textSize) const {
@@ -104,7 +94,7 @@ float QzLabelTTFStroke::scaleToFit(const fw::Size& textSize) const {
 void QzLabelTTFStroke::showText() {
   if (!text_) return;
   const float wrapWidth = text_->getDimensions().width;
-  std::string lines = wrapWidth > 0 ? evenLinesFor(source_, wrapWidth - kWrapSlack) : source_;
+  std::string lines = wrapWidth > 0 ? evenLinesFor(source_, wrapWidth - ui::kEvenWrapSlack) : source_;
   showLines(lines, 1);
   if (fitBox_.width <= 0) return;
   float scale = scaleToFit(text_->getContentSize());

@@ -12,6 +12,7 @@
 #include "records/pxl_sound.h"
 #include "services/swapline.h"
 #include "services/swapline_icon_name.h"
+#include "ui/even_label.h"
 #include "ui/popup_layout.h"
 #include "ui/pxl_sprite.h"
 #include "ui/swapline_icon_fetch.h"
@@ -46,8 +47,8 @@ constexpr ui::LocalText kNoPartnersText{"There are no partner games at the momen
                                         "지금은 제휴 게임이 없습니다.", "現在、提携ゲームはありません。"};
 
 fw::Label* makeWhiteLabel(const std::string& text, float fontSize, float width, fw::TextHAlignment align) {
-  fw::Label* label = UIHelper::makeLabel(text.c_str(), fontSize);
-  label->setDimensions(width, 0);
+  fw::Label* label = UIHelper::makeLabel("", fontSize);
+  ui::setEvenText(label, text, width);
   label->setHorizontalAlignment(align);
   label->setColor(fw::Color3B(255, 255, 255));
   label->setAnchorPoint(fw::Vec2(0.5f, 0.5f));
@@ -195,7 +196,7 @@ void SwaplineBox::stopWaiting() {
 }
 
 void SwaplineBox::showStatus(const char* text) {
-  status_->setString(text ? text : "");
+  ui::setEvenText(status_.get(), text ? text : "", status_->getDimensions().width);
   status_->setVisible(text && *text);
 }
 

@@ -1,11 +1,14 @@
-// kill -9 across the whole game: random play from a fixed seed, and the game killed at random
-// moments (in the middle of plays, purchases, painting and the tutorial: wherever the random
-// input has led). After each restart the store must be consistent; a kill right after the game
-// showed its store (every change acknowledged) must lose nothing and apply nothing twice.
+// kill -9 across the whole game, on one data folder: each cycle starts the game, then either
+// plays random input from a fixed seed or follows a route into a play (strokes, a penalty, items,
+// a clear, the result), a purchase, painting or the tutorial (game_routes.h, with gold and items
+// put back in the store first), and kills the game at a random moment of it. After each restart
+// the store must be consistent; a kill right after the game showed its store (every change
+// acknowledged) must lose nothing and apply nothing twice.
 #include <chrono>
 #include <map>
 #include <thread>
 
+#include "game_routes.h"
 #include "monkey_runs.h"
 
 namespace {
@@ -35,6 +38,30 @@ std::string difference(const std::map<std::string, std::string>& before,
   return text;
 }
 
+// The activities a cycle kills in: random input, or one of these routes.
+const std::vector<std::string> kRoutes = {"play",           "play items",     "clear",
+                                          "result",         "painting",       "shop question",
+                                          "shop purchases", "tutorial pages", "tutorial play"};
+
+const routes::Route& route(const std::string& name) {
+  for (const routes::Route& r : routes::all())
+    if (r.name == name) return r;
+  return routes::all().front();
+}
+
+struct Activity {
+  std::string name;  // "random" or a route's name
+  std::string script;
+};
+
+Activity pickActivity(std::mt19937& random) {
+  const int pick = std::uniform_int_distribution<int>(0, static_cast<int>(kRoutes.size()) * 3 / 2)(random);
+  if (pick >= static_cast<int>(kRoutes.size())) return {"random", monkey::randomBurst(random, 60)};
+  // The routes begin at the start; the cycle has passed it already, which a route's first wait
+  // only lengthens.
+  return {kRoutes[pick], routes::wholeScript(route(kRoutes[pick]))};
+}
+
 TEST(KillSoak, KillsAtRandomMomentsLoseNothingAcknowledged) {
   const auto dir =
       std::filesystem::path(::testing::TempDir()) / ("quiltopia_kill_soak_" + std::to_string(::getpid()));
@@ -42,10 +69,15 @@ TEST(KillSoak, KillsAtRandomMomentsLoseNothingAcknowledged) {
   const monkey::Known known = monkey::loadKnown();
   std::mt19937 random(1818);
   monkey::Figures figures;
-  int kills = 0, quietKills = 0;
+  std::map<std::string, int> kills;       // activity -> kills in the middle of it
+  std::map<std::string, double> seconds;  // activity -> longest real time it took
+  int quietKills = 0;
   const int cycles = 300;
   for (int cycle = 0; cycle < cycles; ++cycle) {
     const std::string where = "cycle " + std::to_string(cycle) + ": ";
+    const Activity activity = pickActivity(random);
+    // A route needs its gold and items; the stage records and a play left unfinished stay.
+    if (activity.name != "random") routes::seedStore(dir);
     monkey::GameProcess game(dir.string());
     ++figures.starts;
     game.send("wait 12\nstore\n");
@@ -57,20 +89,23 @@ TEST(KillSoak, KillsAtRandomMomentsLoseNothingAcknowledged) {
     }
     std::string faults = monkey::checkStore(start, known);
     if (!faults.empty()) figures.faults.push_back(where + "after a kill: " + faults);
-    if (!game.send(monkey::randomBurst(random, 60) + "wait 0.5\ntree\n")) continue;
-    figures.events += 60;
-    std::string tree = game.readJson();
-    if (tree.empty()) {  // the game ended itself (quit answered YES)
-      game.finish();
-      continue;
-    }
-    monkey::noteScreens(tree, figures);
-    if (cycle % 2 == 0) {
+    figures.events += activity.name == "random" ? 60 : 0;
+    if (cycle % 2 == 0 || !seconds.count(activity.name)) {
       // Everything shown is acknowledged: killed now, the next start must show the same.
+      const auto began = std::chrono::steady_clock::now();
+      if (!game.send(activity.script + "wait 0.5\ntree\n")) continue;
+      std::string tree = game.readJson();
+      if (tree.empty()) {  // the game ended itself (quit answered YES)
+        game.finish();
+        continue;
+      }
+      double& longest = seconds[activity.name];
+      longest =
+          std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
+      monkey::noteScreens(tree, figures);
       game.send("store\n");
       std::string shown = game.readJson();
       game.kill9();
-      ++kills;
       ++quietKills;
       monkey::GameProcess again(dir.string());
       again.send("wait 12\nstore\n");
@@ -79,19 +114,24 @@ TEST(KillSoak, KillsAtRandomMomentsLoseNothingAcknowledged) {
       std::string lost = difference(durable(shown), durable(after));
       if (!shown.empty() && !lost.empty()) figures.faults.push_back(where + "lost or doubled: " + lost);
     } else {
-      // Killed in the middle of whatever the next burst starts.
-      game.send(monkey::randomBurst(random, 60));
-      figures.events += 60;
+      // Killed in the middle of the activity: anywhere in the real time it took before.
+      game.send(activity.script);
+      const int millis = static_cast<int>(1000 * seconds[activity.name]);
       std::this_thread::sleep_for(
-          std::chrono::milliseconds(std::uniform_int_distribution<int>(0, 60)(random)));
+          std::chrono::milliseconds(std::uniform_int_distribution<int>(0, std::max(millis, 1))(random)));
       game.kill9();
-      ++kills;
+      ++kills[activity.name];
     }
   }
   std::filesystem::remove_all(dir);
-  std::printf("kill soak: %d kills (%d right after the store was shown), %s\n", kills, quietKills,
+  std::string during;
+  for (const auto& [name, n] : kills) during += " " + name + " " + std::to_string(n) + ",";
+  std::printf("kill soak: %d quiet kills; kills during:%s %s\n", quietKills, during.c_str(),
               monkey::describe(figures).c_str());
   EXPECT_TRUE(figures.faults.empty()) << monkey::describe(figures);
+  for (const std::string& name : kRoutes) EXPECT_GT(kills[name], 3) << name;
+  for (const char* screen : {"GameScene", "ShopScene", "ColorDrawBox", "TutorialScene", "ResultPopupBox"})
+    EXPECT_TRUE(figures.screens.count(screen)) << screen << " was never reached";
 }
 
 }  // namespace

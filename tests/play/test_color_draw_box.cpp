@@ -103,6 +103,7 @@ TEST_F(ColorDrawBoxTest, SwitchedOffBoxIgnoresFinishAndEveryButton) {
   tapNode(box->getFinishButton());
   EXPECT_EQ(presses.finishes, 1);
   box->setMenuEnabled(false);
+  EXPECT_FALSE(box->getFinishButton()->isVisible()) << "it would show under the result popup";
   tapNode(box->getFinishButton());
   tapNode(box->getButton(3));
   tapNode(box->getButton(play::kEraserTag));

@@ -64,8 +64,12 @@ class TutorialE2ETest : public ::testing::Test {
     std::ifstream in(work_.file(name));
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
+  // The tree holds the (English) text, on one line or broken into lines at its spaces.
   bool shows(const std::string& name, const std::string& text) const {
-    return output(name + ".json").find(text) != std::string::npos;
+    std::string tree = output(name + ".json");
+    for (std::size_t at = tree.find("\\n"); at != std::string::npos; at = tree.find("\\n", at))
+      tree.replace(at, 2, " ");
+    return tree.find(text) != std::string::npos;
   }
 
   fwtest::TempDir data_;

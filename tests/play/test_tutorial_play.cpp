@@ -13,6 +13,7 @@
 #include "records/setting_data.h"
 #include "records/user_data.h"
 #include "screens/panel_text.h"
+#include "support/line_breaks.h"
 #include "ui/question_popup_box.h"
 #include "ui/screen_router.h"
 #include "ui/setting_box.h"
@@ -108,7 +109,8 @@ TEST_F(TutorialPlayTest, EveryMessageInTurnToTheCongratulationsAndNothingIsStore
   EXPECT_EQ(g->getFilledCount(), 4) << "the stroke stops at the message";
   ASSERT_TRUE(messageUp());
   EXPECT_EQ(stepNow(), 0);
-  EXPECT_EQ(message(), play::kTutorialMessages[0].english);
+  EXPECT_EQ(fwtest::asWritten(message(), play::kTutorialMessages[0].english),
+            play::kTutorialMessages[0].english);
   EXPECT_NE(g->getChildByTag(GameScene::kTutorialCoverTag), nullptr);
   EXPECT_FALSE(g->getMenu()->isEnabled());
   const int clock = g->getRemainingSeconds();
@@ -286,7 +288,8 @@ TEST_F(TutorialPlayTest, AShortFirstStageEndsWithTheCongratulations) {
   fill({cellOf(1, 1), cellOf(1, 2), cellOf(2, 0), cellOf(2, 1)});
   EXPECT_EQ(g->getPhase(), GameScene::Phase::Over);
   EXPECT_EQ(stepNow(), play::kTutorialCongratulations);
-  EXPECT_EQ(message(), play::kTutorialMessages[play::kTutorialCongratulations].english);
+  const std::string congratulations = play::kTutorialMessages[play::kTutorialCongratulations].english;
+  EXPECT_EQ(fwtest::asWritten(message(), congratulations), congratulations);
   touchBoard();
   EXPECT_FALSE(g->isTutorialInfoShowing());
 }

@@ -167,6 +167,48 @@ TEST_F(CommonUISceneTest, NavigationBarPlacesBarButtonsAndTitle) {
   EXPECT_EQ(title->getString(), "Stages");
 }
 
+// The bar and the copies continuing it (drawn under it), in design points.
+fw::Rect drawnBar(const fw::Node* bar) {
+  auto box = [](const fw::Node* node) {
+    const fw::Size size = node->getContentSize();
+    return node->getNodeToWorldTransform().apply(fw::Rect(0, 0, size.width, size.height));
+  };
+  fw::Rect out = box(bar);
+  for (const fw::Node* child : bar->getChildren()) {
+    if (!dynamic_cast<const fw::Sprite*>(child) || child->getLocalZOrder() >= 0) continue;
+    const fw::Rect r = box(child);
+    const float minX = std::min(out.getMinX(), r.getMinX()), maxX = std::max(out.getMaxX(), r.getMaxX());
+    const float minY = std::min(out.getMinY(), r.getMinY()), maxY = std::max(out.getMaxY(), r.getMaxY());
+    out = fw::Rect(minX, minY, maxX - minX, maxY - minY);
+  }
+  return out;
+}
+
+TEST_F(CommonUISceneTest, NavigationBarReachesTheSidesOfWideScreensAndTheTopOfTallOnes) {
+  struct Case {
+    int frameWidth, frameHeight;
+    std::size_t copies;  // pictures added to continue the bar
+  };
+  const Case cases[] = {{720, 1280, 0}, {1536, 2048, 2}, {2048, 1536, 2}, {1080, 2340, 2}};
+  for (const Case& c : cases) {
+    fw::Director::getInstance()->setDesignResolution(c.frameWidth, c.frameHeight);
+    TestScreen* screen = runScreen();
+    screen->addNavigationBar("Worlds");
+    auto* bar = find<fw::Scale9Sprite>("Scale9Sprite");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->getContentSize(), fw::Size(720, 118)) << "the bar itself is never stretched";
+    std::size_t copies = 0;
+    for (const fw::Node* child : bar->getChildren()) copies += child != screen->getNavigationInfo();
+    EXPECT_EQ(copies, c.copies) << c.frameWidth << "x" << c.frameHeight;
+    const fw::Rect visible = fw::Director::getInstance()->getVisibleRect();
+    const fw::Rect drawn = drawnBar(bar);
+    EXPECT_LE(drawn.getMinX(), visible.getMinX() + 0.5f) << c.frameWidth << "x" << c.frameHeight;
+    EXPECT_GE(drawn.getMaxX(), visible.getMaxX() - 0.5f) << c.frameWidth << "x" << c.frameHeight;
+    EXPECT_GE(drawn.getMaxY(), visible.getMaxY() - 0.5f) << c.frameWidth << "x" << c.frameHeight;
+    EXPECT_FLOAT_EQ(drawn.getMinY(), 1280 - 118) << "nothing below the bar";
+  }
+}
+
 TEST_F(CommonUISceneTest, BarButtonsJoinAMenuTheScreenAlreadyHas) {
   TestScreen* screen = runScreen();
   fw::Menu* own = fw::Menu::create(UIHelper::makeButton("A"));

@@ -197,7 +197,7 @@ TEST_F(ItemInfoBoxTest, YesSellsForSixTenthsStoresBothAndResetsTheButtons) {
   ASSERT_NE(question, nullptr);
   EXPECT_EQ(question->getTag(), 1);
   EXPECT_EQ(question->getParent(), screen);
-  EXPECT_EQ(messageOf(question), "'Complete 15 random squares' This item would sell for 720G?");
+  EXPECT_EQ(messageOf(question), "'Complete 15 random squares'\nThis item would sell for 720G?");
   EXPECT_TRUE(screen->isSellQuestionOpen());
   EXPECT_FALSE(screen->getMenu()->isEnabled());
 

@@ -128,7 +128,7 @@ TEST_F(ShopE2ETest, BoughtTimeItemIsSoldBackAndBothSurviveARestart) {
       0);
   EXPECT_TRUE(has(output("restarted.json"), "\"ShopScene\""));
   EXPECT_TRUE(has(output("restarted.json"), "\"text\": \"70\""));
-  EXPECT_TRUE(has(output("question.json"), "'Add a time of 3 minutes' This item would sell for 30G?"));
+  EXPECT_TRUE(has(output("question.json"), "'Add a time of 3 minutes'\\nThis item would sell for 30G?"));
   EXPECT_TRUE(has(output("sold.json"), "\"text\": \"100\""));
   EXPECT_TRUE(has(output("stages.json"), "\"StageScene\""));
   Wallet sold = readWallet(data_.path());

@@ -147,7 +147,7 @@ TEST_F(ShopSceneTest, ElevenGoodsMakeTwoPagesOfCardsInCatalogueOrder) {
   EXPECT_NE(shop->getGoodsButton(7)->getParent()->getParent(),
             shop->getGoodsButton(8)->getParent()->getParent());
   EXPECT_EQ(textsOf(shop->getGoodsButton(3)),
-            (std::vector<std::string>{"Complete 10 random squares", "700"}));
+            (std::vector<std::string>{"Complete 10\nrandom squares", "700"}));
   EXPECT_EQ(textsOf(shop->getGoodsButton(10)), (std::vector<std::string>{"12 color bundle", "250"}));
   EXPECT_TRUE(shop->getBuyButton()->isVisible());
   EXPECT_FALSE(shop->getBuyButton()->isEnabled());
@@ -231,7 +231,7 @@ TEST_F(ShopSceneTest, FirstTapPicksSecondTapAsksAndAnotherCardMovesTheFrame) {
   EXPECT_NE(find<QzLabelTTFStroke>("QzLabelTTFStroke"), nullptr);
   bool found = false;
   for (const std::string& text : textsOf(question))
-    found |= text == "'Complete 10 random squares' Would you like to buy this item?";
+    found |= text == "'Complete 10 random squares'\nWould you like to buy this item?";
   EXPECT_TRUE(found);
   answer(question, 0);  // NO
   EXPECT_FALSE(shop->isBuyQuestionOpen());

@@ -1,6 +1,7 @@
 // The text-fit check itself: a text set larger than its fit box, one pushed off the screen and a
 // caption wider than its button are each reported; texts that fit and texts wholly off the
-// screen (a page scrolled away) are not.
+// screen (a page scrolled away) are not; nor are wrapped texts broken into their lines before the
+// font sees them, while one the font had to break is.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +9,7 @@
 #include "framework/core/layer.h"
 #include "screens_fixture.h"
 #include "text_fit_check.h"
+#include "ui/even_label.h"
 #include "ui/qz_menu_item_sprite_zoom.h"
 #include "ui/ui_helper.h"
 
@@ -50,6 +52,28 @@ TEST_F(TextFitCheckTest, ReportsTextsOutsideTheirBoxTheScreenOrTheirButton) {
   EXPECT_EQ(count(report, "leaves the screen"), 1) << report;
   EXPECT_EQ(count(report, "leaves its button"), 1) << report;
   EXPECT_EQ(report.find("\"text\": \"Fits\""), std::string::npos) << report;
+  // What was shown, by type, once each.
+  EXPECT_EQ(count(report, "\"QzMenuItemSpriteZoom\""), 1) << report;
+  EXPECT_EQ(count(report, "\"QzLabelTTFStroke\""), 1) << report;
+}
+
+TEST_F(TextFitCheckTest, ReportsWrappedTextsWhoseLinesTheFontBrokeAgain) {
+  const char* text = "Are you sure you want to paint the color using the color cheat?";
+  fw::RefPtr<fw::Node> root = fw::Layer::create();
+  fw::Label* byTheFont = UIHelper::makeLabel(text, 30);
+  byTheFont->setDimensions(400, 0);
+  byTheFont->setPosition(fw::Vec2(360, 900));
+  root->addChild(byTheFont);
+  fw::Label* even = UIHelper::makeLabel("", 30);
+  ui::setEvenText(even, text, 400);
+  even->setPosition(fw::Vec2(360, 500));
+  root->addChild(even);
+  QzLabelTTFStroke* outlined = label(root.get(), text, fw::Vec2(360, 200));
+  outlined->setDimensions(fw::Size(400, 0));
+
+  const std::string report = screenstest::checkTextFit(root.get());
+  EXPECT_EQ(count(report, "wrapped by the font"), 1) << report;
+  EXPECT_EQ(count(report, "\"why\""), 1) << report;
 }
 
 }  // namespace

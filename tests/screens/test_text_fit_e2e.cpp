@@ -1,111 +1,81 @@
-// Every text in its box, in the three languages: a headless game process over the build's own
-// catalogue and pictures walks the home screen and its questions (the first-run question, the
-// quit question), the settings box, the game-services box, the world selection (worlds and big
-// worlds, whose names are the catalogue's longest), the stage selection and its stage box, the
-// shop and a buying question, the play screen, a clear with its result popup, and the tutorial
-// (its guided play with the first message, and its quit question);
-// at each stop `fitcheck` reports every shown label whose drawn text leaves its box (an outlined
-// label's fit box, its button) or the screen.
+// Every text in its box, in the three languages and on phone and tablet shapes: a headless game
+// process over the build's own catalogue and pictures walks every screen and popup with text
+// (text_fit_walks.h); at each stop `fitcheck` reports every shown label whose drawn text leaves
+// its box (an outlined label's fit box, its button), its page or the screen.
+//
+// Frames: the design's 720 x 1280, a tall phone (1080 x 2340, the design letterboxed), a 3:4
+// tablet held upright (1536 x 2048, a 960-wide design) and one held sideways (2048 x 1536, a
+// 1707-wide design).
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <filesystem>
+#include <memory>
 #include <string>
-#include <vector>
+#include <tuple>
 
-#include "screens_fixture.h"
+#include "framework/testing/stand_in_images.h"
+#include "services/fixtures/swapline_test_server.h"
 #include "support/platform_test_support.h"
+#include "text_fit_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using screenstest::FitWalk;
 
-// 5 x 5 cells on a 720 x 1280 screen, as the play screen lays them out.
-std::string cell(int row, int column) {
-  return std::to_string(static_cast<int>(std::lround(124 + 118.4 * column + 58.2))) + " " +
-         std::to_string(static_cast<int>(std::lround(1029 - 118.4 * row - 58.2)));
-}
-
-// Fills the first stage of the first world ("#.#.#", "#####", "#####", "##.##", "##.##").
-std::vector<std::string> solveFirstStage() {
-  std::vector<std::string> lines;
-  const char* rows[] = {"#.#.#", "#####", "#####", "##.##", "##.##"};
-  for (int r = 0; r < 5; ++r)
-    for (int c = 0; c < 5; ++c)
-      if (rows[r][c] == '#') lines.push_back("tap " + cell(r, c));
-  return lines;
-}
-
-struct Stop {
-  const char* name;
-  std::vector<std::string> before;  // the script lines that lead there
+struct Frame {
+  int width, height;
 };
 
-// Coordinates are design points on a 720 x 1280 frame.
-std::vector<Stop> walk() {
-  std::vector<Stop> stops = {
-      {"first-run question", {"wait 12"}},
-      {"home", {"tap 194 571", "wait 1"}},
-      {"quit question", {"key back", "wait 0.8"}},
-      {"settings box", {"tap 194 571", "wait 0.8", "tap 663 1220", "wait 0.8"}},
-      {"game-services box", {"key back", "wait 0.8", "tap 547 1220", "wait 0.8"}},
-      {"tutorial", {"key back", "wait 0.8", "tap 360 358", "wait 1.5"}},
-      {"tutorial quit question", {"key back", "wait 0.8"}},
-      {"world selection", {"tap 526 571", "wait 1.5", "tap 360 516", "wait 2"}},
-      {"big worlds", {"tap 657 1046", "wait 0.8"}},
-      {"shop", {"tap 657 1046", "wait 0.8", "tap 582 178", "wait 1.5"}},
-      {"shop buying question", {"tap 184 970", "wait 0.3", "tap 582 178", "wait 1"}},
-      {"stage selection", {"tap 194 571", "wait 0.8", "tap 59 1221", "wait 1.5", "tap 142 804", "wait 2"}},
-      {"stage box", {"tap 106 868", "wait 0.6"}},
-      {"play screen", {"tap 106 868", "wait 3.5"}},
-  };
-  Stop result{"result popup", solveFirstStage()};
-  result.before.push_back("wait 4");
-  stops.push_back(result);
-  return stops;
+// The cross-promotion service with its three partners, icons included.
+std::unique_ptr<swaplinetest::SwaplineTestServer> startPartnerService(const std::string& iconFile) {
+  auto server = std::make_unique<swaplinetest::SwaplineTestServer>();
+  if (!server->ok()) return server;
+  server->modes({});
+  fw::writeStandInImage(iconFile, 96, 96, fw::Color3B(90, 160, 220));
+  for (const auto& partner : swaplinetest::kPartners)
+    server->putIcon(partner.icon, fwtest::readFile(iconFile));
+  return server;
 }
 
-class TextFitE2ETest : public ::testing::TestWithParam<const char*> {
+class TextFitE2ETest : public ::testing::TestWithParam<std::tuple<Frame, const char*>> {
  protected:
   void SetUp() override {
     if (!fs::exists(std::string(QUILTOPIA_ASSET_DIR) + "/quilt2.grd"))
       GTEST_SKIP() << "the build's generated assets are missing";
-    fwtest::writeFile(work_.file("game.conf"), "update.base_url = https://127.0.0.1:" +
-                                                        std::to_string(fwtest::closedPort()) + "\n");
   }
 
-  int runGame(const std::vector<std::string>& lines) {
-    std::string script;
-    for (const std::string& line : lines) script += line + "\n";
-    fwtest::writeFile(work_.file("script.txt"), script);
-    return fwtest::runProcess({SCREENS_FIT_RUNNER, "--data-dir", data_.path(), "--assets",
-                               QUILTOPIA_ASSET_DIR, "--config", work_.file("game.conf"), "--lang", GetParam(),
-                               "--script", work_.file("script.txt")});
-  }
-  std::string report(size_t stop) const {
-    return fwtest::readFile(work_.file("fit" + std::to_string(stop) + ".json"));
+  void walk(const FitWalk& walk) {
+    const auto [frame, language] = GetParam();
+    if (!walk.onlyLanguage.empty() && walk.onlyLanguage != language) return;
+    std::string config;
+    std::unique_ptr<swaplinetest::SwaplineTestServer> service;
+    if (walk.partnerService) {
+      service = startPartnerService(work_.file("icon.png"));
+      ASSERT_TRUE(service->ok()) << service->error();
+      config = service->configText();
+    }
+    const screenstest::WalkRun run =
+        screenstest::runFitWalk(walk, language, frame.width, frame.height, config);
+    screenstest::expectEveryTextInItsBox(walk, run);
   }
 
-  fwtest::TempDir data_, work_;
+  fwtest::TempDir work_;
 };
 
-TEST_P(TextFitE2ETest, EveryShownLabelStaysInsideItsBoxAndTheScreen) {
-  const std::vector<Stop> stops = walk();
-  std::vector<std::string> script;
-  for (size_t i = 0; i < stops.size(); ++i) {
-    script.insert(script.end(), stops[i].before.begin(), stops[i].before.end());
-    script.push_back("fitcheck " + work_.file("fit" + std::to_string(i) + ".json"));
-  }
-  ASSERT_EQ(runGame(script), 0);
-  for (size_t i = 0; i < stops.size(); ++i) {
-    SCOPED_TRACE(stops[i].name);
-    const std::string json = report(i);
-    ASSERT_FALSE(json.empty());
-    EXPECT_NE(json.find("\"faults\": []"), std::string::npos) << json;
-    EXPECT_EQ(json.find("\"checked\": 0,"), std::string::npos) << "no label shown: " << json;
-  }
+TEST_P(TextFitE2ETest, EveryShownTextStaysInsideItsBoxItsPageAndTheScreen) {
+  for (const FitWalk& w : screenstest::textFitWalks()) walk(w);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TextFitE2ETest, ::testing::Values("en", "ko", "ja"));
+std::string frameName(const ::testing::TestParamInfo<std::tuple<Frame, const char*>>& info) {
+  const auto [frame, language] = info.param;
+  return std::to_string(frame.width) + "x" + std::to_string(frame.height) + "_" + language;
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, TextFitE2ETest,
+                         ::testing::Combine(::testing::Values(Frame{720, 1280}, Frame{1080, 2340},
+                                                              Frame{1536, 2048}, Frame{2048, 1536}),
+                                            ::testing::Values("en", "ko", "ja")),
+                         frameName);
 
 }  // namespace

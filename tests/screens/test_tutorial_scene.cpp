@@ -12,6 +12,7 @@
 #include "screens/tutorial_pages.h"
 #include "screens/tutorial_scene.h"
 #include "select_fixture.h"
+#include "support/line_breaks.h"
 #include "ui/question_popup_box.h"
 #include "ui/screen_router.h"
 
@@ -23,13 +24,6 @@ int guidedPlays = 0;
 fw::Scene* guidedPlayStandIn() {
   ++guidedPlays;
   return screenstest::PlayStandIn::scene();
-}
-
-std::string withoutBreaks(std::string text) {
-  std::string out;
-  for (char c : text)
-    if (c != '\n') out += c;
-  return out;
 }
 
 class TutorialSceneTest : public SelectTest {
@@ -78,11 +72,8 @@ TEST_F(TutorialSceneTest, EveryPageShowsItsTextEyeClockAndExtrasInEveryLanguage)
       const screens::TutorialPage& info = screens::kTutorialPages[page];
       fw::Label* text = tutorial->getTutorialText();
       const std::string expected = ui::localizeFor(info.text, language);
-      if (language == GAME_LANGUAGE_TYPE_JAPANESE) {
-        EXPECT_EQ(withoutBreaks(text->getString()), withoutBreaks(expected)) << page;
-      } else {
-        EXPECT_EQ(text->getString(), expected) << page;
-      }
+      // The text as written, on the lines it is broken into.
+      EXPECT_EQ(fwtest::asWritten(text->getString(), expected), expected) << page;
       // Every line inside the panel.
       EXPECT_LE(text->getContentSize().height * text->getScaleY(), 146) << language << " page " << page;
       EXPECT_LE(text->getContentSize().width * text->getScaleX(), text->getDimensions().width) << page;

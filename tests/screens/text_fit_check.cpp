@@ -2,10 +2,14 @@
 #include "text_fit_check.h"
 
 #include <algorithm>
+#include <cmath>
+#include <set>
 
 #include "framework/core/design_size.h"
 #include "framework/core/json.h"
 #include "framework/render/label.h"
+#include "framework/render/sdl_texture.h"
+#include "framework/render/text_render.h"
 #include "framework/runtime/director.h"
 #include "framework/widgets/menu_item.h"
 #include "framework/widgets/scroll_view.h"
@@ -50,24 +54,45 @@ fw::Rect drawnText(const fw::Label* label) {
   return worldBox(label);
 }
 
+// Whether the font's own wrap broke a line of a wrapping label's text once more: its text drawn
+// taller than the same text broken only at its own line breaks.
+bool wrappedByTheFont(const fw::Label* label) {
+  if (label->getDimensions().width <= 0 || !label->getTexture() || label->getString().empty()) return false;
+  fw::TextLayout layout;
+  layout.fontFile = label->getSystemFontName();
+  layout.pixelSize = static_cast<int>(std::lround(std::clamp(label->getSystemFontSize(), 1.0f, 512.0f)));
+  SDL_Surface* ownLines = fw::renderTextSurface(label->getString(), layout);
+  if (!ownLines) return false;
+  const int height = ownLines->h;
+  SDL_FreeSurface(ownLines);
+  return label->getTexture()->getPixelsHigh() > height;
+}
+
 class Walker {
  public:
-  Walker() : labels_(fw::JsonValue::array()), faults_(fw::JsonValue::array()) {}
+  Walker()
+      : labels_(fw::JsonValue::array()), faults_(fw::JsonValue::array()), shown_(fw::JsonValue::array()) {}
 
   void walk(fw::Node* node, const fw::Rect& clip, const fw::Node* button) {
     if (!node->isVisible()) return;
+    if (types_.insert(node->typeName()).second) shown_.push(std::string(node->typeName()));
     fw::Rect innerClip = clip;
     // Pages and scrolled lists show their content inside their own bounds.
     if (dynamic_cast<fw::ScrollView*>(node) || dynamic_cast<QzPageView*>(node))
       innerClip = clip.intersection(worldBox(node));
     if (dynamic_cast<fw::MenuItem*>(node)) button = node;
     if (auto* stroke = dynamic_cast<QzLabelTTFStroke*>(node)) {
-      if (stroke->getTextLabel()->getDisplayedOpacity() > 0) checkStroke(stroke, innerClip, button);
+      if (stroke->getTextLabel()->getDisplayedOpacity() > 0) {
+        checkStroke(stroke, innerClip, button);
+        checkLines(stroke->getTextLabel(), innerClip);
+      }
       return;
     }
     if (auto* label = dynamic_cast<fw::Label*>(node)) {
-      if (label->getDisplayedOpacity() > 0)
+      if (label->getDisplayedOpacity() > 0) {
         check(label->getString(), drawnText(label), innerClip, nullptr, button);
+        checkLines(label, innerClip);
+      }
       return;
     }
     for (fw::Node* child : node->getChildren()) walk(child, innerClip, button);
@@ -78,6 +103,7 @@ class Walker {
     out.set("checked", checked_);
     out.set("labels", std::move(labels_));
     out.set("faults", std::move(faults_));
+    out.set("shown", std::move(shown_));
     return out.dump(2);
   }
 
@@ -95,6 +121,14 @@ class Walker {
           fw::Rect(-anchor.x * fit.width, -anchor.y * fit.height, fit.width, fit.height));
     }
     check(stroke->getString(), bounds, clip, fit.width > 0 ? &box : nullptr, button);
+  }
+
+  // A wrapped text is broken into its lines before the font sees it (on even lines, so no line is
+  // left with one short word); the font breaking a line again means it went past the wrap width.
+  void checkLines(const fw::Label* label, const fw::Rect& clip) {
+    const fw::Rect bounds = drawnText(label);
+    if (bounds.size.width <= 0 || !bounds.intersectsRect(clip)) return;
+    if (wrappedByTheFont(label)) fault(label->getString(), "wrapped by the font", bounds, worldBox(label));
   }
 
   void check(const std::string& text, const fw::Rect& bounds, const fw::Rect& clip, const fw::Rect* box,
@@ -125,6 +159,8 @@ class Walker {
   int checked_ = 0;
   fw::JsonValue labels_;
   fw::JsonValue faults_;
+  fw::JsonValue shown_;  // the type of every shown node, once each
+  std::set<std::string> types_;
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The text-fit check of the screens' end-to-end test: walks the running scene and reports every
 // shown label whose drawn text leaves its box (the fit box of an outlined label, the button it is
-// the caption of) or the screen (the design area, or the scroll view it is shown in).
+// the caption of) or the screen (the design area, or the scroll view it is shown in), and every
+// wrapping label whose lines the font had to break once more.
 #pragma once
 
 #include <string>
@@ -11,7 +12,8 @@ class Node;
 
 namespace screenstest {
 
-// JSON: {"checked": N, "labels": [texts checked], "faults": [{"text", "why", "bounds", "box"}]}.
+// JSON: {"checked": N, "labels": [texts checked], "faults": [{"text", "why", "bounds", "box"}],
+//        "shown": [the type names of the shown nodes, once each]}.
 std::string checkTextFit(fw::Node* root);
 
 }  // namespace screenstest

@@ -27,10 +27,6 @@ void setOutputSize(const Size& size) {
   if (size.width > 0 && size.height > 0) g_outputSize = size;
 }
 
-Vec2 DesignViewport::toOutput(const Vec2& design) const {
-  return Vec2(offsetX + design.x * scale, offsetY + (designHeight - design.y) * scale);
-}
-
 Vec2 DesignViewport::toDesign(const Vec2& output) const {
   return Vec2((output.x - offsetX) / scale, designHeight - (output.y - offsetY) / scale);
 }

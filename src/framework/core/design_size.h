@@ -26,8 +26,11 @@ struct DesignViewport {
   float offsetY = 0;  // pixels from the output's top edge to the design area's top edge
   float designHeight = 1280;
 
-  // Design points (y up) to output pixels (y down), and back.
-  Vec2 toOutput(const Vec2& design) const;
+  // Design points (y up) to output pixels (y down), and back. Inline: the renderer maps every
+  // vertex through it.
+  Vec2 toOutput(const Vec2& design) const {
+    return Vec2(offsetX + design.x * scale, offsetY + (designHeight - design.y) * scale);
+  }
   Vec2 toDesign(const Vec2& output) const;
   // The whole output in design points: the design area plus the margins around it.
   Rect visibleRect(const Size& output) const;

@@ -15,6 +15,7 @@ constexpr float kPi = 3.14159265358979f;
 }  // namespace
 
 int DrawNode::addVertex(const Vec2& p, const Color4F& color) {
+  worldKey_.invalidate();
   local_.push_back({p, color});
   return static_cast<int>(local_.size()) - 1;
 }
@@ -102,20 +103,26 @@ void DrawNode::drawDot(const Vec2& position, float radius, const Color4F& color)
 }
 
 void DrawNode::clear() {
+  worldKey_.invalidate();
   local_.clear();
   indices_.clear();
 }
 
-void DrawNode::draw(RenderTarget* target, const AffineTransform& nodeToWorld) {
-  if (indices_.empty()) return;
-  Color4B nodeColor = vertexColorOf(*this);
-  if (nodeColor.a == 0) return;
+void DrawNode::updateWorldVertices(const AffineTransform& nodeToWorld, const Color4B& nodeColor) {
+  if (!worldKey_.needsRebuild(nodeToWorld, nodeColor)) return;
   world_.resize(local_.size());
   for (size_t i = 0; i < local_.size(); ++i) {
     Vec2 p = nodeToWorld.apply(local_[i].position);
     Color4B c = tint(local_[i].color, nodeColor);
     world_[i] = Vertex{p.x, p.y, c.r, c.g, c.b, c.a, 0, 0};
   }
+}
+
+void DrawNode::draw(RenderTarget* target, const AffineTransform& nodeToWorld) {
+  if (indices_.empty()) return;
+  Color4B nodeColor = vertexColorOf(*this);
+  if (nodeColor.a == 0) return;
+  updateWorldVertices(nodeToWorld, nodeColor);
   target->drawTriangles(nullptr, world_.data(), static_cast<int>(world_.size()), indices_.data(),
                         static_cast<int>(indices_.size()));
 }

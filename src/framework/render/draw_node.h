@@ -1,10 +1,13 @@
 // DrawNode: solid shapes kept as triangles in node space — filled polygons with an optional
-// border, solid rectangles, segments, dots. Shapes accumulate until clear().
+// border, solid rectangles, segments, dots. Shapes accumulate until clear(). The vertices it
+// hands to the renderer are kept between frames and rebuilt only when the shapes, the node's
+// place in the world or its displayed colour or opacity change.
 #pragma once
 
 #include <vector>
 
 #include "framework/core/node.h"
+#include "framework/render/quad_geometry.h"
 
 namespace fw {
 
@@ -41,6 +44,8 @@ class DrawNode : public Node {
   void addQuad(const Vec2& a, const Vec2& b, const Vec2& c, const Vec2& d, const Color4F& color);
   void fillPolygon(const Vec2* points, int count, const Color4F& fill);
   void strokeEdge(const Vec2& from, const Vec2& to, float width, const Color4F& color);
+  // Fills world_ for the transform and colour unless it already holds them.
+  void updateWorldVertices(const AffineTransform& nodeToWorld, const Color4B& nodeColor);
 
   struct LocalVertex {
     Vec2 position;
@@ -48,7 +53,8 @@ class DrawNode : public Node {
   };
   std::vector<LocalVertex> local_;
   std::vector<int> indices_;
-  std::vector<Vertex> world_;  // scratch for drawing, kept to avoid reallocating every frame
+  std::vector<Vertex> world_;  // the shapes in world space and tinted, as last drawn
+  WorldVertexKey worldKey_;    // what world_ was built for; invalidated when the shapes change
   float lineWidth_ = 1;
 };
 

@@ -47,6 +47,7 @@ bool LabelAtlas::setTexture(const std::string& charMapFile) {
 void LabelAtlas::rebuildQuads() {
   setContentSize(Size(static_cast<float>(itemWidth_ * text_.size()), static_cast<float>(itemHeight_)));
   glyphs_.clear();
+  key_.invalidate();
   if (!charMap_) return;
   int wide = charMap_->getPixelsWide(), high = charMap_->getPixelsHigh();
   int columns = wide / itemWidth_, rows = high / itemHeight_;
@@ -66,8 +67,10 @@ void LabelAtlas::draw(RenderTarget* target, const AffineTransform& nodeToWorld) 
   if (glyphs_.empty()) return;
   Color4B color = vertexColorOf(*this);
   if (color.a == 0) return;
-  batch_.clear();
-  for (const Glyph& glyph : glyphs_) batch_.add(nodeToWorld, glyph.local, glyph.uv, color);
+  if (key_.needsRebuild(nodeToWorld, color)) {
+    batch_.clear();
+    for (const Glyph& glyph : glyphs_) batch_.add(nodeToWorld, glyph.local, glyph.uv, color);
+  }
   batch_.submit(target, charMap_.get());
 }
 

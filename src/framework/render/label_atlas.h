@@ -50,7 +50,8 @@ class LabelAtlas : public Node {
     UvRect uv;
   };
   std::vector<Glyph> glyphs_;
-  QuadBatch batch_;
+  QuadBatch batch_;     // the glyphs in world space, kept for the next frame
+  WorldVertexKey key_;  // what batch_ was built for; invalidated when the glyphs change
 };
 
 }  // namespace fw

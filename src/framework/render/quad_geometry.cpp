@@ -73,6 +73,16 @@ void QuadBatch::clear() {
   indices_.clear();
 }
 
+void CachedQuad::build(const AffineTransform& toWorld, const Rect& local, const UvRect& uv,
+                       const Color4B& color) {
+  local_ = local;
+  quadVertices(toWorld, local, uv, color, vertices_);
+}
+
+void CachedQuad::submit(RenderTarget* target, const Texture* texture) const {
+  target->drawTriangles(texture, vertices_, 4, kQuadIndices, 6);
+}
+
 void drawQuad(RenderTarget* target, const Texture* texture, const AffineTransform& toWorld, const Rect& local,
               const UvRect& uv, const Color4B& color) {
   if (color.a == 0) return;

@@ -27,6 +27,27 @@ Color4B vertexColorOf(const Node& node);
 // A colour tinted by a node's displayed colour and opacity (draw nodes and colour layers).
 Color4B tint(const Color4F& color, const Color4B& nodeColor);
 
+// What a node's world vertices were last built for: its transform and displayed colour. Nodes keep
+// their vertices between frames and rebuild them only when either differs or their own content
+// changed (invalidate()).
+class WorldVertexKey {
+ public:
+  void invalidate() { valid_ = false; }
+  // True when vertices must be built for this transform and colour; they are then taken as built.
+  bool needsRebuild(const AffineTransform& toWorld, const Color4B& color) {
+    if (valid_ && toWorld == toWorld_ && color == color_) return false;
+    toWorld_ = toWorld;
+    color_ = color;
+    valid_ = true;
+    return true;
+  }
+
+ private:
+  AffineTransform toWorld_;
+  Color4B color_;
+  bool valid_ = false;
+};
+
 // Collects quads and submits them in one call.
 class QuadBatch {
  public:
@@ -39,6 +60,31 @@ class QuadBatch {
  private:
   std::vector<Vertex> vertices_;
   std::vector<int> indices_;
+};
+
+// One rectangle's world vertices, kept for the next frame: built again when the rectangle, the
+// transform or the colour differ, or after invalidate() (the texture coordinates changed).
+class CachedQuad {
+ public:
+  void invalidate() { key_.invalidate(); }
+  // Draws `local` mapped by toWorld; uvOf() gives the texture coordinates, asked for only when
+  // the vertices are built.
+  template <class UvOf>
+  void draw(RenderTarget* target, const Texture* texture, const AffineTransform& toWorld, const Rect& local,
+            UvOf uvOf, const Color4B& color) {
+    if (color.a == 0) return;
+    if (!(local == local_)) key_.invalidate();
+    if (key_.needsRebuild(toWorld, color)) build(toWorld, local, uvOf(), color);
+    submit(target, texture);
+  }
+
+ private:
+  void build(const AffineTransform& toWorld, const Rect& local, const UvRect& uv, const Color4B& color);
+  void submit(RenderTarget* target, const Texture* texture) const;
+
+  WorldVertexKey key_;
+  Rect local_;
+  Vertex vertices_[4];
 };
 
 // Draws one rectangle (texture null: solid colour).

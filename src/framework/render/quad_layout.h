@@ -7,6 +7,8 @@
 
 #include <SDL.h>
 
+#include <cmath>
+
 namespace fw {
 
 // When six indices are two triangles over four distinct vertices (below vertexCount) sharing a
@@ -16,6 +18,16 @@ bool quadAround(const int* sixIndices, int vertexCount, int corners[4]);
 // When the corners (in any order) are an axis-aligned rectangle in one colour whose texture
 // is not turned, writes their order top-left, top-right, bottom-right, bottom-left (screen
 // pixels, y down) and returns true. Untextured quads ignore texture coordinates.
-bool plainRectangleOrder(const SDL_Vertex* const corners[4], bool textured, int order[4]);
+bool plainRectangleOrder(const SDL_Vertex corners[4], bool textured, int order[4]);
+
+// std::round (halves away from zero, the sign of zero kept) without the library call: the
+// renderer rounds the corners of every rectangle. Exact for every float: the sum is taken in
+// double, where adding a half to a float below 2^23 cannot round up.
+inline float roundToWholePixel(float x) {
+  constexpr float kAllWhole = 8388608.0f;     // 2^23: floats this large are whole already
+  if (!(std::fabs(x) < kAllWhole)) return x;  // also NaN and the infinities, as std::round
+  const double shifted = static_cast<double>(x) + (x < 0 ? -0.5 : 0.5);
+  return std::copysign(static_cast<float>(static_cast<int>(shifted)), x);
+}
 
 }  // namespace fw

@@ -16,12 +16,14 @@ unsigned nextRendererSerial() {
   return ++serial;
 }
 
+bool sameColor(const Vertex& a, const Vertex& b) {
+  return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
 }  // namespace
 
 SdlRenderTarget::SdlRenderTarget(SDL_Renderer* renderer)
     : renderer_(renderer), serial_(nextRendererSerial()) {
-  vertices_.reserve(4096);
-  indices_.reserve(6144);
   readOutputSize();
 }
 
@@ -72,62 +74,143 @@ void SdlRenderTarget::flush() {
   vertices_.clear();
   indices_.clear();
   batchTranslucent_ = false;
+  remapReady_ = false;  // the batch indices it held are gone
 }
 
 SDL_Vertex SdlRenderTarget::toPixels(const Vertex& v) {
-  if (v.a != 255) batchTranslucent_ = true;
-  SDL_Vertex out;
+  batchTranslucent_ |= v.a != 255;
   const Vec2 pixel = viewport_.toOutput(Vec2(v.x, v.y));
-  out.position.x = pixel.x;
-  out.position.y = pixel.y;
-  out.color = SDL_Color{v.r, v.g, v.b, v.a};
-  out.tex_coord.x = v.u;
-  out.tex_coord.y = v.v;
-  return out;
+  return SDL_Vertex{{pixel.x, pixel.y}, {v.r, v.g, v.b, v.a}, {v.u, v.v}};
+}
+
+void SdlRenderTarget::resetRemap(int vertexCount) {
+  remap_.assign(static_cast<size_t>(vertexCount), -1);
+  remapReady_ = true;
 }
 
 int SdlRenderTarget::batchIndexOf(const Vertex* vertices, int index) {
   int& slot = remap_[static_cast<size_t>(index)];
   if (slot < 0) {
     slot = static_cast<int>(vertices_.size());
-    vertices_.push_back(toPixels(vertices[index]));
+    vertices_.push(toPixels(vertices[index]));
   }
   return slot;
 }
 
+// A triangle naming a vertex outside the call is dropped rather than read out of bounds.
+void SdlRenderTarget::appendTriangle(const Vertex* vertices, int vertexCount, const int* three) {
+  for (int k = 0; k < 3; ++k) {
+    if (three[k] < 0 || three[k] >= vertexCount) return;
+  }
+  if (!remapReady_) resetRemap(vertexCount);
+  int* out = indices_.append(3);
+  for (int k = 0; k < 3; ++k) out[k] = batchIndexOf(vertices, three[k]);
+}
+
+// The quads nodes send most: an upright rectangle in one colour with an unturned texture, its
+// corners in order around it (from any corner, either way round). Its pixels take two x and two y
+// values, so four are mapped and rounded instead of eight; what it adds is what appendQuad adds
+// for that quad. False, with nothing added, for any other quad.
+bool SdlRenderTarget::appendUprightQuad(const Vertex* vertices, const int corners[4], bool textured) {
+  const Vertex* q[4] = {&vertices[corners[0]], &vertices[corners[1]], &vertices[corners[2]],
+                        &vertices[corners[3]]};
+  // Sides 0-1 and 3-2 level, 0-3 and 1-2 plumb.
+  if (q[0]->y != q[1]->y || q[3]->y != q[2]->y || q[0]->x != q[3]->x || q[1]->x != q[2]->x) return false;
+  if (!sameColor(*q[0], *q[1]) || !sameColor(*q[0], *q[2]) || !sameColor(*q[0], *q[3])) return false;
+  if (textured && (q[0]->u != q[3]->u || q[1]->u != q[2]->u || q[0]->v != q[1]->v || q[3]->v != q[2]->v))
+    return false;
+  const Vec2 a = viewport_.toOutput(Vec2(q[0]->x, q[0]->y)), c = viewport_.toOutput(Vec2(q[2]->x, q[2]->y));
+  const bool aLeft = a.x < c.x, aTop = a.y < c.y;
+  if ((!aLeft && !(a.x > c.x)) || (!aTop && !(a.y > c.y))) return false;  // no area (or not a number)
+  batchTranslucent_ |= q[0]->a != 255;
+  const float minX = aLeft ? a.x : c.x, maxX = aLeft ? c.x : a.x;
+  const float minY = aTop ? a.y : c.y, maxY = aTop ? c.y : a.y;
+  if (maxX <= 0 || maxY <= 0 || minX >= static_cast<float>(outputW_) || minY >= static_cast<float>(outputH_))
+    return true;  // wholly beside the output: nothing to draw
+  // Which corner lies top-left, top-right, bottom-right, bottom-left on screen.
+  static constexpr int kScreenOrder[2][2][4] = {{{2, 3, 0, 1}, {3, 2, 1, 0}}, {{1, 0, 3, 2}, {0, 1, 2, 3}}};
+  const int* order = kScreenOrder[aTop][aLeft];
+  const Vertex &tl = *q[order[0]], &tr = *q[order[1]], &br = *q[order[2]], &bl = *q[order[3]];
+  // Whole-pixel corners, as appendRectangle explains.
+  const float left = roundToWholePixel(minX), right = roundToWholePixel(maxX);
+  const float top = roundToWholePixel(minY), bottom = roundToWholePixel(maxY);
+  const SDL_Color color{tl.r, tl.g, tl.b, tl.a};
+  const bool mirrored = br.u < tl.u || br.v < tl.v;
+  if (textured && mirrored) {
+    const SDL_Vertex rounded[4] = {{{left, top}, color, {tl.u, tl.v}},
+                                   {{right, top}, color, {tr.u, tr.v}},
+                                   {{right, bottom}, color, {br.u, br.v}},
+                                   {{left, bottom}, color, {bl.u, bl.v}}};
+    if (!copyFlippedRectangle(rounded)) appendRectangleVertices(rounded);
+    return true;
+  }
+  // Written in place: this runs for nearly every quad of a frame.
+  const int base = static_cast<int>(vertices_.size());
+  SDL_Vertex* out = vertices_.append(4);
+  out[0] = {{left, top}, color, {tl.u, tl.v}};
+  out[1] = {{right, top}, color, {tr.u, tr.v}};
+  out[2] = {{right, bottom}, color, {br.u, br.v}};
+  out[3] = {{left, bottom}, color, {bl.u, bl.v}};
+  appendRectangleIndices(base);
+  return true;
+}
+
 void SdlRenderTarget::appendQuad(const Vertex* vertices, const int corners[4], bool textured) {
   SDL_Vertex pixels[4];
-  const SDL_Vertex* refs[4];
-  for (int i = 0; i < 4; ++i) pixels[i] = toPixels(vertices[corners[i]]), refs[i] = &pixels[i];
+  for (int i = 0; i < 4; ++i) pixels[i] = toPixels(vertices[corners[i]]);
   if (outsideOutput(pixels)) return;
   int order[4];
-  int base = static_cast<int>(vertices_.size());
-  if (plainRectangleOrder(refs, textured, order)) {
-    // SDL copies a flat rectangle with its position and width truncated separately, which can
-    // leave a one-pixel gap between rectangles that touch (nine-slice pieces, tiled patches).
-    // Whole-pixel corners make touching rectangles share their edges exactly at any scale.
-    SDL_Vertex rounded[4];
-    for (int k = 0; k < 4; ++k) {
-      rounded[k] = pixels[order[k]];
-      rounded[k].position = SDL_FPoint{std::round(rounded[k].position.x), std::round(rounded[k].position.y)};
-    }
-    if (textured && copyFlippedRectangle(rounded)) return;
-    vertices_.insert(vertices_.end(), rounded, rounded + 4);
-    indices_.insert(indices_.end(), {base, base + 1, base + 2, base + 2, base + 3, base});
-    return;
+  if (plainRectangleOrder(pixels, textured, order)) {
+    appendRectangle(pixels, order, textured);
+  } else {
+    appendFan(pixels);
   }
-  // Four triangles around the centre: correct for any affine quad and never taken for a
-  // rectangle copy.
+}
+
+void SdlRenderTarget::appendRectangle(const SDL_Vertex pixels[4], const int order[4], bool textured) {
+  // SDL copies a flat rectangle with its position and width truncated separately, which can
+  // leave a one-pixel gap between rectangles that touch (nine-slice pieces, tiled patches).
+  // Whole-pixel corners make touching rectangles share their edges exactly at any scale.
+  SDL_Vertex rounded[4];
+  for (int k = 0; k < 4; ++k) {
+    rounded[k] = pixels[order[k]];
+    rounded[k].position.x = roundToWholePixel(rounded[k].position.x);
+    rounded[k].position.y = roundToWholePixel(rounded[k].position.y);
+  }
+  if (textured && copyFlippedRectangle(rounded)) return;
+  appendRectangleVertices(rounded);
+}
+
+void SdlRenderTarget::appendRectangleVertices(const SDL_Vertex corners[4]) {
+  const int base = static_cast<int>(vertices_.size());
+  SDL_Vertex* out = vertices_.append(4);
+  for (int k = 0; k < 4; ++k) out[k] = corners[k];
+  appendRectangleIndices(base);
+}
+
+void SdlRenderTarget::appendRectangleIndices(int base) {
+  int* out = indices_.append(6);
+  out[0] = base, out[1] = base + 1, out[2] = base + 2, out[3] = base + 2, out[4] = base + 3, out[5] = base;
+}
+
+// Four triangles around the centre: correct for any affine quad and never taken for a
+// rectangle copy.
+void SdlRenderTarget::appendFan(const SDL_Vertex pixels[4]) {
   SDL_Vertex centre = pixels[0];
   centre.position = SDL_FPoint{0, 0};
   centre.tex_coord = SDL_FPoint{0, 0};
-  for (const SDL_Vertex& p : pixels) {
+  for (int i = 0; i < 4; ++i) {
+    const SDL_Vertex& p = pixels[i];
     centre.position.x += p.position.x / 4, centre.position.y += p.position.y / 4;
     centre.tex_coord.x += p.tex_coord.x / 4, centre.tex_coord.y += p.tex_coord.y / 4;
   }
-  vertices_.insert(vertices_.end(), pixels, pixels + 4);
-  vertices_.push_back(centre);
-  for (int i = 0; i < 4; ++i) indices_.insert(indices_.end(), {base + 4, base + i, base + (i + 1) % 4});
+  const int base = static_cast<int>(vertices_.size());
+  SDL_Vertex* out = vertices_.append(5);
+  std::copy(pixels, pixels + 4, out);
+  out[4] = centre;
+  int* index = indices_.append(12);
+  for (int i = 0; i < 4; ++i, index += 3)
+    index[0] = base + 4, index[1] = base + i, index[2] = base + (i + 1) % 4;
 }
 
 // A quad wholly beside the output draws nothing; SDL's software renderer would still prepare it
@@ -181,33 +264,36 @@ bool SdlRenderTarget::copyFlippedRectangle(const SDL_Vertex corners[4]) {
 void SdlRenderTarget::drawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount,
                                     const int* indices, int indexCount) {
   if (clippedAway_ || !vertices || vertexCount <= 0) return;
-  // Textures from elsewhere (test doubles) cannot be drawn here; they draw as nothing.
-  auto* sdlTexture = const_cast<SdlTexture*>(dynamic_cast<const SdlTexture*>(texture));
-  if (texture && !sdlTexture) return;
+  // Textures from elsewhere (test doubles) cannot be drawn here; they draw as nothing. The batch's
+  // own texture (the usual case) needs no look-up.
+  SdlTexture* sdlTexture = batchTexture_;
+  if (texture != batchTexture_) {
+    sdlTexture = const_cast<SdlTexture*>(dynamic_cast<const SdlTexture*>(texture));
+    if (texture && !sdlTexture) return;
+  }
   if (sdlTexture != batchTexture_) {
     flush();
     batchTexture_ = sdlTexture;
   }
-  remap_.assign(static_cast<size_t>(vertexCount), -1);
+  // The vertex map is set up only when a call has triangles outside quads.
+  remapReady_ = false;
   if (!indices) {
     for (int i = 0; i + 2 < vertexCount; i += 3) {
-      for (int k = 0; k < 3; ++k) indices_.push_back(batchIndexOf(vertices, i + k));
+      const int three[3] = {i, i + 1, i + 2};
+      appendTriangle(vertices, vertexCount, three);
     }
     return;
   }
   for (int i = 0; i + 2 < indexCount;) {
     int corners[4];
     if (i + 5 < indexCount && quadAround(indices + i, vertexCount, corners)) {
-      appendQuad(vertices, corners, sdlTexture != nullptr);
+      const bool textured = sdlTexture != nullptr;
+      if (!appendUprightQuad(vertices, corners, textured)) appendQuad(vertices, corners, textured);
       i += 6;
       continue;
     }
-    // A triangle naming a vertex outside this call is dropped rather than read out of bounds.
-    int a = indices[i], b = indices[i + 1], c = indices[i + 2];
+    appendTriangle(vertices, vertexCount, indices + i);
     i += 3;
-    if (a < 0 || b < 0 || c < 0 || a >= vertexCount || b >= vertexCount || c >= vertexCount) continue;
-    indices_.insert(indices_.end(),
-                    {batchIndexOf(vertices, a), batchIndexOf(vertices, b), batchIndexOf(vertices, c)});
   }
 }
 

@@ -12,6 +12,7 @@
 #include "framework/core/design_size.h"
 #include "framework/core/geometry.h"
 #include "framework/core/render_target.h"
+#include "framework/render/pod_buffer.h"
 
 namespace fw {
 
@@ -53,9 +54,19 @@ class SdlRenderTarget : public RenderTarget {
   void readOutputSize();
   void applyClip();
   SDL_Vertex toPixels(const Vertex& v);
+  // Starts a call's vertex map (caller's index -> batch index), all unmapped.
+  void resetRemap(int vertexCount);
   // The batch index of the caller's vertex, appending it on first use in this call.
   int batchIndexOf(const Vertex* vertices, int index);
+  void appendTriangle(const Vertex* vertices, int vertexCount, const int* three);
+  bool appendUprightQuad(const Vertex* vertices, const int corners[4], bool textured);
   void appendQuad(const Vertex* vertices, const int corners[4], bool textured);
+  void appendRectangle(const SDL_Vertex pixels[4], const int order[4], bool textured);
+  // Corners top-left, top-right, bottom-right, bottom-left, split along the diagonal SDL's
+  // software renderer turns into a copy (0 1 2, 2 3 0).
+  void appendRectangleVertices(const SDL_Vertex corners[4]);
+  void appendRectangleIndices(int base);
+  void appendFan(const SDL_Vertex pixels[4]);
   bool outsideOutput(const SDL_Vertex pixels[4]) const;
   bool copyFlippedRectangle(const SDL_Vertex corners[4]);
 
@@ -68,9 +79,10 @@ class SdlRenderTarget : public RenderTarget {
   // The batch being collected: all its triangles share one texture.
   SdlTexture* batchTexture_ = nullptr;
   bool batchTranslucent_ = false;  // some vertex has alpha below 255
-  std::vector<SDL_Vertex> vertices_;
-  std::vector<int> indices_;
-  std::vector<int> remap_;  // caller's vertex index -> batch index, per drawTriangles call
+  PodBuffer<SDL_Vertex> vertices_{4096};
+  PodBuffer<int> indices_{6144};
+  std::vector<int> remap_;   // caller's vertex index -> batch index, per drawTriangles call
+  bool remapReady_ = false;  // remap_ is set up for the current call
 
   std::vector<Rect> clips_;   // design rectangles, each already inside the one before
   bool clippedAway_ = false;  // the current clip is empty: nothing draws

@@ -68,6 +68,7 @@ bool Sprite::initWithFile(const std::string& file) {
 void Sprite::setTexture(Texture* texture) {
   bool hadRect = rect_.size.width > 0 || rect_.size.height > 0;
   texture_ = texture;
+  quad_.invalidate();
   if (texture && !hadRect) setTextureRect(wholeImage(texture));
 }
 
@@ -80,18 +81,34 @@ bool Sprite::setTexture(const std::string& file) {
 
 void Sprite::setTextureRect(const Rect& rectInImagePixels) {
   rect_ = rectInImagePixels;
+  quad_.invalidate();
   setContentSize(rect_.size);
 }
 
-void Sprite::draw(RenderTarget* target, const AffineTransform& nodeToWorld) {
-  if (!texture_) return;
+void Sprite::setFlippedX(bool flipped) {
+  flippedX_ = flipped;
+  quad_.invalidate();
+}
+
+void Sprite::setFlippedY(bool flipped) {
+  flippedY_ = flipped;
+  quad_.invalidate();
+}
+
+UvRect Sprite::textureCoordinates() const {
   UvRect uv = uvForImageRect(rect_, static_cast<float>(texture_->getPixelsWide()),
                              static_cast<float>(texture_->getPixelsHigh()));
   if (flippedX_) std::swap(uv.u0, uv.u1);
   if (flippedY_) std::swap(uv.v0, uv.v1);
+  return uv;
+}
+
+void Sprite::draw(RenderTarget* target, const AffineTransform& nodeToWorld) {
+  if (!texture_) return;
   const Size& size = getContentSize();
-  drawQuad(target, texture_.get(), nodeToWorld, Rect(0, 0, size.width, size.height), uv,
-           vertexColorOf(*this));
+  quad_.draw(
+      target, texture_.get(), nodeToWorld, Rect(0, 0, size.width, size.height),
+      [this] { return textureCoordinates(); }, vertexColorOf(*this));
 }
 
 void Sprite::describe(JsonValue& out) const {

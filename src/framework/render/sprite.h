@@ -5,6 +5,7 @@
 #include <string>
 
 #include "framework/core/node.h"
+#include "framework/render/quad_geometry.h"
 
 namespace fw {
 
@@ -38,8 +39,8 @@ class Sprite : public Node {
   virtual void setTextureRect(const Rect& rectInImagePixels);
   const Rect& getTextureRect() const { return rect_; }
 
-  void setFlippedX(bool flipped) { flippedX_ = flipped; }
-  void setFlippedY(bool flipped) { flippedY_ = flipped; }
+  void setFlippedX(bool flipped);
+  void setFlippedY(bool flipped);
   bool isFlippedX() const { return flippedX_; }
   bool isFlippedY() const { return flippedY_; }
 
@@ -50,9 +51,12 @@ class Sprite : public Node {
   Sprite() = default;
 
  private:
+  UvRect textureCoordinates() const;
+
   RefPtr<Texture> texture_;
   Rect rect_;
   bool flippedX_ = false, flippedY_ = false;
+  CachedQuad quad_;  // invalidated when the texture coordinates change
 };
 
 }  // namespace fw

@@ -14,7 +14,7 @@ struct TextLayout {
   std::string fontFile;
   int pixelSize = 0;
   // Lines are broken to fit this many pixels (at spaces; between characters in Japanese);
-  // 0 breaks only at '\n'.
+  // 0 breaks only at '\n'. A text whose lines all fit is set at its own breaks alone.
   int wrapWidth = 0;
   TextHAlignment align = TextHAlignment::Left;
 };

@@ -56,6 +56,7 @@ void Director::mainLoop(float dt) {
   applyPendingScene();
   if (renderTarget_ && running_) running_->visit(renderTarget_, AffineTransform::identity());
   AutoreleasePool::getInstance()->drain();
+  if (frameEnd_) frameEnd_();
 }
 
 void Director::applyPendingScene() {

@@ -79,6 +79,9 @@ class Director {
   // Called each time a scene replacement starts (a quiet moment for housekeeping such as folding
   // a store's log back into its file). One hook; a new one replaces the old.
   void setSceneChangeHook(std::function<void()> hook) { sceneChange_ = std::move(hook); }
+  // Called at the end of every mainLoop(), once the frame's input, updates and drawing are done
+  // (a quiet moment until the next frame: a store's worker may use the disk then). One hook.
+  void setFrameEndHook(std::function<void()> hook) { frameEnd_ = std::move(hook); }
 
   // Exits and cleans up the running and pending scenes, forgets queued input, drains the pool
   // and returns to the start state (animation on, not ended, 60 frames a second).
@@ -102,6 +105,7 @@ class Director {
   unsigned long long totalFrames_ = 0;
   std::function<bool(const std::string&)> screenshot_;
   std::function<void()> sceneChange_;
+  std::function<void()> frameEnd_;
 };
 
 }  // namespace fw

@@ -58,12 +58,16 @@ class SettingsStore {
   virtual void holdFlushes() = 0;
   virtual bool releaseFlushes() = 0;
 
-  // Folds the write-ahead log back into the store file. Flushes never wait for this except when
-  // the log has grown past its bound; call it at idle moments (background, screen changes).
-  // close() does it too.
+  // Folds the write-ahead log back into the store file and waits for it. Flushes never wait for
+  // this except when the log has grown past its bound; call it where waiting is fine (going to
+  // the background). close() does it too.
   virtual bool checkpoint() { return true; }
-  // Asks for the same folding without waiting for it (a worker does it where the store has one).
+  // Asks for the same folding without waiting for it (a worker does it where the store has one,
+  // in the next quiet moment; screen changes ask).
   virtual void requestCheckpoint() {}
+  // The main thread has made this frame's flushes: until the next flush the store's worker may
+  // use the disk (call it at the end of every frame).
+  virtual void quietMoment() {}
 
   virtual ~SettingsStore() = default;
 };

@@ -13,6 +13,7 @@
 
 #include <unistd.h>
 
+#include "framework/store/log_keeping_vfs.h"
 #include "framework/store/settings_store_sqlite.h"
 
 namespace fw {
@@ -190,7 +191,9 @@ SqliteSettingsStore::OpenResult SqliteSettingsStore::openFile(const std::string&
   auto status = fs::symlink_status(path, ec);
   if (fs::exists(status) && !fs::is_regular_file(status)) return OpenResult::Damaged;
   if (fs::exists(status) && hasForeignHeader(path)) return OpenResult::Damaged;
-  if (!db_.open(path)) return isDamageCode(db_.lastCode()) ? OpenResult::Damaged : OpenResult::Unavailable;
+  // The worker starts the log over, never a flush (log_keeping_vfs.h, wal_checkpointer.h).
+  if (!db_.open(path, logKeepingVfsName()))
+    return isDamageCode(db_.lastCode()) ? OpenResult::Damaged : OpenResult::Unavailable;
   sqlite3_busy_timeout(db_.handle(), kBusyTimeoutMs);
   SqliteStatement mode = db_.prepare("PRAGMA journal_mode=WAL");
   int rc = mode ? mode.step() : db_.lastCode();
@@ -268,7 +271,7 @@ void SqliteSettingsStore::close() {
   if (!db_.isOpen()) return;
   flush();
   background_.stop();  // the final checkpoint need not wait for the worker's
-  checkpoint();
+  truncateLog();
   closeFile();
 }
 

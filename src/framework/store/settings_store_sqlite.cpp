@@ -7,6 +7,7 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <cstdio>
 
 #include "framework/store/settings_store_values.h"
@@ -82,6 +83,14 @@ bool SqliteSettingsStore::releaseFlushes() {
 bool SqliteSettingsStore::flush() {
   if (holds_ > 0 || dirty_.empty()) return true;
   if (!db_.isOpen()) return false;
+  if (!flushObserver_) return writeChanges();
+  const auto start = std::chrono::steady_clock::now();
+  const bool written = writeChanges();
+  flushObserver_(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  return written;
+}
+
+bool SqliteSettingsStore::writeChanges() {
   if (!writeDirty()) {
     reportWriteFailure();
     return false;
@@ -91,12 +100,22 @@ bool SqliteSettingsStore::flush() {
   dirty_.clear();
   if (walPages_ > walPageLimit_)
     checkpoint();
-  else if (walPages_ >= backgroundPages_)
-    background_.request();
+  else
+    askWorkerToCheckpoint();
   return true;
 }
 
+// At the first bound, then each time the log has grown by as much again: a worker that gave way
+// to flushes in every frame does not checkpoint in every frame.
+void SqliteSettingsStore::askWorkerToCheckpoint() {
+  if (walPages_ < backgroundPages_) nextRequestPages_ = backgroundPages_;
+  if (walPages_ < nextRequestPages_) return;
+  background_.request();
+  nextRequestPages_ = walPages_ + backgroundPages_;
+}
+
 bool SqliteSettingsStore::writeDirty() {
+  if (background_.running()) background_.beginWrite();
   if (!begin_.run()) return failWrite();
   for (const auto& key : dirty_) {
     const StoreValue& value = values_.at(key);
@@ -131,8 +150,11 @@ void SqliteSettingsStore::reportWriteFailure() {
   lastWriteFailed_ = true;
 }
 
-bool SqliteSettingsStore::checkpoint() {
+// Copies the whole log into the file and empties it, waiting for the worker's checkpoint if one
+// runs.
+bool SqliteSettingsStore::truncateLog() {
   if (!db_.isOpen()) return false;
+  if (background_.running()) background_.beginWrite();
   int logPages = 0, copied = 0;
   int rc = sqlite3_wal_checkpoint_v2(db_.handle(), "main", SQLITE_CHECKPOINT_TRUNCATE, &logPages, &copied);
   if (rc != SQLITE_OK) return false;
@@ -140,11 +162,25 @@ bool SqliteSettingsStore::checkpoint() {
   return true;
 }
 
+// The first commit into an empty log writes its header and syncs it: made here, with a row of
+// its own, that sync is paid now and not by the next flush.
+bool SqliteSettingsStore::startLogOver() {
+  return db_.exec("INSERT OR REPLACE INTO wal_restart(n) VALUES(1)");
+}
+
+bool SqliteSettingsStore::checkpoint() {
+  return truncateLog() && startLogOver();
+}
+
 void SqliteSettingsStore::requestCheckpoint() {
   if (background_.running())
     background_.request();
   else
     checkpoint();
+}
+
+void SqliteSettingsStore::quietMoment() {
+  if (background_.running()) background_.quietMoment();
 }
 
 int SqliteSettingsStore::onWalCommit(void* self, sqlite3*, const char*, int pages) {
@@ -177,7 +213,7 @@ void SqliteSettingsStore::setWalPageLimit(int pages) {
 }
 
 void SqliteSettingsStore::setBackgroundCheckpointPages(int pages) {
-  backgroundPages_ = pages;
+  backgroundPages_ = nextRequestPages_ = pages;
 }
 
 }  // namespace fw

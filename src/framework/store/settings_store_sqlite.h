@@ -2,10 +2,12 @@
 // transaction on a WAL-mode database with synchronous=NORMAL (a returned flush survives a
 // killed process; a power cut may lose the last flushes but never tears one). SQLite's automatic
 // checkpoints are off: a worker connection folds the log back into the file once it has grown a
-// little, so no flush waits for the copy; only a log that passes its hard bound (the worker
-// cannot keep up or could not start) is checkpointed by the flush itself.
+// little and starts it over, in the quiet moments between frames (wal_checkpointer.h), so no
+// flush waits for the copy or syncs a new log's header; only a log that passes its hard bound
+// (the worker cannot keep up or could not start) is checkpointed by the flush itself.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -43,6 +45,7 @@ class SqliteSettingsStore : public SettingsStore {
   bool flush() override;
   bool checkpoint() override;
   void requestCheckpoint() override;
+  void quietMoment() override;
   std::map<std::string, StoreValue> all() const override;
   long long writeCount() const override;
   bool canSave() const override { return db_.isOpen(); }
@@ -57,11 +60,17 @@ class SqliteSettingsStore : public SettingsStore {
   size_t dirtyCount() const;
   // The log is folded back into the file by the flush that takes it past this many pages.
   void setWalPageLimit(int pages);
-  // The worker is asked to checkpoint by the flush that takes the log to this many pages.
+  // The worker is asked to checkpoint by the flush that takes the log to this many pages (and
+  // again each time it grows by as many more).
   void setBackgroundCheckpointPages(int pages);
   // Pages in the log after the last commit, and checkpoints the worker finished since open.
   int walPages() const { return walPages_; }
   long long backgroundCheckpoints() const { return background_.completed(); }
+  // The checkpoint worker, for tests and benchmarks that watch or order its steps.
+  WalCheckpointer& checkpointWorker() { return background_; }
+  // Called after each flush that had changes to write, with its duration in milliseconds (for
+  // benchmarks; null: none).
+  void setFlushObserver(std::function<void(double)> observer) { flushObserver_ = std::move(observer); }
   // synchronous=FULL instead of NORMAL from the next open: every commit syncs the log. Only for
   // measurements; the game keeps NORMAL.
   void setFullSynchronous(bool full) { fullSynchronous_ = full; }
@@ -77,7 +86,11 @@ class SqliteSettingsStore : public SettingsStore {
   void closeFile();
   void set(const std::string& key, StoreValue value);
   const StoreValue* find(const std::string& key) const;
+  bool writeChanges();
+  void askWorkerToCheckpoint();
   bool writeDirty();
+  bool truncateLog();
+  bool startLogOver();
   bool failWrite();
   void reportWriteFailure();
   static int onWalCommit(void* self, struct sqlite3* db, const char* name, int pages);
@@ -94,10 +107,12 @@ class SqliteSettingsStore : public SettingsStore {
   int walPages_ = 0;
   int walPageLimit_ = 16000;  // about 64 MB of log: never reached in a play, a last resort
   int backgroundPages_ = 256;
+  int nextRequestPages_ = 256;  // the log's length at which a flush next asks the worker
   bool fullSynchronous_ = false;
   WalCheckpointer background_;
   bool lastWriteFailed_ = false;
   int holds_ = 0;  // holdFlushes() not yet released
+  std::function<void(double)> flushObserver_;
 };
 
 }  // namespace fw

@@ -72,10 +72,10 @@ SqliteDb::~SqliteDb() {
   close();
 }
 
-bool SqliteDb::open(const std::string& path) {
+bool SqliteDb::open(const std::string& path, const char* vfs) {
   close();
   int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-  openCode_ = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
+  openCode_ = sqlite3_open_v2(path.c_str(), &db_, flags, vfs);
   if (openCode_ != SQLITE_OK) {
     sqlite3_close(db_);
     db_ = nullptr;

@@ -50,8 +50,9 @@ class SqliteDb {
   SqliteDb(const SqliteDb&) = delete;
   SqliteDb& operator=(const SqliteDb&) = delete;
 
-  // Opens (or creates) the database file. False when SQLite refuses; lastCode() says why.
-  bool open(const std::string& path);
+  // Opens (or creates) the database file through the named VFS (null: the default one). False
+  // when SQLite refuses; lastCode() says why.
+  bool open(const std::string& path, const char* vfs = nullptr);
   void close();
   bool isOpen() const { return db_ != nullptr; }
 

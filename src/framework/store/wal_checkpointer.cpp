@@ -3,6 +3,33 @@
 #include <sqlite3.h>
 
 namespace fw {
+namespace {
+
+// Pages in the log after the worker's last commit, from SQLite's commit hook.
+int onWorkerCommit(void* pages, sqlite3*, const char*, int logPages) {
+  *static_cast<int*>(pages) = logPages;
+  return SQLITE_OK;
+}
+
+// A log copied whole that is at least this long starts over in the same quiet moment.
+constexpr int kEagerRowFrames = 4096;
+
+struct CheckpointResult {
+  bool ok = false;
+  int logFrames = 0;
+  int copied = 0;
+  // The whole log is in the file: the next write transaction starts the log over.
+  bool caughtUp() const { return ok && logFrames > 0 && copied == logFrames; }
+};
+
+CheckpointResult passiveCheckpoint(sqlite3* db) {
+  CheckpointResult r;
+  r.ok =
+      sqlite3_wal_checkpoint_v2(db, "main", SQLITE_CHECKPOINT_PASSIVE, &r.logFrames, &r.copied) == SQLITE_OK;
+  return r;
+}
+
+}  // namespace
 
 WalCheckpointer::~WalCheckpointer() {
   stop();
@@ -18,24 +45,16 @@ bool WalCheckpointer::start(const std::string& path) {
     return false;
   }
   // The same durability as the writer: the log is synced before a checkpoint copies it and the
-  // file after.
+  // file after, and a new log's header before its first frame. No busy handler: when another
+  // program writes, the worker's row fails at once and waits for the next round.
   sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    requested_ = false;
-    stopping_ = false;
-    completed_ = 0;
+    requested_ = quiet_ = writingRow_ = stopping_ = false;
+    completed_ = restarts_ = gaveWay_ = writesThatWaited_ = 0;
   }
   thread_ = std::thread([this, db] { run(db); });
   return true;
-}
-
-void WalCheckpointer::request() {
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    requested_ = true;
-  }
-  wake_.notify_one();
 }
 
 void WalCheckpointer::stop() {
@@ -48,44 +67,142 @@ void WalCheckpointer::stop() {
   thread_.join();
 }
 
+void WalCheckpointer::request() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    requested_ = true;
+  }
+  wake_.notify_one();
+}
+
+void WalCheckpointer::quietMoment() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    quiet_ = true;
+    ++quietMoments_;
+  }
+  wake_.notify_one();
+}
+
+void WalCheckpointer::beginWrite() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  quiet_ = false;
+  ++writes_;
+  if (!writingRow_) return;
+  ++writesThatWaited_;
+  rowDone_.wait(lock, [this] { return !writingRow_; });
+}
+
+void WalCheckpointer::setStepHook(StepHook hook) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  hook_ = std::move(hook);
+}
+
 long long WalCheckpointer::completed() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return completed_;
 }
 
-namespace {
-
-// One passive checkpoint. When it caught up with the whole log, a one-row write starts the log
-// over from its beginning here, so the header write and its sync that a new log costs are paid
-// on this thread rather than by the next flush of the main thread. The write gives way at once
-// when the main thread is writing (no busy wait on this connection).
-bool checkpointOnce(sqlite3* db) {
-  int logFrames = 0, copied = 0;
-  if (sqlite3_wal_checkpoint_v2(db, "main", SQLITE_CHECKPOINT_PASSIVE, &logFrames, &copied) != SQLITE_OK)
-    return false;
-  if (logFrames > 0 && copied == logFrames) {
-    if (sqlite3_exec(db, "BEGIN IMMEDIATE; INSERT OR REPLACE INTO wal_restart(n) VALUES(1); COMMIT", nullptr,
-                     nullptr, nullptr) != SQLITE_OK)
-      sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-  }
-  return true;
+long long WalCheckpointer::restarts() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return restarts_;
 }
 
-}  // namespace
+long long WalCheckpointer::gaveWay() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return gaveWay_;
+}
+
+long long WalCheckpointer::writesThatWaited() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return writesThatWaited_;
+}
+
+void WalCheckpointer::step(Step s) const {
+  StepHook hook;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    hook = hook_;
+  }
+  if (hook) hook(s);
+}
 
 void WalCheckpointer::run(sqlite3* db) {
+  // Also keeps SQLite's own checkpoints after this connection's commits off.
+  sqlite3_wal_hook(db, &onWorkerCommit, &rowLogPages_);
   std::unique_lock<std::mutex> lock(mutex_);
   for (;;) {
-    wake_.wait(lock, [this] { return requested_ || stopping_; });
+    wake_.wait(lock, [this] { return hasWork(); });
     if (stopping_) break;
-    requested_ = false;
-    lock.unlock();
-    const bool done = checkpointOnce(db);
-    lock.lock();
-    if (done) ++completed_;
+    if (rowDue_) {
+      rowDue_ = false;
+      if (writes_ == writesAtCheckpoint_) {
+        writeRow(db, lock);
+        continue;
+      }
+      ++gaveWay_;  // the main thread wrote after the checkpoint: the log has grown
+    }
+    if (requested_) {
+      requested_ = false;
+      checkpoint(db, lock);
+    }
   }
   lock.unlock();
   sqlite3_close(db);
+}
+
+// With the lock held: something to do in the quiet moment now open.
+bool WalCheckpointer::hasWork() const {
+  if (stopping_) return true;
+  if (!quiet_) return false;
+  // The row waits for a quiet moment that began after the checkpoint, unless a write came first.
+  if (rowDue_ && (quietMoments_ > quietAtCheckpoint_ || writes_ != writesAtCheckpoint_)) return true;
+  return requested_;
+}
+
+// A passive checkpoint; when it copied the whole log and no write began meanwhile, the row is
+// due. Called and returning with the lock held.
+void WalCheckpointer::checkpoint(sqlite3* db, std::unique_lock<std::mutex>& lock) {
+  writesAtCheckpoint_ = writes_;
+  lock.unlock();
+  step(Step::CheckpointStarting);
+  const CheckpointResult result = passiveCheckpoint(db);
+  step(Step::CheckpointDone);
+  lock.lock();
+  if (result.ok) ++completed_;
+  if (!result.caughtUp()) return;
+  if (writes_ != writesAtCheckpoint_) {
+    ++gaveWay_;  // the main thread wrote meanwhile: the log has grown
+    return;
+  }
+  if (result.logFrames >= kEagerRowFrames) {
+    // Writes every frame leave no later quiet moment free: a long log starts over now, at the
+    // risk of a flush waiting for the row, rather than grow to its hard bound.
+    writeRow(db, lock);
+    return;
+  }
+  rowDue_ = true;
+  quietAtCheckpoint_ = quietMoments_;
+}
+
+// The one row, in a transaction of its own: its commit starts the log over (the log is copied
+// whole) and syncs the new header, while a write of the main thread that begins meanwhile waits
+// in beginWrite(). Called and returning with the lock held.
+void WalCheckpointer::writeRow(sqlite3* db, std::unique_lock<std::mutex>& lock) {
+  writingRow_ = true;
+  rowLogPages_ = -1;
+  lock.unlock();
+  auto exec = [db](const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; };
+  if (exec("BEGIN IMMEDIATE")) {
+    const bool inserted = exec("INSERT OR REPLACE INTO wal_restart(n) VALUES(1)");
+    step(Step::RowPending);
+    if (!inserted || !exec("COMMIT")) exec("ROLLBACK");
+  }
+  step(Step::RowDone);
+  lock.lock();
+  writingRow_ = false;
+  if (rowLogPages_ >= 0 && rowLogPages_ <= 2) ++restarts_;  // the log holds the row's commit alone
+  rowDone_.notify_all();
 }
 
 }  // namespace fw

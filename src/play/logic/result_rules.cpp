@@ -5,22 +5,23 @@
 
 namespace play {
 
-std::array<const char*, 3> starImages(int rank) {
-  constexpr const char* kEmpty = "clear_star_a.png";
-  constexpr const char* kFull = "clear_star_b.png";
-  constexpr const char* kHalf = "clear_star_c.png";
+std::array<const char*, 3> rankStarImages(int rank, const StarPictures& look) {
   switch (rank) {
     case 1:
-      return {kHalf, kEmpty, kEmpty};
+      return {look.half, look.empty, look.empty};
     case 2:
-      return {kFull, kEmpty, kEmpty};
+      return {look.full, look.empty, look.empty};
     case 3:
-      return {kFull, kFull, kEmpty};
+      return {look.full, look.full, look.empty};
     case 4:
-      return {kFull, kFull, kFull};
+      return {look.full, look.full, look.full};
     default:
-      return {kEmpty, kEmpty, kEmpty};
+      return {look.empty, look.empty, look.empty};
   }
+}
+
+std::array<const char*, 3> starImages(int rank) {
+  return rankStarImages(rank, {"clear_star_a.png", "clear_star_b.png", "clear_star_c.png"});
 }
 
 std::string secondsText(int seconds) {

@@ -87,6 +87,21 @@ TEST_F(LabelPixels, AWidthWithZeroHeightWrapsIntoSeveralLinesNoWider) {
   EXPECT_EQ(litPixels(301, 0, 400, 400), 0);
 }
 
+// Lines broken by the caller that fit the width stay as they are, however little room they leave.
+TEST_F(LabelPixels, LinesThatFitTheWidthAreNotBrokenAgain) {
+  makeFrame(400, 200);
+  fw::RefPtr<fw::Label> first = fw::Label::createWithSystemFont("Would you", font_, 24);
+  const float lineHeight = first->getContentSize().height;
+  for (float room : {0.0f, 1.0f, 6.0f}) {
+    fw::RefPtr<fw::Label> label = fw::Label::createWithSystemFont(
+        "Would you\nlike it?", font_, 24, fw::Size(first->getContentSize().width + room, 0));
+    EXPECT_EQ(label->getContentSize().height, 2 * lineHeight) << room;
+    label->setPosition(200, 100);
+    drawFrame(label);
+    EXPECT_EQ(litBands(), 2) << room;
+  }
+}
+
 TEST_F(LabelPixels, NewlinesBreakLinesWithoutDimensions) {
   makeFrame(200, 200);
   fw::RefPtr<fw::Label> label = fw::Label::createWithSystemFont("ONE\nTWO\nSIX", font_, 24);

@@ -360,7 +360,7 @@ TEST(SettingsStore, FailingWriteReturnsFalseKeepsValuesAndRetries) {
   ASSERT_TRUE(store.open(dir.path()));
   store.setInt("_gg", 1);
   ASSERT_TRUE(store.flush());
-  ASSERT_TRUE(store.checkpoint());  // empty log: the next commit must grow a file
+  ASSERT_TRUE(store.checkpoint());  // a one-row log: the next commit must grow the file
   std::string err;
   {
     FullDisk full;
@@ -470,12 +470,12 @@ TEST(SettingsStore, WorkerCheckpointsKeepTheLogShortWithoutAFlushWaiting) {
     ASSERT_TRUE(store.flush());
     largest = std::max(largest, fs::file_size(dbPath(dir) + "-wal"));
     if (i % burst == burst - 1) {
-      // A pause between bursts, as between strokes: the worker catches up with the log. The
-      // second checkpoint from now surely started after the last flush.
-      const long long before = store.backgroundCheckpoints();
+      // A pause between bursts, as between strokes: frames whose quiet moments let the worker
+      // catch up with the log and start it over.
+      const long long before = store.checkpointWorker().restarts();
       store.requestCheckpoint();
-      for (int wait = 0; wait < 400 && store.backgroundCheckpoints() < before + 2; ++wait) {
-        store.requestCheckpoint();
+      for (int frame = 0; frame < 400 && store.checkpointWorker().restarts() == before; ++frame) {
+        store.quietMoment();
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
       }
     }

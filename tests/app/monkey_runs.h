@@ -60,6 +60,7 @@ struct Figures {
   std::set<std::string> screens;    // scene and box types seen after bursts
   std::vector<std::string> faults;  // what failed, with the burst
   std::string lastReport;           // the newest burst report's text
+  size_t longestWalk = 0;           // the most back presses a walk home took
 };
 
 // The game with its script on a pipe and its output read back one JSON document at a time.
@@ -417,6 +418,7 @@ class Run {
     const bool failed = !walk.home && !walk.trees.empty() && !walk.trees.back().empty();
     if (reporting() && (failed || burst == settings_.onlyBurst))
       figures_.lastReport = writeReport(settings_.reportDir, burst, script, tree, walk);
+    if (walk.home) figures_.longestWalk = std::max(figures_.longestWalk, walk.trees.size());
     if (!walk.home) {
       if (failed) figures_.faults.push_back(where + "the back key did not lead home");
       return false;
@@ -446,6 +448,7 @@ inline std::string describe(const Figures& f) {
   std::string text = std::to_string(f.events) + " events in " + std::to_string(f.bursts) + " bursts, " +
                      std::to_string(f.starts) + " starts, " + std::to_string(f.screens.size()) + " screens:";
   for (const auto& s : f.screens) text += " " + s;
+  if (f.longestWalk) text += "; home in at most " + std::to_string(f.longestWalk) + " back presses";
   text += "; " + std::to_string(f.faults.size()) + " faults";
   for (const auto& fault : f.faults) text += "\n  " + fault;
   return text;

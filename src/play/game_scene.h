@@ -126,6 +126,8 @@ class GameScene : public CommonUIScene, public PlayScreenLink {
   void menuCallbackShowSetting(fw::Ref* sender) override;
   void popupCallbackShowSetting(fw::Ref* sender) override;
   void onKeyReleased(fw::EventKeyboard::KeyCode keyCode, fw::Event* event) override;
+  // Back once the play is over: one step on, as the button that goes on would be pressed.
+  void endedPlayBackKey();
   void onEnter() override;
   void onExit() override;
 

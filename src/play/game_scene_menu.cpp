@@ -3,6 +3,7 @@
 #include "framework/audio/audio_engine.h"
 #include "play/game_scene.h"
 #include "play/play_texts.h"
+#include "play/result_popup_box.h"
 #include "records/game_data.h"
 #include "records/pxl_sound.h"
 #include "records/setting_data.h"
@@ -91,8 +92,31 @@ void GameScene::popupClosedByBackKey(PopupBox* popup) {
 void GameScene::onKeyReleased(fw::EventKeyboard::KeyCode keyCode, fw::Event* event) {
   // The frame's own key listener stays registered; the play switches the back key here.
   if (keyCode == fw::EventKeyboard::Back && tutorialBackKey()) return;
+  if (keyCode == fw::EventKeyboard::Back && _phase == Phase::Over) {
+    endedPlayBackKey();
+    return;
+  }
   if (!_backKeyEnabled) return;
   CommonUIScene::onKeyReleased(keyCode, event);
+}
+
+void GameScene::endedPlayBackKey() {
+  // The frame's back key stays off after the end (nothing may pause or restart the clock), but
+  // the screen is never a dead end: the review question goes as NO, the result as NEXT, the paint
+  // box as "Finish!", the colour question as NO and a missing stage's message as OK.
+  auto press = [](PopupBox* popup, int tag) {
+    if (popup && tag < static_cast<int>(popup->getMenuItems().size()))
+      popup->menuCallback(popup->getMenuItems()[static_cast<size_t>(tag)].get());
+  };
+  if (auto* review = dynamic_cast<PopupBox*>(getChildByTag(ResultPopupBox::kReviewTag))) {
+    press(review, PopupBox::kNoTag);
+  } else if (auto* result = dynamic_cast<ResultPopupBox*>(getChildByTag(kPopupTag))) {
+    press(result, ResultPopupBox::kNext);
+  } else if (_colorMode) {
+    menuCallbackFinishColor(this);
+  } else if (auto* popup = dynamic_cast<PopupBox*>(getChildByTag(kPopupTag))) {
+    press(popup, PopupBox::kNoTag);  // NO of the colour question, OK of a message (both tag 0)
+  }
 }
 
 void GameScene::onEnter() {

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "catalogue/catalogue_types.h"
+#include "framework/audio/audio_engine.h"
 #include "framework/core/actions.h"
 #include "framework/runtime/application.h"
-#include "framework/audio/audio_engine.h"
 #include "framework/runtime/config.h"
 #include "framework/runtime/director.h"
 #include "framework/runtime/file_utils.h"
@@ -277,7 +277,7 @@ void ResultPopupBox::goStageScene() {
   }
   rate->setBackgroundVisible(true);
   rate->setMenuTarget(this, &ResultPopupBox::popupCallbackRate);
-  rate->setTag(kPopupTag + 1);
+  rate->setTag(kReviewTag);
   rate->show(getParent() ? getParent() : this);
 }
 

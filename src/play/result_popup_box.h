@@ -14,6 +14,8 @@
 class ResultPopupBox : public PopupBox, public pxlFunc {
  public:
   enum ButtonTag { kRetry = 0, kNext = 1, kLeaderboard = 2, kShare = 3 };
+  // The review question goes on the play screen beside the result, under this tag.
+  static constexpr int kReviewTag = kPopupTag + 1;
   static constexpr float kBoxWidth = 540;
   static constexpr float kBoxHeight = 690;
   static constexpr float kPictureSize = 342;

@@ -4,6 +4,12 @@
 // on a leave question) leads home, and the store is consistent (gold not negative, slots hold
 // catalogue items or nothing, no play record of a stage the catalogue lacks). A run the game
 // ends itself (the quit question answered YES) is started again on the same data folder.
+//
+// Every burst's script is a function of the seed and its index alone, and a headless game is
+// repeatable, so a burst is replayed by starting the game on the data folder its start found and
+// running the bursts from that start to it: a run given a report folder keeps the data folder of
+// each start there, and writes a report of each failed back walk (the burst's script and an
+// outline of the screen after it and after each back press, the full trees beside it).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,6 +19,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -26,20 +33,41 @@
 #include "catalogue/quilt_big_world.h"
 #include "catalogue/quilt_data.h"
 #include "catalogue/quilt_world.h"
+#include "monkey_tree.h"
 #include "records/game_item_data.h"
 
 namespace monkey {
+
+struct Settings {
+  unsigned seed = 0;
+  long long totalEvents = 0;
+  int eventsPerBurst = 200;
+  std::filesystem::path dataDir{};
+  // When set: start_<first burst>/ holds the data folder as each start found it, and
+  // burst_<n>.txt (with burst_<n>_<step>.json) reports each failed back walk.
+  std::filesystem::path reportDir{};
+  // When not negative: a replay of this burst alone, from the start that ran it, whose data
+  // folder a whole run of the same seed kept in startsDir; its report is written to reportDir
+  // whatever the outcome.
+  long long onlyBurst = -1;
+  std::filesystem::path startsDir{};
+  // The game's servers at a closed local port (writeOfflineConfig); off: the game's own.
+  bool offline = true;
+};
 
 struct Figures {
   long long events = 0, bursts = 0, starts = 0;
   std::set<std::string> screens;    // scene and box types seen after bursts
   std::vector<std::string> faults;  // what failed, with the burst
+  std::string lastReport;           // the newest burst report's text
+  size_t longestWalk = 0;           // the most back presses a walk home took
 };
 
 // The game with its script on a pipe and its output read back one JSON document at a time.
 class GameProcess {
  public:
-  explicit GameProcess(const std::string& dataDir) {
+  // `config`, when given, is passed as --config.
+  explicit GameProcess(const std::string& dataDir, const std::string& config = {}) {
     int in[2], out[2];
     if (pipe(in) != 0 || pipe(out) != 0) return;
     pid_ = fork();
@@ -52,8 +80,13 @@ class GameProcess {
       close(out[0]);
       setenv("SDL_VIDEODRIVER", "dummy", 1);
       setenv("SDL_AUDIODRIVER", "dummy", 1);
-      execl(QUILTOPIA_EXECUTABLE, QUILTOPIA_EXECUTABLE, "--headless", "--data-dir", dataDir.c_str(),
-            "--script", "-", static_cast<char*>(nullptr));
+      // QUILTOPIA_MONKEY_GAME runs another build of the game (a copy kept from before a change).
+      const char* game = std::getenv("QUILTOPIA_MONKEY_GAME");
+      if (!game || !*game) game = QUILTOPIA_EXECUTABLE;
+      std::vector<const char*> args{game, "--headless", "--data-dir", dataDir.c_str(), "--script", "-"};
+      if (!config.empty()) args.insert(args.end(), {"--config", config.c_str()});
+      args.push_back(nullptr);
+      execv(game, const_cast<char* const*>(args.data()));
       _exit(127);
     }
     close(in[0]);
@@ -162,6 +195,18 @@ inline std::string checkStore(const std::string& store, const Known& known) {
   return faults;
 }
 
+// The game's servers (the update check, the cross-promotion calls of every start and return to
+// the foreground) at a closed port of this machine: each call fails at once, as a name that does
+// not resolve would, but without waiting on the machine's resolver. A headless game takes a
+// failure at the same frame however long it took, so the run stays what it would be.
+inline std::string writeOfflineConfig(const std::filesystem::path& file) {
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream(file) << "update.base_url = http://127.0.0.1:1\n"
+                      << "swapline.url = http://127.0.0.1:1/Client/\n"
+                      << "swapline.icon_host = http://127.0.0.1:1\n";
+  return file.string();
+}
+
 // One burst of random input as script lines.
 inline std::string randomBurst(std::mt19937& random, int events) {
   static const char* kKeys[] = {"left",  "right",  "up", "down", "z", "x",
@@ -195,6 +240,11 @@ inline std::string randomBurst(std::mt19937& random, int events) {
   return script;
 }
 
+// The first node of the type in the tree text, or none.
+inline bool shows(const std::string& tree, const std::string& type) {
+  return tree.find("\"type\": \"" + type + "\"") != std::string::npos;
+}
+
 // Taps YES of the question popup in the tree, if one is up; false when none is.
 inline bool answerYes(GameProcess& game, const std::string& tree) {
   size_t popup = tree.find("\"type\": \"QuestionPopupBox\"");
@@ -217,62 +267,188 @@ inline void noteScreens(const std::string& tree, Figures& figures) {
     figures.screens.insert((*it)[1].str());
 }
 
-// Back keys (and YES on a question) until the home screen shows; false when it never does.
-inline bool backLeadsHome(GameProcess& game, std::string* last) {
+// The trees after each back press of a walk towards home.
+struct Walk {
+  bool home = false;
+  std::vector<std::string> trees;
+};
+
+// Back keys (and YES on a question) until the home screen shows.
+inline Walk backLeadsHome(GameProcess& game) {
+  Walk walk;
   for (int step = 0; step < 12; ++step) {
-    if (!game.send("key back\nwait 0.8\ntree\n")) return false;
-    *last = game.readJson();
-    if (last->empty()) return false;
-    bool home = last->find("\"type\": \"HomeScene\"") != std::string::npos;
-    bool question = last->find("\"type\": \"QuestionPopupBox\"") != std::string::npos;
-    if (home && !question) return true;
+    if (!game.send("key back\nwait 0.8\ntree\n")) return walk;
+    walk.trees.push_back(game.readJson());
+    const std::string& tree = walk.trees.back();
+    if (tree.empty()) return walk;
+    bool home = shows(tree, "HomeScene"), question = shows(tree, "QuestionPopupBox");
+    if (home && !question) {
+      walk.home = true;
+      return walk;
+    }
     if (home) continue;  // the quit question: the next back closes it
-    if (question) answerYes(game, *last);
+    if (question) answerYes(game, tree);
   }
-  return false;
+  return walk;
 }
 
-inline Figures run(const std::filesystem::path& dataDir, unsigned seed, long long totalEvents,
-                   int eventsPerBurst) {
-  Figures figures;
-  const Known known = loadKnown();
-  std::filesystem::remove_all(dataDir);
-  std::mt19937 random(seed);
-  while (figures.events < totalEvents) {
-    GameProcess game(dataDir.string());
-    ++figures.starts;
+inline std::string outlineOf(const std::string& tree) {
+  TreeNode root;
+  return parseTree(tree, &root) ? outline(root) : "(not a tree: " + tree.substr(0, 200) + ")\n";
+}
+
+// burst_<n>.txt: the script, the screen after the burst and after each back press; the trees
+// beside it as burst_<n>_<step>.json (step 0 after the burst).
+inline std::string writeReport(const std::filesystem::path& dir, long long burst, const std::string& script,
+                               const std::string& afterBurst, const Walk& walk) {
+  const std::string name = "burst_" + std::to_string(burst);
+  std::string text = name + ": " + (walk.home ? "back led home" : "back did not lead home") + " after " +
+                     std::to_string(walk.trees.size()) + " presses\n";
+  std::vector<std::string> trees{afterBurst};
+  trees.insert(trees.end(), walk.trees.begin(), walk.trees.end());
+  for (size_t step = 0; step < trees.size(); ++step) {
+    text += step == 0 ? "\n== after the burst\n" : "\n== after back press " + std::to_string(step) + "\n";
+    text += outlineOf(trees[step]);
+    std::ofstream(dir / (name + "_" + std::to_string(step) + ".json")) << trees[step];
+  }
+  text += "\n== the burst's script\n" + script;
+  std::ofstream(dir / (name + ".txt")) << text;
+  return text;
+}
+
+inline std::filesystem::path startFolder(const std::filesystem::path& reportDir, long long burst) {
+  return reportDir / ("start_" + std::to_string(burst));
+}
+
+// The data folder as it is now, kept for a replay of the bursts from this start.
+inline void keepDataFolder(const std::filesystem::path& dataDir, const std::filesystem::path& to) {
+  std::filesystem::remove_all(to);
+  std::filesystem::create_directories(to);
+  if (std::filesystem::exists(dataDir))
+    std::filesystem::copy(dataDir, to, std::filesystem::copy_options::recursive);
+}
+
+// The first burst of the latest kept start at or before `burst`; 0 (a fresh folder) without one.
+inline long long startBefore(const std::filesystem::path& reportDir, long long burst) {
+  long long best = 0;
+  if (reportDir.empty() || !std::filesystem::exists(reportDir)) return best;
+  static const std::regex name("start_([0-9]+)");
+  for (const auto& entry : std::filesystem::directory_iterator(reportDir)) {
+    std::smatch m;
+    const std::string file = entry.path().filename().string();
+    if (!std::regex_match(file, m, name)) continue;
+    long long first = std::stoll(m[1].str());
+    if (first <= burst && first > best) best = first;
+  }
+  return best;
+}
+
+// A whole run, or (settings.onlyBurst) the replay of one burst.
+class Run {
+ public:
+  explicit Run(const Settings& settings) : settings_(settings), random_(settings.seed) {
+    const long long per = settings.eventsPerBurst;
+    endBurst_ = (settings.totalEvents + per - 1) / per;
+    if (replaying())
+      startReplay();
+    else
+      startWhole();
+  }
+
+  Figures go() {
+    while (figures_.bursts < endBurst_) oneStart();
+    return figures_;
+  }
+
+ private:
+  bool replaying() const { return settings_.onlyBurst >= 0; }
+  bool reporting() const { return !settings_.reportDir.empty(); }
+
+  void startWhole() {
+    std::filesystem::remove_all(settings_.dataDir);
+    if (!reporting()) return;
+    std::filesystem::remove_all(settings_.reportDir);
+    std::filesystem::create_directories(settings_.reportDir);
+  }
+
+  // The data folder of the start that ran the burst, and the random stream up to that start.
+  void startReplay() {
+    const long long first = startBefore(settings_.startsDir, settings_.onlyBurst);
+    std::filesystem::remove_all(settings_.dataDir);
+    if (reporting()) std::filesystem::create_directories(settings_.reportDir);
+    const auto kept = startFolder(settings_.startsDir, first);
+    std::filesystem::create_directories(settings_.dataDir);
+    if (std::filesystem::exists(kept))
+      std::filesystem::copy(kept, settings_.dataDir, std::filesystem::copy_options::recursive);
+    for (long long b = 0; b < first; ++b) randomBurst(random_, settings_.eventsPerBurst);
+    figures_.bursts = first;
+    figures_.events = first * settings_.eventsPerBurst;
+    endBurst_ = settings_.onlyBurst + 1;
+  }
+
+  void oneStart() {
+    if (reporting() && !replaying())
+      keepDataFolder(settings_.dataDir, startFolder(settings_.reportDir, figures_.bursts));
+    GameProcess game(settings_.dataDir.string(), config_);
+    ++figures_.starts;
     bool alive = game.send("wait 12\n");
-    while (alive && figures.events < totalEvents) {
-      const std::string where = "burst " + std::to_string(figures.bursts) + ": ";
-      alive = game.send(randomBurst(random, eventsPerBurst) + "wait 0.5\ntree\n");
-      figures.events += eventsPerBurst;
-      ++figures.bursts;
-      std::string tree = alive ? game.readJson() : std::string();
-      if (tree.empty()) break;  // the game ended itself, or crashed: the exit status tells
-      noteScreens(tree, figures);
-      std::string last;
-      if (!backLeadsHome(game, &last)) {
-        if (!last.empty()) figures.faults.push_back(where + "the back key did not lead home");
-        break;
-      }
-      if (!game.send("store\n")) break;
-      std::string store = game.readJson();
-      if (store.empty()) break;
-      std::string faults = checkStore(store, known);
-      if (!faults.empty()) figures.faults.push_back(where + faults);
-    }
+    while (alive && figures_.bursts < endBurst_) alive = oneBurst(game);
     int status = game.finish();
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-      figures.faults.push_back("start " + std::to_string(figures.starts) + " ended with status " +
-                               std::to_string(status));
+      figures_.faults.push_back("start " + std::to_string(figures_.starts) + " ended with status " +
+                                std::to_string(status));
   }
-  return figures;
+
+  // False when this start is over (the game ended itself or failed a check).
+  bool oneBurst(GameProcess& game) {
+    const long long burst = figures_.bursts;
+    const std::string where = "burst " + std::to_string(burst) + ": ";
+    const std::string script = randomBurst(random_, settings_.eventsPerBurst);
+    bool alive = game.send(script + "wait 0.5\ntree\n");
+    figures_.events += settings_.eventsPerBurst;
+    ++figures_.bursts;
+    std::string tree = alive ? game.readJson() : std::string();
+    if (tree.empty()) {  // the game ended itself, or crashed: the exit status tells
+      if (burst == settings_.onlyBurst)
+        figures_.lastReport = "burst_" + std::to_string(burst) + ": the game ended during the burst\n";
+      return false;
+    }
+    noteScreens(tree, figures_);
+    Walk walk = backLeadsHome(game);
+    const bool failed = !walk.home && !walk.trees.empty() && !walk.trees.back().empty();
+    if (reporting() && (failed || burst == settings_.onlyBurst))
+      figures_.lastReport = writeReport(settings_.reportDir, burst, script, tree, walk);
+    if (walk.home) figures_.longestWalk = std::max(figures_.longestWalk, walk.trees.size());
+    if (!walk.home) {
+      if (failed) figures_.faults.push_back(where + "the back key did not lead home");
+      return false;
+    }
+    if (!game.send("store\n")) return false;
+    std::string store = game.readJson();
+    if (store.empty()) return false;
+    std::string faults = checkStore(store, known_);
+    if (!faults.empty()) figures_.faults.push_back(where + faults);
+    return true;
+  }
+
+  Settings settings_;
+  const std::string config_ =
+      settings_.offline ? writeOfflineConfig(settings_.dataDir.string() + "-offline.cfg") : std::string();
+  std::mt19937 random_;
+  const Known known_ = loadKnown();
+  Figures figures_;
+  long long endBurst_ = 0;
+};
+
+inline Figures run(const Settings& settings) {
+  return Run(settings).go();
 }
 
 inline std::string describe(const Figures& f) {
   std::string text = std::to_string(f.events) + " events in " + std::to_string(f.bursts) + " bursts, " +
                      std::to_string(f.starts) + " starts, " + std::to_string(f.screens.size()) + " screens:";
   for (const auto& s : f.screens) text += " " + s;
+  if (f.longestWalk) text += "; home in at most " + std::to_string(f.longestWalk) + " back presses";
   text += "; " + std::to_string(f.faults.size()) + " faults";
   for (const auto& fault : f.faults) text += "\n  " + fault;
   return text;

@@ -213,8 +213,8 @@ TEST_F(PlayTest, AfterTheEndNoMenuRestartsTheClockOrEndsThePlayAgain) {
   const int gold = UserData::getInstance()->getGold();
   const int plays = GameData::getInstance()->getSelectedStageUserData()->playCount;
   const int left = g->getRemainingSeconds();
-  // Back and the settings button, by key and by press: nothing restarts the clock.
-  keyBack();
+  // The back and settings buttons: nothing restarts the clock (the back key goes on to the stage
+  // selection, test_play_back_key.cpp).
   g->menuCallbackGoBack(g);
   g->menuCallbackShowSetting(g);
   wait(1900);

@@ -198,12 +198,10 @@ TEST_F(TutorialPlayTest, EveryMessageInTurnToTheCongratulationsAndNothingIsStore
   EXPECT_FALSE(g->getTutorialPanel()->isVisible());
   EXPECT_EQ(g->getChildByTag(GameScene::kTutorialCoverTag), nullptr);
 
-  // Only the result answers now: back and the board do nothing.
-  keyBack();
-  wait(0.5);
-  ASSERT_NE(find<ResultPopupBox>("ResultPopupBox"), nullptr);
-  EXPECT_EQ(find<QuestionPopupBox>("QuestionPopupBox"), nullptr);
+  // Only the result answers now: the frame's buttons are off, and back asks nothing.
   EXPECT_FALSE(g->getMenu()->isEnabled());
+  keyBack();
+  EXPECT_EQ(find<QuestionPopupBox>("QuestionPopupBox"), nullptr);
 
   EXPECT_EQ(user->getGold(), 250);
   // The store holds what it held before the play, the game pad setting the play taught aside.

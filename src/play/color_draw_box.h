@@ -33,6 +33,7 @@ class ColorDrawBox : public fw::LayerColor {
                               void (C::*onFinish)(fw::Ref*)) {
     return create(colorSet, ui::bindSelector(target, onButton), ui::bindSelector(target, onFinish));
   }
+  using fw::LayerColor::init;  // the plain colour layer's init stays visible beside this one
   bool init(int colorSet, ui::SenderCallback onButton, ui::SenderCallback onFinish);
 
   // Centres the panel on x = centreX at the paint box height.

@@ -32,6 +32,7 @@
 
 #include "game_routes.h"
 #include "support/platform_test_support.h"
+#include "support/sanitizer_build.h"
 
 extern char** environ;
 
@@ -39,11 +40,7 @@ namespace quit_runs {
 
 namespace fs = std::filesystem;
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr int kExitLimitSeconds = 180;
-#else
-constexpr int kExitLimitSeconds = 60;
-#endif
+constexpr int kExitLimitSeconds = fwtest::kSanitizerBuild ? 180 : 60;
 
 // A silent update server (the TCP handshake completes, then nothing answers) and a refusing port.
 using SilentServer = fwtest::SilentListener;

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "game_routes.h"
+#include "support/sanitizer_build.h"
 #include "support/temp_dir.h"
 
 extern char** environ;
@@ -27,12 +28,6 @@ extern char** environ;
 namespace {
 
 namespace fs = std::filesystem;
-
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
 
 constexpr int kGold = 500;
 constexpr int kPenaltySeconds = 60;  // the first wrong cell of a play costs a minute
@@ -93,7 +88,8 @@ bool killedBySignal(int status) {
 class ActionKill : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (kSanitized) GTEST_SKIP() << "sanitizer runtimes cannot run under strace's fault injection";
+    if (fwtest::kSanitizerBuild)
+      GTEST_SKIP() << "sanitizer runtimes cannot run under strace's fault injection";
     if (std::system("strace -V >/dev/null 2>&1") != 0)
       GTEST_SKIP() << "strace is not installed (scripts/deps)";
     root_ = folder_.path();

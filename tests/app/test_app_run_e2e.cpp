@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "support/files.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -140,8 +141,7 @@ TEST_F(AppRun, OpenedPrintsWhatTheGameAskedToOpenAndShare) {
   // A file name writes it there, like tree and store.
   const std::string file = (dir_ / "opened.json").string();
   ASSERT_EQ(run("--headless --script " + writeScript("opened " + file + "\n")).exitCode, 0);
-  std::ifstream in(file);
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), before + "\n");
+  EXPECT_EQ(fwtest::readFile(file), before + "\n");
 }
 
 TEST_F(AppRun, TheGameServicesBoxOpensTheAchievementsAndLeaderboardsViews) {

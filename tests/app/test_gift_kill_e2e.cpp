@@ -10,17 +10,12 @@
 #include <regex>
 #include <string>
 
+#include "support/sanitizer_build.h"
 #include "support/temp_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
 
 struct GameRun {
   int status = -1;
@@ -45,7 +40,7 @@ int countMatches(const std::string& text, const std::regex& pattern) {
 }
 
 TEST(FirstStartGiftKill, AStartKilledAtAnyStoreWriteGivesTheGiftOnce) {
-  if (kSanitized) GTEST_SKIP() << "sanitizer runtimes cannot run under strace's fault injection";
+  if (fwtest::kSanitizerBuild) GTEST_SKIP() << "sanitizer runtimes cannot run under strace's fault injection";
   if (std::system("strace -V >/dev/null 2>&1") != 0) GTEST_SKIP() << "strace is not installed (scripts/deps)";
   fwtest::TempDir folder("gift-kill");
   const fs::path root = folder.path();

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "quit_runs.h"
+#include "support/sanitizer_build.h"
 #include "support/temp_dir.h"
 
 #if QUILTOPIA_HAVE_X11
@@ -29,11 +30,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr int kWindowLimitSeconds = 120;
-#else
-constexpr int kWindowLimitSeconds = 30;
-#endif
+constexpr int kWindowLimitSeconds = fwtest::kSanitizerBuild ? 120 : 30;
 
 #if QUILTOPIA_HAVE_X11
 

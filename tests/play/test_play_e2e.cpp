@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/files.h"
 #include "support/platform_test_support.h"
 
 namespace {
@@ -87,10 +88,7 @@ class PlayE2ETest : public ::testing::Test {
                                work_.file("script.txt")});
   }
 
-  std::string output(const std::string& name) const {
-    std::ifstream in(work_.file(name));
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
+  std::string output(const std::string& name) const { return fwtest::readFile(work_.file(name)); }
   std::string out(const std::string& name) const { return work_.file(name); }
 
   fwtest::TempDir data_;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "support/files.h"
 #include "support/platform_test_support.h"
 
 namespace {
@@ -60,10 +61,7 @@ class TutorialE2ETest : public ::testing::Test {
                                work_.file("game.conf"), "--lang", "en", "--script",
                                work_.file("script.txt")});
   }
-  std::string output(const std::string& name) const {
-    std::ifstream in(work_.file(name));
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
+  std::string output(const std::string& name) const { return fwtest::readFile(work_.file(name)); }
   // The tree holds the (English) text, on one line or broken into lines at its spaces.
   bool shows(const std::string& name, const std::string& text) const {
     std::string tree = output(name + ".json");

@@ -24,8 +24,7 @@
 #include "framework/input/touch.h"
 #include "play/game_pad_bindings.h"
 #include "play/pad/pad_rules.h"
-
-class GameScene;
+#include "play/pad_host.h"
 
 class GamePadController : public fw::Node {
  public:
@@ -33,10 +32,9 @@ class GamePadController : public fw::Node {
   static constexpr int kRightStrokeTouchId = -2;
   static constexpr const char* kPadSound = "sounds/FX/Pad_01.mp3";
 
-  // The screen's controller, made and added to the screen on first use.
-  static GamePadController* of(GameScene* scene);
-  static GamePadController* create(GameScene* scene);
-  bool init(GameScene* scene);
+  // A controller serving `host`; the host adds it to its screen as a child.
+  static GamePadController* create(PadHost* host);
+  bool init(PadHost* host);
 
   // ---- The pad (game_pad_controller.cpp)
   void pressDirection(pad::Direction direction, int source);
@@ -84,7 +82,6 @@ class GamePadController : public fw::Node {
   int cursorCell() const;
   int side() const;
   // game_pad_view.cpp
-  void placeModeLayout(bool pad);
   void showTouchLayout();
   void showPadLayout();
   void ensurePadSprites();
@@ -109,7 +106,13 @@ class GamePadController : public fw::Node {
   void endRightStroke(const fw::Vec2& at, bool apply);
   void finishRightStroke();
 
-  GameScene* game_ = nullptr;  // the parent screen; it outlives this child's callbacks
+  play::PlayState& state() { return host_->padState(); }
+  const play::PlayState& state() const { return host_->padState(); }
+  play::PlayInput& input() { return host_->padInput(); }
+  const play::PlayInput& input() const { return host_->padInput(); }
+  PadHost::PadNodes& nodes() const { return host_->padNodes(); }
+
+  PadHost* host_ = nullptr;  // the parent screen; it outlives this child's callbacks
   pad::PadRules rules_;
   bool keyCursorShown_ = false;
   int keyCursorCell_ = 0;

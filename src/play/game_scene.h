@@ -15,7 +15,9 @@
 //   game_scene_items.cpp      item slots
 //   game_scene_color.cpp      colour painting after a clear
 //   game_scene_tutorial.cpp   the guided tutorial play and the mascot
-// Every field any of them uses is declared here, so each concern can grow in its own file.
+// The play's state and what the player holds live in plain types (play::PlayState and
+// play::PlayInput, play/logic/play_state.h); the screen keeps the nodes and turns changes of that
+// state into drawing. The pad controller sees the screen only through PadHost (play/pad_host.h).
 #pragma once
 
 #include <array>
@@ -41,7 +43,9 @@
 #include "play/item_paint/random_fill.h"
 #include "play/logic/board_geometry.h"
 #include "play/logic/clue_layout.h"
+#include "play/logic/play_state.h"
 #include "play/logic/tutorial_steps.h"
+#include "play/pad_host.h"
 #include "records/game_links.h"
 #include "records/records_types.h"
 #include "screens/common_ui_scene.h"
@@ -50,7 +54,7 @@
 
 class GamePadController;
 
-class GameScene : public CommonUIScene, public PlayScreenLink {
+class GameScene : public CommonUIScene, public PlayScreenLink, public PadHost {
  public:
   // Node tags and z-orders of the play screen.
   static constexpr int kMarkTagBase = 200;  // a mark on cell i carries 200 + i
@@ -62,11 +66,8 @@ class GameScene : public CommonUIScene, public PlayScreenLink {
   static constexpr int kItemSlotTagBase = 20;
   static constexpr int kGridZOrder = 10;
   static constexpr int kHighlightZOrder = 1200;
-  static constexpr int kPadCursorZOrder = 2000;
-  static constexpr int kPadButtonZOrder = 100;
   static constexpr int kTimeEffectZOrder = 20000;
   static constexpr int kItemSlotCount = 4;
-  static constexpr int kPadDirections = 4;
   static constexpr int kClueSlots = play::kClueSlotCount;
   static constexpr float kTitleClockGap = 14;
   // Names of the mark nodes by kind.
@@ -74,9 +75,8 @@ class GameScene : public CommonUIScene, public PlayScreenLink {
   static constexpr const char* kCrossName = "cross";
   static constexpr const char* kWrongName = "wrong";
 
-  // Where the play stands. Only Running accepts strokes and ticks; Over is final: nothing
-  // restarts the clock or ends the play a second time once the result is decided.
-  enum class Phase { Starting, Running, Over };
+  // Where the play stands (play_state.h).
+  using Phase = play::Phase;
 
   // A new scene holding a new play screen for the selected stage.
   static fw::Scene* scene();
@@ -104,7 +104,7 @@ class GameScene : public CommonUIScene, public PlayScreenLink {
   void onTouchesCancelled(const std::vector<fw::Touch*>& touches, fw::Event* event);
   // The trailing parameters are not used.
   void showTouchMark(int index, int status = 0, int unused = 0, bool unusedFlag = false);
-  // Applies _drawMode to every cell of _touchPath in order; the caller empties the path.
+  // Applies the draw mode to every cell of the stroke in order; the caller empties the path.
   void processCellMark();
 
   // ---- Clock and completion (game_scene_clock.cpp)
@@ -189,25 +189,25 @@ class GameScene : public CommonUIScene, public PlayScreenLink {
   fw::Sprite* getCatEye() const { return _catEye.get(); }
 
   // ---- State queries (tests, the result popup, the other concerns)
-  Phase getPhase() const { return _phase; }
-  int getRemainingSeconds() const { return _remainingSeconds; }
-  int getFilledCount() const { return _filledCount; }
-  bool isCleared() const { return _cleared; }
-  bool isNewBest() const { return _newBest; }
-  bool getDrawMode() const { return _drawMode; }
+  Phase getPhase() const { return _state.phase; }
+  int getRemainingSeconds() const { return _state.remainingSeconds; }
+  int getFilledCount() const { return _state.filledCount; }
+  bool isCleared() const { return _state.cleared; }
+  bool isNewBest() const { return _state.newBest; }
+  bool getDrawMode() const { return _state.drawMode; }
   QuiltStage* getStage() const { return _stage; }
   fw::Sprite* getBoard() const { return _board.get(); }
   fw::DrawNode* getThumbnail() const { return _thumbnail.get(); }
   fw::LabelAtlas* getClueLabel(int slot) const;
-  const std::vector<int>& getTouchPath() const { return _touchPath; }
-  int getDragAxis() const { return _dragAxis; }
-  int getSelectedCellIndex() const { return _selectedCellIndex; }
+  const std::vector<int>& getTouchPath() const { return _input.touchPath; }
+  int getDragAxis() const { return _input.dragAxis; }
+  int getSelectedCellIndex() const { return _input.selectedCellIndex; }
   const _s_quiltPlayDataUser& getResultPlayData() const { return _resultPlayData; }
   QzMenuItemSpriteZoom* getDrawModeItem() const { return _drawModeItem.get(); }
   QzMenuItemSpriteZoom* getEraseModeItem() const { return _eraseModeItem.get(); }
   QzMenuItemSpriteZoom* getItemSlot(int slot) const;
   bool isRandomItemRunning() const { return _randomRun.isRunning(); }
-  bool isColorMode() const { return _colorMode; }
+  bool isColorMode() const { return _state.colorMode; }
   ColorDrawBox* getColorDrawBox() const { return _colorDrawBox.get(); }
 
   const char* typeName() const override { return "GameScene"; }
@@ -216,8 +216,26 @@ class GameScene : public CommonUIScene, public PlayScreenLink {
   void popupClosedByBackKey(PopupBox* popup) override;
 
  private:
-  // The pad's holds, its look and the desktop controls work on the fields below.
-  friend class GamePadController;
+  // ---- What the game pad controller sees (PadHost, game_scene_pad.cpp)
+  fw::Node* padScreen() override { return this; }
+  fw::Node* padBoard() override { return _board.get(); }
+  fw::Vec2 padScreenCenter() const override { return getCenterPosition(); }
+  play::PlayState& padState() override { return _state; }
+  play::PlayInput& padInput() override { return _input; }
+  const play::BoardGeometry& padGeometry() const override { return _geometry; }
+  PadNodes& padNodes() override { return _padNodes; }
+  bool padBoardListening() const override;
+  bool padIsTutorial() const override { return _tutorial; }
+  void padApplyPath() override;
+  void padCancelFingerStroke() override;
+  void padModeChanged() override { setModeButtonImages(); }
+  void padPlaceLayout(bool pad) override;
+  void padShowCellLines(int index) override;
+  void padHideCellLines() override;
+  void padFeedTouch(TouchPhase phase, fw::Touch* touch) override;
+  void padToggleSettings() override;
+  // The screen's controller, made and added on first use.
+  GamePadController* padController();
 
   // game_scene.cpp
   void registerTouchListener();
@@ -248,6 +266,8 @@ class GameScene : public CommonUIScene, public PlayScreenLink {
   void beginStroke(const fw::Vec2& boardPoint);
   void moveStroke(const fw::Vec2& boardPoint);
   void endStroke(bool apply);
+  // The stroke's path applied as marks, or as colours while painting.
+  void applyStrokePath();
   void hideStrokeFeedback();
   void removeCross(int index);
   void setModeButtonImages();
@@ -283,7 +303,11 @@ class GameScene : public CommonUIScene, public PlayScreenLink {
   void undoPaintStroke();
   void showCellColor(int cell, const fw::Color3B& color);
 
-  // ---- State: construction, board and marks
+  // ---- The play's state and what the player holds (play_state.h)
+  play::PlayState _state;
+  play::PlayInput _input;
+
+  // ---- Construction, board and marks
   fw::RefPtr<fw::EventListenerTouchAllAtOnce> _touchListener;
   bool _tutorial = false;
   QuiltStage* _stage = nullptr;
@@ -293,23 +317,11 @@ class GameScene : public CommonUIScene, public PlayScreenLink {
   fw::RefPtr<fw::LayerColor> _rowHighlight;
   fw::RefPtr<fw::LayerColor> _columnHighlight;
   fw::RefPtr<fw::LayerColor> _selectionBox;
-  int _filledCount = 0;
-  int _remainingSeconds = 0;
-
-  // ---- Marking
-  bool _drawMode = true;
-  int _selectedCellIndex = -1;
-  std::vector<int> _touchPath;
-  int _dragAxis = -1;
-  bool _touchActive = false;
 
   // ---- End of the play
   _s_quiltPlayDataUser _resultPlayData;
-  bool _newBest = false;
-  bool _cleared = false;
 
   // ---- Colour painting
-  bool _colorMode = false;
   int _selectedColor = -1;
   // The painted cells with the colours they had and the size of each stroke, for undo.
   std::unique_ptr<play::PaintStrokes> _paintStrokes;
@@ -325,23 +337,11 @@ class GameScene : public CommonUIScene, public PlayScreenLink {
   play::RandomItemRun _randomRun;
 
   // ---- Game pad
-  bool _padEnabled = false;
-  bool _padRepeating = false;
-  bool _padButtonHeld = false;
-  bool _padDrawHeld = false;
-  bool _padEraseHeld = false;
-  int _padTouchId = -1;
-  int _drawTouchId = -1;
-  int _eraseTouchId = -1;
-  fw::RefPtr<fw::Sprite> _padBase;
-  std::array<fw::RefPtr<fw::Sprite>, kPadDirections> _padHighlights;
-  fw::RefPtr<fw::Sprite> _padCursor;
-  fw::RefPtr<fw::Sprite> _padDrawButton;
-  fw::RefPtr<fw::Sprite> _padEraseButton;
+  PadNodes _padNodes;
   fw::RefPtr<QzMenuItemSpriteZoom> _drawModeItem;
   fw::RefPtr<QzMenuItemSpriteZoom> _eraseModeItem;
   // The GamePadController child that runs the pad and the desktop controls.
-  fw::RefPtr<fw::Node> _padInput;
+  fw::RefPtr<fw::Node> _padController;
 
   // ---- Mascot and tutorial
   fw::RefPtr<fw::Sprite> _catBody;
@@ -360,7 +360,6 @@ class GameScene : public CommonUIScene, public PlayScreenLink {
 
   // ---- Beyond the table: the play's phase and the back key (the frame's key listener is its
   // own; the play screen gates the key here).
-  Phase _phase = Phase::Starting;
   bool _backKeyEnabled = false;
   bool _applyingStroke = false;
   bool _strokeSavePending = false;

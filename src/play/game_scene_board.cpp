@@ -5,8 +5,8 @@
 
 #include "catalogue/quilt_stage.h"
 #include "catalogue/tool_manager.h"
-#include "framework/runtime/director.h"
 #include "framework/render/texture_cache.h"
+#include "framework/runtime/director.h"
 #include "play/clue_label.h"
 #include "play/game_scene.h"
 #include "play/logic/cell_status.h"
@@ -271,7 +271,7 @@ void GameScene::restorePlay() {
   if (!play->inProgress || !sameStage) {
     // A fresh play: nothing recorded for another stage (or left behind) may reach this board.
     *play = _s_quiltPlayDataUser{};
-    _remainingSeconds = play::kPlaySeconds;
+    _state.remainingSeconds = play::kPlaySeconds;
     return;
   }
   const play::RestoredPlay restored =
@@ -283,6 +283,6 @@ void GameScene::restorePlay() {
   }
   _restoring = false;
   refreshAllClues();
-  _filledCount = restored.filledCount;
-  _remainingSeconds = play::resumedRemaining(play->stage.time);
+  _state.filledCount = restored.filledCount;
+  _state.remainingSeconds = play::resumedRemaining(play->stage.time);
 }

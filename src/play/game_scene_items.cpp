@@ -75,7 +75,7 @@ void GameScene::setItemMenuEnabled(bool enabled) {
 void GameScene::menuCallbackUseItem(fw::Ref* sender) {
   auto* button = dynamic_cast<fw::Node*>(sender);
   // Items act on a running play only: not during GO, a random item's run or after the end.
-  if (!button || _phase != Phase::Running || _randomRun.isRunning() || _colorMode) return;
+  if (!button || _state.phase != Phase::Running || _randomRun.isRunning() || _state.colorMode) return;
   if (_tutorial) {
     useTutorialItem(button);
     return;
@@ -115,7 +115,7 @@ void GameScene::useTimeItem(int minutes) {
 
 void GameScene::addItemMinutes(int minutes) {
   playEffect(kTimeSound);
-  _remainingSeconds = play::remainingAfterTimeItem(_remainingSeconds, minutes);
+  _state.remainingSeconds = play::remainingAfterTimeItem(_state.remainingSeconds, minutes);
   // The floating image shows the item's own minutes, also when the clock took fewer.
   char image[32];
   std::snprintf(image, sizeof image, "time_+%dmin.png", minutes);
@@ -127,8 +127,8 @@ void GameScene::startRandomItem(int cells) {
   playEffect(kRandomSound);
   // A stroke or a pad button held now would never see its lift while the listener is off: the
   // stroke is dropped and the pad let go, as at the end of a play.
-  if (_touchActive) endStroke(false);
-  if (_padEnabled) resetPadHolds();
+  if (_input.touchActive) endStroke(false);
+  if (_input.pad.enabled) resetPadHolds();
   setListenersEnabled(false);
   // The frame's buttons too: no quit question or settings box while cells fill by themselves.
   setMenuEnabled(false);
@@ -143,7 +143,7 @@ void GameScene::startRandomItem(int cells) {
 }
 
 void GameScene::useRandomItem(float) {
-  if (!_stage || _phase != Phase::Running) {
+  if (!_stage || _state.phase != Phase::Running) {
     endRandomItem(false);
     return;
   }
@@ -155,7 +155,7 @@ void GameScene::useRandomItem(float) {
     playEffect(kPenSound);
     // addMark replaces a cross on the cell, records the fill and saves the play.
     addMark(step.cell, CELL_STATUS_FILLED, kMarkTagBase + step.cell, true);
-    ++_filledCount;
+    ++_state.filledCount;
   }
   if (step.cleared) {
     endRandomItem(false);

@@ -78,6 +78,16 @@ void GameScene::setModeButtonImages() {
     _eraseModeItem->setNormalImage(screens::makePicture(_state.drawMode ? kCrossOff : kCrossOn));
 }
 
+namespace {
+// The touch of `id` among `touches`, or null.
+fw::Touch* findTouch(const std::vector<fw::Touch*>& touches, int id) {
+  for (fw::Touch* touch : touches) {
+    if (touch && touch->getId() == id) return touch;
+  }
+  return nullptr;
+}
+}  // namespace
+
 void GameScene::onTouchesBegan(const std::vector<fw::Touch*>& touches, fw::Event*) {
   if (touches.empty()) return;
   if (_tutorial && _tutorialInfoShowing) {
@@ -90,13 +100,16 @@ void GameScene::onTouchesBegan(const std::vector<fw::Touch*>& touches, fw::Event
   }
   if ((_state.phase != Phase::Running && !_state.colorMode) || _input.touchActive || !_board) return;
   _input.touchActive = true;
+  _input.strokeTouchId = touches.front()->getId();
   beginStroke(_board->convertToNodeSpace(touches.front()->getLocation()));
 }
 
 void GameScene::onTouchesMoved(const std::vector<fw::Touch*>& touches, fw::Event*) {
   if (touches.empty() || (_tutorial && _tutorialInfoShowing) || _input.pad.enabled || !_input.touchActive)
     return;
-  moveStroke(_board->convertToNodeSpace(touches.front()->getLocation()));
+  // Only the finger that began the stroke draws it.
+  if (fw::Touch* touch = findTouch(touches, _input.strokeTouchId))
+    moveStroke(_board->convertToNodeSpace(touch->getLocation()));
 }
 
 void GameScene::onTouchesEnded(const std::vector<fw::Touch*>& touches, fw::Event*) {
@@ -105,7 +118,7 @@ void GameScene::onTouchesEnded(const std::vector<fw::Touch*>& touches, fw::Event
     padTouchesEnded(touches);
     return;
   }
-  if (_input.touchActive) endStroke(true);
+  if (_input.touchActive && findTouch(touches, _input.strokeTouchId)) endStroke(true);
 }
 
 void GameScene::onTouchesCancelled(const std::vector<fw::Touch*>& touches, fw::Event*) {
@@ -114,7 +127,7 @@ void GameScene::onTouchesCancelled(const std::vector<fw::Touch*>& touches, fw::E
     padTouchesEnded(touches);
     return;
   }
-  if (_input.touchActive) endStroke(false);
+  if (_input.touchActive && findTouch(touches, _input.strokeTouchId)) endStroke(false);
 }
 
 void GameScene::beginStroke(const fw::Vec2& boardPoint) {
@@ -132,7 +145,9 @@ void GameScene::moveStroke(const fw::Vec2& boardPoint) {
                           _geometry.side())) {
     showTouchMark(_input.selectedCellIndex);
   }
-  if (_geometry.isDragOff(boardPoint.x, boardPoint.y, _input.selectedCellIndex)) endStroke(false);
+  // Before the first cell the stroke is measured from where it stands (-1: off the grid).
+  const int start = _input.touchPath.empty() ? _input.selectedCellIndex : _input.touchPath.front();
+  if (_geometry.isOffStrokeLine(boardPoint.x, boardPoint.y, start, _input.dragAxis)) endStroke(false);
 }
 
 void GameScene::endStroke(bool apply) {

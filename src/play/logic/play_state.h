@@ -39,6 +39,7 @@ struct PlayInput {
   std::vector<int> touchPath;  // the stroke so far
   int dragAxis = -1;           // kAxisNone, kAxisRow or kAxisColumn (stroke_path.h)
   bool touchActive = false;    // a finger stroke is being drawn
+  int strokeTouchId = 0;       // ... by this finger; the others are ignored until it lifts
   PadHolds pad;
 };
 

@@ -33,7 +33,7 @@ int GamePadController::cursorCell() const {
 bool GamePadController::acceptsInput() const {
   if (!host_->padBoard() || !host_->padBoardListening() || isRightStrokeActive()) return false;
   if (state().phase != play::Phase::Running && !state().colorMode) return false;
-  if (!input().pad.enabled && input().touchActive) return false;
+  if (!input().padEnabled && input().touchActive) return false;
   return !ui::isCoveredByPopup(host_->padScreen());
 }
 
@@ -147,19 +147,19 @@ void GamePadController::repeatTick(float dt) {
 // did (the end of the play, the tutorial).
 void GamePadController::syncSceneFields() {
   const pad::MarkButton mark = rules_.heldMark();
-  input().pad.buttonHeld = rules_.directionHeld();
-  input().pad.repeating = rules_.repeating();
-  input().pad.drawHeld = mark == pad::MarkButton::Fill;
-  input().pad.eraseHeld = mark == pad::MarkButton::Cross;
-  input().pad.padTouchId = rules_.directionHeld() ? rules_.directionSource() : -1;
-  input().pad.drawTouchId = mark == pad::MarkButton::Fill ? rules_.markSource() : -1;
-  input().pad.eraseTouchId = mark == pad::MarkButton::Cross ? rules_.markSource() : -1;
+  input().padButtonHeld = rules_.directionHeld();
+  input().padRepeating = rules_.repeating();
+  input().padDrawHeld = mark == pad::MarkButton::Fill;
+  input().padEraseHeld = mark == pad::MarkButton::Cross;
+  input().padTouchId = rules_.directionHeld() ? rules_.directionSource() : -1;
+  input().drawTouchId = mark == pad::MarkButton::Fill ? rules_.markSource() : -1;
+  input().eraseTouchId = mark == pad::MarkButton::Cross ? rules_.markSource() : -1;
 }
 
 // Code elsewhere that clears the scene's held flags (as the end of a play does) ends the holds.
 void GamePadController::adoptExternalReset() {
-  const bool directionLost = rules_.directionHeld() && !input().pad.buttonHeld;
+  const bool directionLost = rules_.directionHeld() && !input().padButtonHeld;
   const bool markLost =
-      rules_.heldMark() != pad::MarkButton::None && !input().pad.drawHeld && !input().pad.eraseHeld;
+      rules_.heldMark() != pad::MarkButton::None && !input().padDrawHeld && !input().padEraseHeld;
   if (directionLost || markLost) releaseAll();
 }

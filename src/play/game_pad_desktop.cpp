@@ -79,7 +79,7 @@ void GamePadController::pressInput(play::PadInput input, int source) {
 // ---- The cursor in touch mode
 
 void GamePadController::showKeyCursor() {
-  if (input().pad.enabled || keyCursorShown_ || !host_->padBoard()) return;
+  if (input().padEnabled || keyCursorShown_ || !host_->padBoard()) return;
   keyCursorShown_ = true;
   attachCursor();
   if (!host_->padGeometry().contains(keyCursorCell_)) keyCursorCell_ = 0;
@@ -88,7 +88,7 @@ void GamePadController::showKeyCursor() {
 }
 
 void GamePadController::hideKeyCursor() {
-  if (!keyCursorShown_ || input().pad.enabled) return;
+  if (!keyCursorShown_ || input().padEnabled) return;
   releaseAll();
   keyCursorShown_ = false;
   if (host_->padGeometry().contains(input().selectedCellIndex)) keyCursorCell_ = input().selectedCellIndex;
@@ -128,9 +128,9 @@ void GamePadController::beginRightStroke(const fw::Vec2& at) {
   if (isRightStrokeActive() || !strokeAllowed()) return;
   hideKeyCursor();
   releaseAll();
-  saved_ = SavedStroke{state().drawMode, input().pad.enabled, input().selectedCellIndex};
+  saved_ = SavedStroke{state().drawMode, input().padEnabled, input().selectedCellIndex};
   state().drawMode = false;
-  input().pad.enabled = false;
+  input().padEnabled = false;
   input().selectedCellIndex = -1;
   rightStroke_ = fw::RefPtr<fw::Touch>(new fw::Touch(kRightStrokeTouchId, at));
   rightStroke_->release();  // the handle holds the only reference
@@ -160,7 +160,7 @@ void GamePadController::finishRightStroke() {
   // A stroke the board still holds (the tutorial message swallowed its end) is dropped.
   host_->padCancelFingerStroke();
   state().drawMode = saved_.drawMode;
-  input().pad.enabled = saved_.padEnabled;
+  input().padEnabled = saved_.padEnabled;
   if (!saved_.padEnabled) return;
   input().selectedCellIndex = host_->padGeometry().contains(saved_.cursor) ? saved_.cursor : 0;
   if (state().phase == play::Phase::Running) showCursor(input().selectedCellIndex);

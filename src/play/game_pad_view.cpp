@@ -50,10 +50,10 @@ void GamePadController::updateUI(bool pad) {
   host_->padCancelFingerStroke();
   releaseAll();
   // The keys' cursor in touch mode starts where the pad's cursor was left.
-  if (input().pad.enabled && host_->padGeometry().contains(input().selectedCellIndex))
+  if (input().padEnabled && host_->padGeometry().contains(input().selectedCellIndex))
     keyCursorCell_ = input().selectedCellIndex;
   keyCursorShown_ = false;
-  input().pad.enabled = pad;
+  input().padEnabled = pad;
   if (pad) {
     showPadLayout();
   } else {
@@ -63,9 +63,9 @@ void GamePadController::updateUI(bool pad) {
 }
 
 void GamePadController::showTouchLayout() {
-  if (nodes().drawButton) nodes().drawButton->setVisible(false);
-  if (nodes().eraseButton) nodes().eraseButton->setVisible(false);
-  if (nodes().base && nodes().base->getParent()) nodes().base->removeFromParentAndCleanup(false);
+  if (nodes().padDrawButton) nodes().padDrawButton->setVisible(false);
+  if (nodes().padEraseButton) nodes().padEraseButton->setVisible(false);
+  if (nodes().padBase && nodes().padBase->getParent()) nodes().padBase->removeFromParentAndCleanup(false);
   detachCursor();
   host_->padHideCellLines();
   input().selectedCellIndex = -1;
@@ -74,46 +74,48 @@ void GamePadController::showTouchLayout() {
 
 void GamePadController::showPadLayout() {
   setPadButtonImages(pad::MarkButton::None);
-  if (nodes().drawButton) nodes().drawButton->setVisible(true);
-  if (nodes().eraseButton) nodes().eraseButton->setVisible(true);
+  if (nodes().padDrawButton) nodes().padDrawButton->setVisible(true);
+  if (nodes().padEraseButton) nodes().padEraseButton->setVisible(true);
   ensurePadSprites();
-  if (!nodes().base->getParent()) host_->padScreen()->addChild(nodes().base.get(), PadHost::kPadButtonZOrder);
+  if (!nodes().padBase->getParent())
+    host_->padScreen()->addChild(nodes().padBase.get(), PadHost::kPadButtonZOrder);
   attachCursor();
   if (!host_->padGeometry().contains(input().selectedCellIndex)) input().selectedCellIndex = 0;
   showCursor(input().selectedCellIndex);
 }
 
 void GamePadController::ensurePadSprites() {
-  if (!nodes().base) {
-    nodes().base = spriteOrEmpty(kPadImage);
-    nodes().base->setPosition(fw::Vec2(host_->padScreenCenter().x + kPadOffsetX, kPadY));
+  if (!nodes().padBase) {
+    nodes().padBase = spriteOrEmpty(kPadImage);
+    nodes().padBase->setPosition(fw::Vec2(host_->padScreenCenter().x + kPadOffsetX, kPadY));
     for (std::size_t i = 0; i < kHighlights.size(); ++i) {
       fw::Sprite* highlight = spriteOrEmpty(kHighlights[i].image);
       highlight->setAnchorPoint(kHighlights[i].anchor);
       highlight->setPosition(kHighlights[i].position);
       highlight->setVisible(false);
-      nodes().base->addChild(highlight);
-      nodes().highlights[i] = highlight;
+      nodes().padBase->addChild(highlight);
+      nodes().padHighlights[i] = highlight;
     }
   }
-  if (!nodes().cursor) {
-    nodes().cursor = spriteOrEmpty(kCursorImage);
-    nodes().cursor->setAnchorPoint(fw::Vec2(0, 1));
+  if (!nodes().padCursor) {
+    nodes().padCursor = spriteOrEmpty(kCursorImage);
+    nodes().padCursor->setAnchorPoint(fw::Vec2(0, 1));
   }
 }
 
 void GamePadController::attachCursor() {
   ensurePadSprites();
-  if (host_->padBoard() && !nodes().cursor->getParent())
-    host_->padBoard()->addChild(nodes().cursor.get(), PadHost::kPadCursorZOrder);
+  if (host_->padBoard() && !nodes().padCursor->getParent())
+    host_->padBoard()->addChild(nodes().padCursor.get(), PadHost::kPadCursorZOrder);
 }
 
 void GamePadController::detachCursor() {
-  if (nodes().cursor && nodes().cursor->getParent()) nodes().cursor->removeFromParentAndCleanup(false);
+  if (nodes().padCursor && nodes().padCursor->getParent())
+    nodes().padCursor->removeFromParentAndCleanup(false);
 }
 
 bool GamePadController::isCursorShown() const {
-  return input().pad.enabled || keyCursorShown_;
+  return input().padEnabled || keyCursorShown_;
 }
 
 void GamePadController::showCursor(int index) {
@@ -121,20 +123,20 @@ void GamePadController::showCursor(int index) {
   if (!host_->padBoard() || !geometry.contains(index)) return;
   const play::BoardPoint origin = geometry.markOrigin(index);
   host_->padShowCellLines(index);
-  if (!isCursorShown() || !nodes().cursor || !nodes().cursor->getParent()) return;
+  if (!isCursorShown() || !nodes().padCursor || !nodes().padCursor->getParent()) return;
   const pad::CursorFrame frame =
       pad::placeCursorFrame(geometry.side(), geometry.cellSize(), geometry.lineThickness(), origin.x,
-                            origin.y, nodes().cursor->getContentSize().width);
-  nodes().cursor->setAnchorPoint(fw::Vec2(0, 1));
-  nodes().cursor->setScale(frame.scale);
-  nodes().cursor->setPosition(fw::Vec2(frame.left, frame.top));
-  nodes().cursor->setVisible(true);
+                            origin.y, nodes().padCursor->getContentSize().width);
+  nodes().padCursor->setAnchorPoint(fw::Vec2(0, 1));
+  nodes().padCursor->setScale(frame.scale);
+  nodes().padCursor->setPosition(fw::Vec2(frame.left, frame.top));
+  nodes().padCursor->setVisible(true);
 }
 
 int GamePadController::padDirectionAt(fw::Touch* touch) const {
   if (!touch) return -1;
-  for (std::size_t i = 0; i < nodes().highlights.size(); ++i) {
-    if (contains(nodes().highlights[i].get(), touch->getLocation())) return static_cast<int>(i);
+  for (std::size_t i = 0; i < nodes().padHighlights.size(); ++i) {
+    if (contains(nodes().padHighlights[i].get(), touch->getLocation())) return static_cast<int>(i);
   }
   return -1;
 }
@@ -148,9 +150,9 @@ void GamePadController::padTouchesBegan(const std::vector<fw::Touch*>& touches) 
   const int direction = padDirectionAt(touch);
   if (direction >= 0) {
     pressDirection(static_cast<pad::Direction>(direction), id);
-  } else if (contains(nodes().drawButton.get(), touch->getLocation())) {
+  } else if (contains(nodes().padDrawButton.get(), touch->getLocation())) {
     pressMark(pad::MarkButton::Fill, id);
-  } else if (contains(nodes().eraseButton.get(), touch->getLocation())) {
+  } else if (contains(nodes().padEraseButton.get(), touch->getLocation())) {
     pressMark(pad::MarkButton::Cross, id);
   }
 }
@@ -160,19 +162,19 @@ void GamePadController::padTouchesEnded(const std::vector<fw::Touch*>& touches) 
 }
 
 void GamePadController::showHighlight(pad::Direction direction) {
-  const auto& highlight = nodes().highlights[static_cast<std::size_t>(direction)];
-  if (input().pad.enabled && highlight) highlight->setVisible(true);
+  const auto& highlight = nodes().padHighlights[static_cast<std::size_t>(direction)];
+  if (input().padEnabled && highlight) highlight->setVisible(true);
 }
 
 void GamePadController::hideHighlights() {
-  for (auto& highlight : nodes().highlights) {
+  for (auto& highlight : nodes().padHighlights) {
     if (highlight) highlight->setVisible(false);
   }
 }
 
 void GamePadController::setPadButtonImages(pad::MarkButton pressed) {
-  if (nodes().drawButton)
-    nodes().drawButton->setTexture(std::string(pressed == pad::MarkButton::Fill ? kFillOn : kFillOff));
-  if (nodes().eraseButton)
-    nodes().eraseButton->setTexture(std::string(pressed == pad::MarkButton::Cross ? kCrossOn : kCrossOff));
+  if (nodes().padDrawButton)
+    nodes().padDrawButton->setTexture(std::string(pressed == pad::MarkButton::Fill ? kFillOn : kFillOff));
+  if (nodes().padEraseButton)
+    nodes().padEraseButton->setTexture(std::string(pressed == pad::MarkButton::Cross ? kCrossOn : kCrossOff));
 }

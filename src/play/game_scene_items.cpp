@@ -128,7 +128,7 @@ void GameScene::startRandomItem(int cells) {
   // A stroke or a pad button held now would never see its lift while the listener is off: the
   // stroke is dropped and the pad let go, as at the end of a play.
   if (_input.touchActive) endStroke(false);
-  if (_input.pad.enabled) resetPadHolds();
+  if (_input.padEnabled) resetPadHolds();
   setListenersEnabled(false);
   // The frame's buttons too: no quit question or settings box while cells fill by themselves.
   setMenuEnabled(false);

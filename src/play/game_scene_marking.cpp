@@ -46,11 +46,11 @@ bool GameScene::initUI(fw::Ref* target) {
     menu->addChild(_drawModeItem.get());
     menu->addChild(_eraseModeItem.get());
   }
-  _padNodes.drawButton = makePadButton(kFillOff);
-  _padNodes.drawButton->setPosition(fw::Vec2(cx + kPadFillOffset, kPadButtonY));
-  _padNodes.eraseButton = makePadButton(kCrossOff);
-  _padNodes.eraseButton->setPosition(fw::Vec2(cx + kPadCrossOffset, kPadButtonY));
-  for (fw::Sprite* button : {_padNodes.drawButton.get(), _padNodes.eraseButton.get()}) {
+  _padNodes.padDrawButton = makePadButton(kFillOff);
+  _padNodes.padDrawButton->setPosition(fw::Vec2(cx + kPadFillOffset, kPadButtonY));
+  _padNodes.padEraseButton = makePadButton(kCrossOff);
+  _padNodes.padEraseButton->setPosition(fw::Vec2(cx + kPadCrossOffset, kPadButtonY));
+  for (fw::Sprite* button : {_padNodes.padDrawButton.get(), _padNodes.padEraseButton.get()}) {
     button->setVisible(false);
     addChild(button, kPadButtonZOrder);
   }
@@ -94,7 +94,7 @@ void GameScene::onTouchesBegan(const std::vector<fw::Touch*>& touches, fw::Event
     processTutorial();
     return;
   }
-  if (_input.pad.enabled) {
+  if (_input.padEnabled) {
     padTouchesBegan(touches);
     return;
   }
@@ -105,7 +105,7 @@ void GameScene::onTouchesBegan(const std::vector<fw::Touch*>& touches, fw::Event
 }
 
 void GameScene::onTouchesMoved(const std::vector<fw::Touch*>& touches, fw::Event*) {
-  if (touches.empty() || (_tutorial && _tutorialInfoShowing) || _input.pad.enabled || !_input.touchActive)
+  if (touches.empty() || (_tutorial && _tutorialInfoShowing) || _input.padEnabled || !_input.touchActive)
     return;
   // Only the finger that began the stroke draws it.
   if (fw::Touch* touch = findTouch(touches, _input.strokeTouchId))
@@ -114,7 +114,7 @@ void GameScene::onTouchesMoved(const std::vector<fw::Touch*>& touches, fw::Event
 
 void GameScene::onTouchesEnded(const std::vector<fw::Touch*>& touches, fw::Event*) {
   if (touches.empty() || (_tutorial && _tutorialInfoShowing)) return;
-  if (_input.pad.enabled) {
+  if (_input.padEnabled) {
     padTouchesEnded(touches);
     return;
   }
@@ -123,7 +123,7 @@ void GameScene::onTouchesEnded(const std::vector<fw::Touch*>& touches, fw::Event
 
 void GameScene::onTouchesCancelled(const std::vector<fw::Touch*>& touches, fw::Event*) {
   if (touches.empty() || (_tutorial && _tutorialInfoShowing)) return;
-  if (_input.pad.enabled) {
+  if (_input.padEnabled) {
     padTouchesEnded(touches);
     return;
   }

@@ -39,23 +39,23 @@ int GameScene::touchedSelectedPadButtonIndex(fw::Touch* touch) {
 }
 
 void GameScene::menuCallbackPadTop(float) {
-  if (GamePadController* controller = padController(); controller && _input.pad.buttonHeld)
-    controller->stepOnce(pad::Direction::Top, _input.pad.repeating);
+  if (GamePadController* controller = padController(); controller && _input.padButtonHeld)
+    controller->stepOnce(pad::Direction::Top, _input.padRepeating);
 }
 
 void GameScene::menuCallbackPadBottom(float) {
-  if (GamePadController* controller = padController(); controller && _input.pad.buttonHeld)
-    controller->stepOnce(pad::Direction::Bottom, _input.pad.repeating);
+  if (GamePadController* controller = padController(); controller && _input.padButtonHeld)
+    controller->stepOnce(pad::Direction::Bottom, _input.padRepeating);
 }
 
 void GameScene::menuCallbackPadLeft(float) {
-  if (GamePadController* controller = padController(); controller && _input.pad.buttonHeld)
-    controller->stepOnce(pad::Direction::Left, _input.pad.repeating);
+  if (GamePadController* controller = padController(); controller && _input.padButtonHeld)
+    controller->stepOnce(pad::Direction::Left, _input.padRepeating);
 }
 
 void GameScene::menuCallbackPadRight(float) {
-  if (GamePadController* controller = padController(); controller && _input.pad.buttonHeld)
-    controller->stepOnce(pad::Direction::Right, _input.pad.repeating);
+  if (GamePadController* controller = padController(); controller && _input.padButtonHeld)
+    controller->stepOnce(pad::Direction::Right, _input.padRepeating);
 }
 
 void GameScene::showTouchMark2(int index) {

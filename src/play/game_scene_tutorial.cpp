@@ -130,7 +130,7 @@ void GameScene::placeTutorialItemSlot() {
     _tutorialItemSlot->setPosition(_itemSlots[0]->getPosition());
     return;
   }
-  const fw::Vec2& offset = _input.pad.enabled ? kPadSlotOffset : kTouchSlotOffset;
+  const fw::Vec2& offset = _input.padEnabled ? kPadSlotOffset : kTouchSlotOffset;
   _tutorialItemSlot->setPosition(fw::Vec2(getCenterPosition().x + offset.x, offset.y));
 }
 
@@ -177,7 +177,7 @@ void GameScene::beginTutorialMessage() {
   setListenersEnabled(false);
   stopTimer();
   if (_input.touchActive) endStroke(false);
-  if (_input.pad.enabled) resetPadHolds();
+  if (_input.padEnabled) resetPadHolds();
   if (SimpleCoverBox* cover = SimpleCoverBox::create()) {
     cover->setBackgroundVisible(true);
     cover->setBackgroundOpacityShow(kCoverOpacity);
@@ -340,7 +340,7 @@ void GameScene::tutorialLeaving() {
 // ---- The mascot
 
 void GameScene::addCatAnimation() {
-  const fw::Vec2 at(getCenterPosition().x + kCatOffsetX, _input.pad.enabled ? kCatPadY : kCatTouchY);
+  const fw::Vec2 at(getCenterPosition().x + kCatOffsetX, _input.padEnabled ? kCatPadY : kCatTouchY);
   _catBody = fw::Sprite::create(kCatBodyImage);
   if (!_catBody) _catBody = fw::Sprite::create();
   _catBody->setPosition(at);

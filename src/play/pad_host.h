@@ -22,11 +22,11 @@ class PadHost {
   // The pad's own nodes. The screen keeps them (its mark buttons are built with the screen, the
   // rest by the controller the first time pad mode is shown).
   struct PadNodes {
-    fw::RefPtr<fw::Sprite> base;
-    std::array<fw::RefPtr<fw::Sprite>, kPadDirections> highlights;
-    fw::RefPtr<fw::Sprite> cursor;
-    fw::RefPtr<fw::Sprite> drawButton;
-    fw::RefPtr<fw::Sprite> eraseButton;
+    fw::RefPtr<fw::Sprite> padBase;
+    std::array<fw::RefPtr<fw::Sprite>, kPadDirections> padHighlights;
+    fw::RefPtr<fw::Sprite> padCursor;
+    fw::RefPtr<fw::Sprite> padDrawButton;
+    fw::RefPtr<fw::Sprite> padEraseButton;
   };
   enum class TouchPhase { Began, Moved, Ended, Cancelled };
 

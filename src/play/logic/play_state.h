@@ -22,25 +22,21 @@ struct PlayState {
   bool colorMode = false;    // colour painting after a clear
 };
 
-// The held buttons of the game pad, as the rest of the screen reads them.
-struct PadHolds {
-  bool enabled = false;  // pad mode is on
-  bool repeating = false;
-  bool buttonHeld = false;  // a direction
-  bool drawHeld = false;
-  bool eraseHeld = false;
-  int padTouchId = -1;
-  int drawTouchId = -1;
-  int eraseTouchId = -1;
-};
-
 struct PlayInput {
   int selectedCellIndex = -1;  // the stroke's last cell, or the pad's cursor
   std::vector<int> touchPath;  // the stroke so far
   int dragAxis = -1;           // kAxisNone, kAxisRow or kAxisColumn (stroke_path.h)
   bool touchActive = false;    // a finger stroke is being drawn
   int strokeTouchId = 0;       // ... by this finger; the others are ignored until it lifts
-  PadHolds pad;
+  // The game pad, as the rest of the screen reads its held buttons.
+  bool padEnabled = false;  // pad mode is on
+  bool padRepeating = false;
+  bool padButtonHeld = false;  // a direction
+  bool padDrawHeld = false;
+  bool padEraseHeld = false;
+  int padTouchId = -1;
+  int drawTouchId = -1;
+  int eraseTouchId = -1;
 };
 
 }  // namespace play

@@ -9,7 +9,8 @@
 // and B press the same pad buttons a finger does. In touch mode the first of them shows the
 // cursor on the board without the on-screen pad, and a touch on the board hides it again. A
 // right-button stroke is a stroke in cross mode whatever the mode buttons show. Start opens (and
-// closes) the settings box during a play.
+// closes) the settings box during a play. Ctrl+Z and the controller's X undo a stroke, Ctrl+Y and
+// Y redo it.
 //
 // Input is taken only while a finger on the board would be: the play runs (or colour painting
 // takes strokes), no popup or cover is up, no stroke is being drawn. Whatever stops the play
@@ -100,6 +101,7 @@ class GamePadController : public fw::Node {
   void showKeyCursor();
   bool onTouchBeganFirst(fw::Touch* touch);
   void toggleSettings();
+  void stepHistory(bool redo);
   bool strokeAllowed() const;
   void beginRightStroke(const fw::Vec2& at);
   void moveRightStroke(const fw::Vec2& at);
@@ -115,6 +117,7 @@ class GamePadController : public fw::Node {
   PadHost* host_ = nullptr;  // the parent screen; it outlives this child's callbacks
   pad::PadRules rules_;
   bool keyCursorShown_ = false;
+  bool ctrlHeld_ = false;
   int keyCursorCell_ = 0;
   fw::RefPtr<fw::Touch> rightStroke_;
   SavedStroke saved_;

@@ -47,16 +47,34 @@ void GamePadController::addDesktopListeners() {
 // ---- Keys and controller buttons
 
 void GamePadController::onKeyPressed(fw::EventKeyboard::KeyCode key) {
+  using Key = fw::EventKeyboard::KeyCode;
+  if (key == Key::KEY_CTRL) ctrlHeld_ = true;
+  // With Control held Z and Y step through the history and press no pad button.
+  if (ctrlHeld_) {
+    if (key == Key::KEY_Z || key == Key::KEY_Y) stepHistory(key == Key::KEY_Y);
+    return;
+  }
   pressInput(play::padInputForKey(key), play::keySource(key));
 }
 
 void GamePadController::onKeyReleased(fw::EventKeyboard::KeyCode key) {
+  if (key == fw::EventKeyboard::KeyCode::KEY_CTRL) ctrlHeld_ = false;
   if (play::padInputForKey(key) != play::PadInput::None) release(play::keySource(key));
+}
+
+void GamePadController::stepHistory(bool redo) {
+  // Not in the middle of a right-button stroke, nor with a mark button held.
+  if (isRightStrokeActive() || rules_.heldMark() != pad::MarkButton::None) return;
+  host_->padStepHistory(redo);
 }
 
 void GamePadController::onButtonPressed(int controller, fw::EventController::Button button) {
   if (button == fw::EventController::Button::START) {
     toggleSettings();
+    return;
+  }
+  if (button == fw::EventController::Button::X || button == fw::EventController::Button::Y) {
+    stepHistory(button == fw::EventController::Button::Y);
     return;
   }
   pressInput(play::padInputForControllerButton(button), play::controllerSource(controller, button));

@@ -12,6 +12,7 @@
 //   game_scene_pad.cpp        game pad mode (updateUI and the pad touches), carried out by the
 //                             GamePadController child (game_pad_*.cpp), which also takes the
 //                             desktop's keys, controllers and right-button strokes
+//   game_scene_history.cpp    undo and redo of strokes
 //   game_scene_items.cpp      item slots
 //   game_scene_color.cpp      colour painting after a clear
 //   game_scene_tutorial.cpp   the guided tutorial play and the mascot
@@ -43,6 +44,7 @@
 #include "play/item_paint/random_fill.h"
 #include "play/logic/board_geometry.h"
 #include "play/logic/clue_layout.h"
+#include "play/logic/play_history.h"
 #include "play/logic/play_state.h"
 #include "play/logic/tutorial_steps.h"
 #include "play/pad_host.h"
@@ -106,6 +108,15 @@ class GameScene : public CommonUIScene, public PlayScreenLink, public PadHost {
   void showTouchMark(int index, int status = 0, int unused = 0, bool unusedFlag = false);
   // Applies the draw mode to every cell of the stroke in order; the caller empties the path.
   void processCellMark();
+
+  // ---- Undo and redo (game_scene_history.cpp)
+  void menuCallbackUndo(fw::Ref* sender);
+  void menuCallbackRedo(fw::Ref* sender);
+  // One step back (or forward) through the play's strokes; false when there is none to take now.
+  bool stepHistory(bool redo);
+  const play::PlayHistory& getHistory() const { return _history; }
+  QzMenuItemSpriteZoom* getUndoItem() const { return _historyUndoItem.get(); }
+  QzMenuItemSpriteZoom* getRedoItem() const { return _historyRedoItem.get(); }
 
   // ---- Clock and completion (game_scene_clock.cpp)
   void gameStart();
@@ -234,6 +245,7 @@ class GameScene : public CommonUIScene, public PlayScreenLink, public PadHost {
   void padHideCellLines() override;
   void padFeedTouch(TouchPhase phase, fw::Touch* touch) override;
   void padToggleSettings() override;
+  void padStepHistory(bool redo) override;
   // The screen's controller, made and added on first use.
   GamePadController* padController();
 
@@ -271,6 +283,19 @@ class GameScene : public CommonUIScene, public PlayScreenLink, public PadHost {
   void hideStrokeFeedback();
   void removeCross(int index);
   void setModeButtonImages();
+  void drawThumbnailFrame();
+  // game_scene_history.cpp
+  void addHistoryButtons();
+  void placeHistoryButtons(bool pad);
+  void refreshHistoryButtons();
+  bool historyStepAllowed() const;
+  // A cell set to a status as undo and redo do: the record and the mark, nothing saved.
+  void showCellStatus(int cell, int status);
+  void redrawThumbnail();
+  // The stroke just applied becomes one step of the history.
+  void recordStrokeStep();
+  void loadHistory();
+  void saveHistory();
   // game_scene_clock.cpp
   void startGoEffect();
   void showRemainingTime();
@@ -306,6 +331,12 @@ class GameScene : public CommonUIScene, public PlayScreenLink, public PadHost {
   // ---- The play's state and what the player holds (play_state.h)
   play::PlayState _state;
   play::PlayInput _input;
+
+  // ---- Undo and redo: the steps, the changes of the stroke being applied, the buttons
+  play::PlayHistory _history;
+  play::HistoryStep _strokeStep;
+  fw::RefPtr<QzMenuItemSpriteZoom> _historyUndoItem;
+  fw::RefPtr<QzMenuItemSpriteZoom> _historyRedoItem;
 
   // ---- Construction, board and marks
   fw::RefPtr<fw::EventListenerTouchAllAtOnce> _touchListener;

@@ -57,6 +57,7 @@ void GameScene::gameStart() {
   if (_state.phase != Phase::Starting) return;
   _state.phase = Phase::Running;
   setListenersEnabled(true);
+  refreshHistoryButtons();
   if (!_tutorial) GameData::getInstance()->addPlayCount();
   // A popup opened during the GO effect keeps the clock stopped until it closes.
   if (!getChildByTag(kPopupTag) && !getChildByTag(kQuitQuestionTag)) startTimer();
@@ -175,6 +176,7 @@ void GameScene::calcGameResult(bool cleared) {
   // The play ends once: nothing after this restarts the clock, pays or submits again.
   if (_state.phase == Phase::Over) return;
   _state.phase = Phase::Over;
+  refreshHistoryButtons();
   // What the stroke changed so far is saved before the play is scored and closed.
   flushStrokeSave();
   // Keys and controllers hold pad buttons in touch mode too.

@@ -46,6 +46,7 @@ bool GameScene::initUI(fw::Ref* target) {
     menu->addChild(_drawModeItem.get());
     menu->addChild(_eraseModeItem.get());
   }
+  addHistoryButtons();
   _padNodes.padDrawButton = makePadButton(kFillOff);
   _padNodes.padDrawButton->setPosition(fw::Vec2(cx + kPadFillOffset, kPadButtonY));
   _padNodes.padEraseButton = makePadButton(kCrossOff);
@@ -191,7 +192,9 @@ void GameScene::showTouchMark(int index, int, int, bool) {
 void GameScene::processCellMark() {
   if (_input.touchPath.empty() || !_stage || _state.phase != Phase::Running) return;
   _applyingStroke = true;
+  _strokeStep.clear();
   applyStrokeCells();
+  recordStrokeStep();
   flushStrokeSave();
 }
 
@@ -209,9 +212,11 @@ void GameScene::applyStrokeCells() {
     if (step.playMiss) playEffect(kMissSound);
     switch (step.action) {
       case play::CellAction::RemoveCross:
+        _strokeStep.push_back({cell, CELL_STATUS_CROSSED, CELL_STATUS_EMPTY});
         removeCross(cell);
         break;
       case play::CellAction::AddCross:
+        _strokeStep.push_back({cell, CELL_STATUS_EMPTY, CELL_STATUS_CROSSED});
         addMark(cell, CELL_STATUS_CROSSED, kMarkTagBase + cell, true);
         break;
       case play::CellAction::AddWrong:
@@ -219,6 +224,7 @@ void GameScene::applyStrokeCells() {
         applyPenalty(step.penaltyMinutes);
         break;
       case play::CellAction::AddFill:
+        _strokeStep.push_back({cell, CELL_STATUS_EMPTY, CELL_STATUS_FILLED});
         addMark(cell, CELL_STATUS_FILLED, kMarkTagBase + cell, true);
         _state.filledCount = marker.filledCount();
         if (step.solved) {

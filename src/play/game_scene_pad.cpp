@@ -105,6 +105,7 @@ void GameScene::padPlaceLayout(bool pad) {
   }
   if (_drawModeItem) _drawModeItem->setVisible(!pad);
   if (_eraseModeItem) _eraseModeItem->setVisible(!pad);
+  placeHistoryButtons(pad);
   // The tutorial's free item slot stands where slot 0 of this mode does (the tutorial play shows
   // none of the player's own slots).
   if (_tutorial) placeTutorialItemSlot();

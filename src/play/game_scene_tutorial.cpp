@@ -77,6 +77,8 @@ void GameScene::setTutorial(bool tutorial) {
     slot->setEnabled(false);
     slot->removeChildByTag(kItemIconTag, true);
   }
+  _history.clear();
+  refreshHistoryButtons();
   buildTutorialNodes();
 }
 

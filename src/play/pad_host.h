@@ -59,4 +59,6 @@ class PadHost {
   virtual void padFeedTouch(TouchPhase phase, fw::Touch* touch) = 0;
   // Start on a controller: opens the settings box, or closes it when it is up.
   virtual void padToggleSettings() = 0;
+  // Ctrl+Z / Ctrl+Y and the controller's X / Y: one step back or forward through the strokes.
+  virtual void padStepHistory(bool redo) = 0;
 };

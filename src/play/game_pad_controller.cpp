@@ -67,6 +67,7 @@ void GamePadController::pressMark(pad::MarkButton button, int source) {
   syncSceneFields();
   input().selectedCellIndex = cursorCell();
   markCursorCell();
+  showHoldLength(1);
   if (!acceptsInput()) releaseAll();
 }
 
@@ -77,7 +78,10 @@ void GamePadController::release(int source) {
     stopRepeat();
     hideHighlights();
   }
-  if (released.mark) setPadButtonImages(pad::MarkButton::None);
+  if (released.mark) {
+    setPadButtonImages(pad::MarkButton::None);
+    showHoldLength(0);
+  }
   syncSceneFields();
 }
 
@@ -86,6 +90,7 @@ void GamePadController::releaseAll() {
   stopRepeat();
   hideHighlights();
   setPadButtonImages(pad::MarkButton::None);
+  showHoldLength(0);
   syncSceneFields();
 }
 
@@ -102,7 +107,10 @@ void GamePadController::applyStep(const pad::Step& step) {
   pxlSound::getInstance()->playEffect(kPadSound, 0);
   input().selectedCellIndex = step.cell;
   showCursor(step.cell);
-  if (step.mark != pad::MarkButton::None) markCursorCell();
+  if (step.mark != pad::MarkButton::None) {
+    markCursorCell();
+    showHoldLength(holdCells_ + 1);
+  }
   // A mark may end the play or stop at a tutorial message: nothing stays held past that.
   if (!acceptsInput()) {
     releaseAll();
@@ -115,6 +123,12 @@ void GamePadController::markCursorCell() {
   input().touchPath.assign(1, input().selectedCellIndex);
   host_->padApplyPath();
   input().touchPath.clear();
+}
+
+void GamePadController::showHoldLength(int cells) {
+  if (cells == holdCells_ && cells == 0) return;
+  holdCells_ = cells;
+  host_->padShowStrokeLength(cells);
 }
 
 void GamePadController::startRepeat() {

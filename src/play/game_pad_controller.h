@@ -75,6 +75,8 @@ class GamePadController : public fw::Node {
   // game_pad_controller.cpp
   void applyStep(const pad::Step& step);
   void markCursorCell();
+  // The cells marked since the mark button went down, shown by the cursor (0: none held).
+  void showHoldLength(int cells);
   void repeatTick(float dt);
   void startRepeat();
   void stopRepeat();
@@ -118,6 +120,7 @@ class GamePadController : public fw::Node {
   pad::PadRules rules_;
   bool keyCursorShown_ = false;
   bool ctrlHeld_ = false;
+  int holdCells_ = 0;
   int keyCursorCell_ = 0;
   fw::RefPtr<fw::Touch> rightStroke_;
   SavedStroke saved_;

@@ -13,6 +13,7 @@
 //                             GamePadController child (game_pad_*.cpp), which also takes the
 //                             desktop's keys, controllers and right-button strokes
 //   game_scene_history.cpp    undo and redo of strokes
+//   game_scene_counter.cpp    the stroke's length while it is drawn
 //   game_scene_items.cpp      item slots
 //   game_scene_color.cpp      colour painting after a clear
 //   game_scene_tutorial.cpp   the guided tutorial play and the mascot
@@ -108,6 +109,10 @@ class GameScene : public CommonUIScene, public PlayScreenLink, public PadHost {
   void showTouchMark(int index, int status = 0, int unused = 0, bool unusedFlag = false);
   // Applies the draw mode to every cell of the stroke in order; the caller empties the path.
   void processCellMark();
+
+  // ---- The stroke's length (game_scene_counter.cpp): the counter's label while it shows, else
+  // none.
+  fw::Label* getStrokeCounter() const;
 
   // ---- Undo and redo (game_scene_history.cpp)
   void menuCallbackUndo(fw::Ref* sender);
@@ -246,6 +251,7 @@ class GameScene : public CommonUIScene, public PlayScreenLink, public PadHost {
   void padFeedTouch(TouchPhase phase, fw::Touch* touch) override;
   void padToggleSettings() override;
   void padStepHistory(bool redo) override;
+  void padShowStrokeLength(int cells) override;
   // The screen's controller, made and added on first use.
   GamePadController* padController();
 
@@ -284,6 +290,12 @@ class GameScene : public CommonUIScene, public PlayScreenLink, public PadHost {
   void removeCross(int index);
   void setModeButtonImages();
   void drawThumbnailFrame();
+  // game_scene_counter.cpp
+  void ensureStrokeCounter();
+  // The badge centred at `at` (screen points) reading `cells`; hidden for none.
+  void showStrokeCounter(int cells, const fw::Vec2& at);
+  void showFingerStrokeCounter(const fw::Vec2& finger);
+  void hideStrokeCounter();
   // game_scene_history.cpp
   void addHistoryButtons();
   void placeHistoryButtons(bool pad);
@@ -331,6 +343,10 @@ class GameScene : public CommonUIScene, public PlayScreenLink, public PadHost {
   // ---- The play's state and what the player holds (play_state.h)
   play::PlayState _state;
   play::PlayInput _input;
+
+  // ---- The stroke's length badge and its number
+  fw::RefPtr<fw::Sprite> _strokeCounter;
+  fw::RefPtr<fw::Label> _strokeCounterLabel;
 
   // ---- Undo and redo: the steps, the changes of the stroke being applied, the buttons
   play::PlayHistory _history;

@@ -103,14 +103,17 @@ void GameScene::onTouchesBegan(const std::vector<fw::Touch*>& touches, fw::Event
   _input.touchActive = true;
   _input.strokeTouchId = touches.front()->getId();
   beginStroke(_board->convertToNodeSpace(touches.front()->getLocation()));
+  if (_input.touchActive) showFingerStrokeCounter(touches.front()->getLocation());
 }
 
 void GameScene::onTouchesMoved(const std::vector<fw::Touch*>& touches, fw::Event*) {
   if (touches.empty() || (_tutorial && _tutorialInfoShowing) || _input.padEnabled || !_input.touchActive)
     return;
   // Only the finger that began the stroke draws it.
-  if (fw::Touch* touch = findTouch(touches, _input.strokeTouchId))
-    moveStroke(_board->convertToNodeSpace(touch->getLocation()));
+  fw::Touch* touch = findTouch(touches, _input.strokeTouchId);
+  if (!touch) return;
+  moveStroke(_board->convertToNodeSpace(touch->getLocation()));
+  if (_input.touchActive) showFingerStrokeCounter(touch->getLocation());
 }
 
 void GameScene::onTouchesEnded(const std::vector<fw::Touch*>& touches, fw::Event*) {
@@ -172,6 +175,7 @@ void GameScene::applyStrokePath() {
 }
 
 void GameScene::hideStrokeFeedback() {
+  hideStrokeCounter();
   for (fw::LayerColor* layer : {_rowHighlight.get(), _columnHighlight.get(), _selectionBox.get()}) {
     if (layer) layer->setVisible(false);
   }

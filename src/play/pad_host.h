@@ -61,4 +61,6 @@ class PadHost {
   virtual void padToggleSettings() = 0;
   // Ctrl+Z / Ctrl+Y and the controller's X / Y: one step back or forward through the strokes.
   virtual void padStepHistory(bool redo) = 0;
+  // The cells a held mark button has marked so far, shown by the cursor (0 hides it).
+  virtual void padShowStrokeLength(int cells) = 0;
 };

@@ -1,6 +1,6 @@
 // How strokes feel on a big board, by headless script lines on the play screen: a fast swipe
-// that jumps many cells in one move event, a finger straying from the stroke's line, and a
-// second finger on the board while the first draws.
+// that jumps many cells in one move event, a finger straying from the stroke's line, a second
+// finger on the board while the first draws, and the counter of the stroke's length.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -107,6 +107,31 @@ TEST_F(PlayFeelTest, ASecondFingerNeitherExtendsNorEndsTheStroke) {
   EXPECT_EQ(statuses(3), (std::vector<int>{1, 1, 1, 0, 0, 0, 0, 0, 0, 0}));
   EXPECT_EQ(statuses(6), kEmptyRow);
   EXPECT_TRUE(game()->getTouchPath().empty());
+}
+
+TEST_F(PlayFeelTest, TheCounterShowsTheStrokesLengthAboveTheFingerWhileItIsDrawn) {
+  EXPECT_EQ(game()->getStrokeCounter(), nullptr);
+  run({"down " + point(cell(3, 0)), "move " + point(cell(3, 1)), "move " + point(cell(3, 2))});
+  fw::Label* counter = game()->getStrokeCounter();
+  ASSERT_NE(counter, nullptr);
+  EXPECT_EQ(counter->getString(), "3");
+  const fw::Vec2 shown = counter->getParent()->getPosition();
+  EXPECT_GT(shown.y, at(cell(3, 2)).y + 60) << "above the finger, not under it";
+  run({"move " + point(cell(3, 8))});
+  EXPECT_EQ(game()->getStrokeCounter()->getString(), "9");
+  run({"up " + point(cell(3, 8))});
+  EXPECT_EQ(game()->getStrokeCounter(), nullptr);
+}
+
+TEST_F(PlayFeelTest, TheCounterFollowsAHeldKeyboardMark) {
+  // The first arrow shows the cursor on cell 0; Z held while the cursor moves marks a stroke.
+  run({"key right", "keydown z"});
+  ASSERT_NE(game()->getStrokeCounter(), nullptr);
+  EXPECT_EQ(game()->getStrokeCounter()->getString(), "1");
+  run({"key down", "key down"});
+  EXPECT_EQ(game()->getStrokeCounter()->getString(), "3");
+  run({"keyup z"});
+  EXPECT_EQ(game()->getStrokeCounter(), nullptr);
 }
 
 }  // namespace

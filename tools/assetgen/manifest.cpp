@@ -38,6 +38,7 @@ const std::vector<AssetEntry> kManifest = {
     {"btn_X_b.png", K::Png, 150, 110, "cross-mode button, selected (tutorial shows it 110 wide)"},
     {"btn_undo.png", K::Png, 120, 84, "undo button of the play screen"},
     {"btn_redo.png", K::Png, 120, 84, "redo button of the play screen"},
+    {"stroke_count.png", K::Png, 84, 56, "badge of the stroke's length, its number drawn centred on it"},
     {"pad_a.png", K::Png, 308, 308, "direction pad; arms 110 wide centred, each arm 120 long from its edge"},
     {"pad_b_01.png", K::Png, 110, 120, "top arm highlight, anchor (0.5,1) at (154,308) of the pad"},
     {"pad_b_02.png", K::Png, 110, 120, "bottom arm highlight, anchor (0.5,0) at (154,0)"},

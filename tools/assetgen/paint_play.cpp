@@ -60,6 +60,15 @@ void historyButton(cairo_t* cr, int w, int h, bool redo) {
   cairo_restore(cr);
 }
 
+// The stroke length badge: a small deep plum pill with a cream rim (the number is drawn on it).
+void strokeCountBadge(cairo_t* cr, int w, int h) {
+  Box pill{3, 3, w - 6.0, h - 6.0};
+  roundedRectPath(cr, pill, (h - 6) / 2.0);
+  setColor(cr, pal::deepPlum, 0.92);
+  cairo_fill_preserve(cr);
+  strokeSolid(cr, pal::cream, 3);
+}
+
 // Arm geometry of the pad: 110 wide, centred, reaching 10 from the pad's edge.
 constexpr double kPad = 308, kArm = 110, kArmInset = 10, kArmRadius = 22;
 
@@ -231,6 +240,7 @@ void addPlayPainters(PainterMap& map) {
   map["btn_X_b.png"] = [](cairo_t* cr, int w, int h) { modeButton(cr, w, h, true, true); };
   map["btn_undo.png"] = [](cairo_t* cr, int w, int h) { historyButton(cr, w, h, false); };
   map["btn_redo.png"] = [](cairo_t* cr, int w, int h) { historyButton(cr, w, h, true); };
+  map["stroke_count.png"] = [](cairo_t* cr, int w, int h) { strokeCountBadge(cr, w, h); };
   map["pad_a.png"] = [](cairo_t* cr, int, int) { paintPad(cr); };
   map["pad_b_01.png"] = [](cairo_t* cr, int w, int h) { paintArmHighlight(cr, w, h, 0); };
   map["pad_b_02.png"] = [](cairo_t* cr, int w, int h) { paintArmHighlight(cr, w, h, M_PI); };

@@ -14,6 +14,7 @@
 //                             desktop's keys, controllers and right-button strokes
 //   game_scene_history.cpp    undo and redo of strokes
 //   game_scene_counter.cpp    the stroke's length while it is drawn
+//   game_scene_reveal.cpp     the picture shown alone after a clear
 //   game_scene_items.cpp      item slots
 //   game_scene_color.cpp      colour painting after a clear
 //   game_scene_tutorial.cpp   the guided tutorial play and the mascot
@@ -64,6 +65,7 @@ class GameScene : public CommonUIScene, public PlayScreenLink, public PadHost {
   static constexpr int kQuitQuestionTag = 8999;
   static constexpr int kTutorialCoverTag = 9999;
   static constexpr int kResultCoverTag = 10;
+  static constexpr int kRevealCoverTag = 11;
   static constexpr int kItemMenuTag = 1001;
   static constexpr int kItemIconTag = 100;
   static constexpr int kItemSlotTagBase = 20;
@@ -109,6 +111,12 @@ class GameScene : public CommonUIScene, public PlayScreenLink, public PadHost {
   void showTouchMark(int index, int status = 0, int unused = 0, bool unusedFlag = false);
   // Applies the draw mode to every cell of the stroke in order; the caller empties the path.
   void processCellMark();
+
+  // ---- The picture alone after a clear (game_scene_reveal.cpp)
+  bool isRevealing() const { return _revealing; }
+  fw::DrawNode* getGridLines() const { return _gridLines.get(); }
+  // Ends the reveal now (a tap, the back key, its time up) and goes on to what follows a clear.
+  void finishClearReveal();
 
   // ---- The stroke's length (game_scene_counter.cpp): the counter's label while it shows, else
   // none.
@@ -290,6 +298,9 @@ class GameScene : public CommonUIScene, public PlayScreenLink, public PadHost {
   void removeCross(int index);
   void setModeButtonImages();
   void drawThumbnailFrame();
+  // game_scene_reveal.cpp
+  void startClearReveal();
+  void forEachRevealFading(void (*action)(fw::Node*));
   // game_scene_counter.cpp
   void ensureStrokeCounter();
   // The badge centred at `at` (screen points) reading `cells`; hidden for none.
@@ -343,6 +354,10 @@ class GameScene : public CommonUIScene, public PlayScreenLink, public PadHost {
   // ---- The play's state and what the player holds (play_state.h)
   play::PlayState _state;
   play::PlayInput _input;
+
+  // ---- The reveal after a clear and the grid lines it fades
+  bool _revealing = false;
+  fw::RefPtr<fw::DrawNode> _gridLines;
 
   // ---- The stroke's length badge and its number
   fw::RefPtr<fw::Sprite> _strokeCounter;

@@ -96,6 +96,7 @@ void GameScene::addGridLines() {
                         bar.color == play::GridBarColor::Red ? red : line);
   }
   _board->addChild(grid, kGridZOrder);
+  _gridLines = grid;
 }
 
 fw::LabelAtlas* GameScene::makeNumberInfo(_e_cellType size, bool satisfied, const char* text, int* itemWidth,

@@ -196,7 +196,7 @@ void GameScene::calcGameResult(bool cleared) {
     if (!_tutorial) _state.newBest = data->submitCurrentPlayUserData();
   }
   if (cleared && !_tutorial) {
-    onStageCleared();
+    startClearReveal();
     return;
   }
   showResult();

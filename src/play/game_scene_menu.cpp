@@ -92,6 +92,10 @@ void GameScene::popupClosedByBackKey(PopupBox* popup) {
 void GameScene::onKeyReleased(fw::EventKeyboard::KeyCode keyCode, fw::Event* event) {
   // The frame's own key listener stays registered; the play switches the back key here.
   if (keyCode == fw::EventKeyboard::Back && tutorialBackKey()) return;
+  if (keyCode == fw::EventKeyboard::Back && _revealing) {
+    finishClearReveal();
+    return;
+  }
   if (keyCode == fw::EventKeyboard::Back && _state.phase == Phase::Over) {
     endedPlayBackKey();
     return;

@@ -208,6 +208,7 @@ const std::vector<AssetEntry> kManifest = {
     {"sounds/FX/Item_Time_up.mp3", K::Mp3, 0, 0, "time item"},
     {"sounds/FX/Logic_Clear.mp3", K::Mp3, 0, 0, "stage cleared"},
     {"sounds/FX/Pad_01.mp3", K::Mp3, 0, 0, "pad step"},
+    {"sounds/FX/Reveal.mp3", K::Mp3, 0, 0, "the picture shown alone after a clear"},
     {"sounds/FX/Time_Out.mp3", K::Mp3, 0, 0, "time out"},
     {"sounds/FX/bag_in.mp3", K::Mp3, 0, 0, "item bought"},
     {"sounds/FX/bag_out.mp3", K::Mp3, 0, 0, "item sold"},

@@ -5,20 +5,22 @@
 // toEnd[j][i]: cells [i, n + 1) can hold exactly runs j..k-1 the same way. A cell can be empty
 // when some j joins the two around it as an empty cell or it closes a placed run, and filled when
 // some placement of run j covering it joins them.
-#include "line_solver.h"
+#include "play/logic/line_solver.h"
 
 #include <cstring>
 
-namespace quiltc {
+namespace play {
 namespace {
 
-constexpr int kPadded = kMaxLineLength + 2;
+constexpr int kPadded = kMaxLineCells + 2;
 
 class LinePlacements {
  public:
-  LinePlacements(const std::vector<int>& runs, const Cell* line, int n) : runs_(runs), line_(line), n_(n) {
+  LinePlacements(const std::vector<int>& runs, const LineCell* line, int n)
+      : runs_(runs), line_(line), n_(n) {
     emptiesBefore_[0] = 0;
-    for (int i = 0; i < n; ++i) emptiesBefore_[i + 1] = emptiesBefore_[i] + (line[i] == Cell::Empty ? 1 : 0);
+    for (int i = 0; i < n; ++i)
+      emptiesBefore_[i + 1] = emptiesBefore_[i] + (line[i] == LineCell::Empty ? 1 : 0);
     fillForward();
     fillBackward();
   }
@@ -52,7 +54,7 @@ class LinePlacements {
 
  private:
   // The padding cell n is empty.
-  bool canEmpty(int i) const { return i >= n_ || line_[i] != Cell::Filled; }
+  bool canEmpty(int i) const { return i >= n_ || line_[i] != LineCell::Filled; }
 
   // Run j can start at s: its cells are not known empty and the cell after it can be empty.
   bool fits(int j, int s) const {
@@ -87,15 +89,15 @@ class LinePlacements {
   }
 
   const std::vector<int>& runs_;
-  const Cell* line_;
+  const LineCell* line_;
   int n_;
   int emptiesBefore_[kPadded];
-  bool fromStart_[kMaxRuns + 1][kPadded + 1];
-  bool toEnd_[kMaxRuns + 1][kPadded + 1];
+  bool fromStart_[kMaxLineRuns + 1][kPadded + 1];
+  bool toEnd_[kMaxLineRuns + 1][kPadded + 1];
 };
 
 bool runsFit(const std::vector<int>& runs, int n) {
-  if (static_cast<int>(runs.size()) > kMaxRuns || n > kMaxLineLength || n < 0) return false;
+  if (static_cast<int>(runs.size()) > kMaxLineRuns || n > kMaxLineCells || n < 0) return false;
   int needed = -1;
   for (int run : runs) {
     if (run <= 0) return false;
@@ -106,19 +108,19 @@ bool runsFit(const std::vector<int>& runs, int n) {
 
 }  // namespace
 
-LineOutcome solveLine(const std::vector<int>& runs, Cell* line, int n) {
+LineOutcome solveLine(const std::vector<int>& runs, LineCell* line, int n) {
   if (!runsFit(runs, n)) return LineOutcome::Contradiction;
   const LinePlacements placements(runs, line, n);
   if (!placements.possible()) return LineOutcome::Contradiction;
-  bool canBeEmpty[kMaxLineLength], canBeFilled[kMaxLineLength];
+  bool canBeEmpty[kMaxLineCells], canBeFilled[kMaxLineCells];
   placements.reachable(canBeEmpty, canBeFilled);
   LineOutcome outcome = LineOutcome::Unchanged;
   for (int i = 0; i < n; ++i) {
-    if (line[i] != Cell::Unknown || canBeEmpty[i] == canBeFilled[i]) continue;
-    line[i] = canBeFilled[i] ? Cell::Filled : Cell::Empty;
+    if (line[i] != LineCell::Unknown || canBeEmpty[i] == canBeFilled[i]) continue;
+    line[i] = canBeFilled[i] ? LineCell::Filled : LineCell::Empty;
     outcome = LineOutcome::Changed;
   }
   return outcome;
 }
 
-}  // namespace quiltc
+}  // namespace play

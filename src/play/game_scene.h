@@ -16,6 +16,7 @@
 //   game_scene_counter.cpp    the stroke's length while it is drawn
 //   game_scene_reveal.cpp     the picture shown alone after a clear
 //   game_scene_items.cpp      item slots
+//   game_scene_hint.cpp       the hint item's line and its marks
 //   game_scene_color.cpp      colour painting after a clear
 //   game_scene_tutorial.cpp   the guided tutorial play and the mascot
 // The play's state and what the player holds live in plain types (play::PlayState and
@@ -46,6 +47,7 @@
 #include "play/item_paint/random_fill.h"
 #include "play/logic/board_geometry.h"
 #include "play/logic/clue_layout.h"
+#include "play/logic/hint.h"
 #include "play/logic/play_history.h"
 #include "play/logic/play_state.h"
 #include "play/logic/tutorial_steps.h"
@@ -231,6 +233,9 @@ class GameScene : public CommonUIScene, public PlayScreenLink, public PadHost {
   QzMenuItemSpriteZoom* getEraseModeItem() const { return _eraseModeItem.get(); }
   QzMenuItemSpriteZoom* getItemSlot(int slot) const;
   bool isRandomItemRunning() const { return _randomRun.isRunning(); }
+  // A hint is shown and its marks wait (game_scene_hint.cpp).
+  bool isHintRunning() const { return _hintRunning; }
+  const play::Hint& getHint() const { return _hint; }
   bool isColorMode() const { return _state.colorMode; }
   ColorDrawBox* getColorDrawBox() const { return _colorDrawBox.get(); }
 
@@ -298,6 +303,12 @@ class GameScene : public CommonUIScene, public PlayScreenLink, public PadHost {
   void removeCross(int index);
   void setModeButtonImages();
   void drawThumbnailFrame();
+  // game_scene_hint.cpp
+  play::Hint findPlayHint() const;
+  void startHint(const play::Hint& hint);
+  void showHintMarks();
+  void clearHintMarks();
+  void applyHint();
   // game_scene_reveal.cpp
   void startClearReveal();
   void forEachRevealFading(void (*action)(fw::Node*));
@@ -354,6 +365,11 @@ class GameScene : public CommonUIScene, public PlayScreenLink, public PadHost {
   // ---- The play's state and what the player holds (play_state.h)
   play::PlayState _state;
   play::PlayInput _input;
+
+  // ---- The hint being shown, and its nodes on the board
+  play::Hint _hint;
+  bool _hintRunning = false;
+  std::vector<fw::RefPtr<fw::Node>> _hintNodes;
 
   // ---- The reveal after a clear and the grid lines it fades
   bool _revealing = false;

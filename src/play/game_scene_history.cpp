@@ -68,7 +68,7 @@ void GameScene::menuCallbackRedo(fw::Ref*) {
 
 bool GameScene::historyStepAllowed() const {
   if (_tutorial || !_board || !_stage || _state.phase != Phase::Running || _state.colorMode) return false;
-  if (_input.touchActive || _randomRun.isRunning()) return false;
+  if (_input.touchActive || _randomRun.isRunning() || _hintRunning) return false;
   return !ui::isCoveredByPopup(this);
 }
 

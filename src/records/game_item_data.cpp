@@ -21,6 +21,8 @@ const Texts kColorSet4 = {{"3 color bundle (blue, purple, violet)", "색넣기 3
 const Texts kColorSet1 = {{"3 color bundle (gray, brown, ivory)", "색넣기 3색 세트 (회색, 갈색, 살색)",
                            "色付け3色セット（グレー, ブラウン, 肌色）"}};
 const Texts kColorAll = {{"12 color bundle", "색넣기 모든 12색 세트", "色付け全12色セット"}};
+const Texts kHintText = {
+    {"Hint: one line solved by logic", "힌트: 논리로 한 줄 풀기", "ヒント：ロジックで1列を解く"}};
 
 struct Entry {
   int id;
@@ -44,12 +46,13 @@ const Entry kEntries[] = {
     {5, GAME_ITEM_TYPE_RANDOM, "item_random_03.png", 15, 1200, &kRandomText},
     {7, GAME_ITEM_TYPE_COLOR, "item_3color_01.png", 1, 50, &kColorSet1},
     {6, GAME_ITEM_TYPE_COLOR, "item_12color.png", 0, 250, &kColorAll},
+    {11, GAME_ITEM_TYPE_HINT, "item_hint.png", 1, 200, &kHintText},
 };
 
-// Time and random items fill their format text with the amount; colour sets use the text as is.
+// Time and random items fill their format text with the amount; the others use the text as is.
 std::string describe(const Entry& e, _e_gameLanguageType language) {
   const char* text = e.texts->text[language];
-  if (e.type == GAME_ITEM_TYPE_COLOR) return text;
+  if (e.type != GAME_ITEM_TYPE_TIME && e.type != GAME_ITEM_TYPE_RANDOM) return text;
   char buffer[128];
   std::snprintf(buffer, sizeof buffer, text, e.amount);
   return buffer;

@@ -72,6 +72,7 @@ const std::vector<AssetEntry> kManifest = {
     {"item_time_02.png", K::Png, 72, 72, "item icon: +5 minutes"},
     {"item_time_03.png", K::Png, 72, 72, "item icon: +10 minutes"},
     {"item_random_01.png", K::Png, 72, 72, "item icon: 5 random cells"},
+    {"item_hint.png", K::Png, 72, 72, "item icon: a hint (one line solved by logic)"},
     {"item_random_02.png", K::Png, 72, 72, "item icon: 10 random cells"},
     {"item_random_03.png", K::Png, 72, 72, "item icon: 15 random cells"},
     {"item_3color_01.png", K::Png, 72, 72, "item icon: colours 0-2"},

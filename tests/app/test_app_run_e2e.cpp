@@ -10,7 +10,6 @@
 #include <string>
 
 #include "support/files.h"
-#include "support/platform_test_support.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -126,19 +125,6 @@ TEST_F(AppRun, AScriptBeginningWithAByteOrderMarkRuns) {
   RunResult r = run("--headless --script " + writeScript("\xEF\xBB\xBFwait 0.1\ntree\nquit\n"));
   EXPECT_EQ(r.exitCode, 0) << r.output << r.errors;
   EXPECT_NE(r.output.find("\"type\""), std::string::npos) << r.output << r.errors;
-}
-
-// The reward check sent on the return to the foreground is still waiting on a silent service at
-// the quit: the run still ends with exit code 0 (a sanitizer build would report the request left).
-TEST_F(AppRun, ARewardCheckInFlightAtTheQuitEndsCleanly) {
-  fwtest::SilentListener silent;
-  const std::string config = (dir_ / "silent.conf").string();
-  std::ofstream(config) << "update.base_url = https://127.0.0.1:" << fwtest::closedPort() << "\n"
-                        << "swapline.url = https://127.0.0.1:" << silent.port() << "/Client/\n"
-                        << "swapline.connect_timeout = 1\n";
-  RunResult r = run("--headless --lang ko --config " + config + " --script " +
-                    writeScript("wait 4\nbackground\nforeground\nquit\n"));
-  EXPECT_EQ(r.exitCode, 0) << r.output << r.errors;
 }
 
 TEST_F(AppRun, StoreDumpsTheSettingsStoreAsJson) {

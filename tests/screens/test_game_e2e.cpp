@@ -154,6 +154,20 @@ TEST_F(GameE2ETest, AnUpdateWhoseCatalogueDoesNotLoadKeepsTheEarlierOneUntilMend
   EXPECT_EQ(mended.report["worlds"], std::to_string(kMendedWorlds));
 }
 
+// In Korean the start notice and two reward checks (the splash's, then the return to the
+// foreground's) wait on a service that accepts and never answers when the game quits: the quit
+// frees them, so the process ends with exit code 0 (a sanitizer build reports a request left
+// behind as a leak and exits otherwise).
+TEST_F(GameE2ETest, RequestsStillWaitingOnASilentServiceAtTheQuitAreFreed) {
+  fwtest::SilentListener silent;
+  fwtest::writeFile(work_.file("game.conf"),
+                    "update.base_url = https://127.0.0.1:" + std::to_string(fwtest::closedPort()) +
+                        "\nswapline.url = https://127.0.0.1:" + std::to_string(silent.port()) +
+                        "/Client/\nswapline.connect_timeout = 60\n");
+  GameRun run = runGame({kWaitForHome, "background", "foreground", "wait 0.2", "quit"}, "ko");
+  EXPECT_EQ(run.exitCode, 0);
+}
+
 TEST_F(GameE2ETest, WithoutAServerThePackagedCatalogueIsUsed) {
   GameRun run = runGame({kWaitForHome, "tree " + outputPath("tree.json")});
   ASSERT_EQ(run.exitCode, 0);

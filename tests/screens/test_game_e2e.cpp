@@ -141,7 +141,7 @@ TEST_F(GameE2ETest, AnUpdateWhoseCatalogueDoesNotLoadKeepsTheEarlierOneUntilMend
   GameRun broken = runGame({kWaitForHome, "store " + outputPath("store-broken.json")});
   ASSERT_EQ(broken.exitCode, 0);
   EXPECT_EQ(server->requestCount("/files/quiltopia/quilt2.zip"), 2);
-  EXPECT_EQ(fwtest::readFile(storage() + "/quilt2.grd"), goodCatalogue);
+  EXPECT_TRUE(fwtest::readFile(storage() + "/quilt2.grd") == goodCatalogue) << "the good update was replaced";
   EXPECT_EQ(broken.report["catalogue"], storage() + "/quilt2.grd");
   EXPECT_EQ(broken.report["worlds"], std::to_string(kUpdatedWorlds));
   EXPECT_TRUE(has(output("store-broken.json"), "v-good"));

@@ -12,15 +12,15 @@ set(CPACK_DEBIAN_PACKAGE_SECTION "games")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://quiltopia.example")
-# The control file's long description: one paragraph, each line led by a space.
+# The control file's long description; CPack puts the summary before it, leads every line with a
+# space and turns the empty line into the paragraph mark.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "picture logic (nonogram) puzzle game
- Quiltopia is a nonogram game: the numbers beside every row and column of a
- square grid tell how long the runs of filled cells in that line are. Fill
- the cells the clues allow, cross out the rest, and a picture appears.
- .
- Puzzles from 5x5 to 20x20 in worlds and big worlds, a 30-minute clock, stars,
- gold and a shop of items, colour painting, a guided tutorial, achievements and
- leaderboards, in English, Korean and Japanese. Plays with the mouse, the
- keyboard or a game controller.")
+    "Quiltopia is a nonogram game: the numbers beside every row and column of a
+square grid tell how long the runs of filled cells in that line are. Fill
+the cells the clues allow, cross out the rest, and a picture appears.
+
+Puzzles from 5x5 to 20x20 in worlds and big worlds, a 30-minute clock, stars,
+gold and a shop of items, colour painting, a guided tutorial, achievements and
+leaderboards, in English, Korean and Japanese. Plays with the mouse, the
+keyboard or a game controller.")
 include(CPack)

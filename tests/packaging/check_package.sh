@@ -29,7 +29,7 @@ for size in 48 64 128 256 512; do
 done
 
 echo "== the installed game"
-"$root/bin/quiltopia" --version
+"$root/games/quiltopia" --version
 cat > "$scratch/home.script" <<'SCRIPT'
 wait 12
 tree
@@ -38,7 +38,7 @@ SCRIPT
 # The servers at a closed local port: offline at once, as on a machine without a network.
 printf 'update.base_url = https://127.0.0.1:1\nswapline.url = https://127.0.0.1:1/Client/\n' > "$scratch/offline.conf"
 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
-  "$root/bin/quiltopia" --headless --data-dir "$scratch/data" --config "$scratch/offline.conf" \
+  "$root/games/quiltopia" --headless --data-dir "$scratch/data" --config "$scratch/offline.conf" \
   --script "$scratch/home.script" > "$scratch/tree.txt"
 grep -q "HomeScene" "$scratch/tree.txt" || { echo "the installed game did not reach the home screen"; cat "$scratch/tree.txt"; exit 1; }
 echo "package check: passed"

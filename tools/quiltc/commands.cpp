@@ -17,6 +17,7 @@
 #include "grades.h"
 #include "json_dump.h"
 #include "picture_rules.h"
+#include "stall_report.h"
 
 namespace quiltc {
 namespace {
@@ -142,6 +143,7 @@ void solveStage(const QuiltStage& stage, const std::string& label, FILE* out, So
                gradeText(gradeOf(cluesOf(stage))).c_str(), verdict.lines.steps);
   if (verdict.verdict != Verdict::LineUnique) std::fprintf(out, ", %ld guesses", verdict.search.guesses);
   std::fprintf(out, ", %.3f ms\n", ms);
+  std::fputs(stallReport(verdict, pictureOf(stage)).c_str(), out);
   tally->counts[static_cast<int>(verdict.verdict)] += 1;
   if (verdict.verdict != Verdict::LineUnique) return;
   tally->steps.push_back(verdict.lines.steps);

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "play/logic/result_rules.h"
+#include "records/rank/rank_stars.h"
 #include "records/records_types.h"
 
 namespace screens {
@@ -86,7 +86,7 @@ int thumbnailStageOrder(unsigned stageCount) {
 }
 
 std::array<const char*, 3> rankStarImages(int bestRank) {
-  return play::rankStarImages(bestRank, {"world_star_a.png", "world_star_b.png", "world_star_c.png"});
+  return records::rankStarImages(bestRank, {"world_star_a.png", "world_star_b.png", "world_star_c.png"});
 }
 
 bool isSwipeOffset(float containerX) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/tool_manager.h"
+#include "catalogue/manager/tool_manager.h"
 #include "framework/core/actions.h"
 #include "framework/core/design_size.h"
 #include "framework/runtime/director.h"

@@ -1,7 +1,7 @@
 // The stage box of the stage selection: the hint until a stage is tapped, then the stage's
 // picture, size, name, stars, best score and best time; and the frame over the tapped button.
+#include "catalogue/manager/tool_manager.h"
 #include "catalogue/quilt_data.h"
-#include "catalogue/tool_manager.h"
 #include "framework/core/layer.h"
 #include "framework/render/texture_cache.h"
 #include "framework/widgets/nine_slice_sprite.h"

@@ -1,7 +1,7 @@
 // The pages of the stage selection: twelve stage buttons a page for a world, the 25 parts of the
 // big picture over the board picture for a big world.
+#include "catalogue/manager/tool_manager.h"
 #include "catalogue/quilt_data.h"
-#include "catalogue/tool_manager.h"
 #include "framework/render/texture_cache.h"
 #include "records/game_data.h"
 #include "screens/screen_widgets.h"

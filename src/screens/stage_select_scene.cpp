@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "catalogue/manager/tool_manager.h"
 #include "catalogue/quilt_data.h"
-#include "catalogue/tool_manager.h"
 #include "framework/input/event_dispatcher.h"
 #include "framework/runtime/transition.h"
 #include "records/game_data.h"

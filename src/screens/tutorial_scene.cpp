@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <string>
 
+#include "catalogue/manager/tool_manager.h"
 #include "catalogue/quilt_data.h"
-#include "catalogue/tool_manager.h"
 #include "framework/render/texture_cache.h"
 #include "framework/runtime/transition.h"
 #include "records/game_data.h"

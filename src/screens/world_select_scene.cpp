@@ -1,8 +1,8 @@
 // The world selection screen: frame, mode buttons, page view, picking and swiping, the way back.
 #include "screens/world_select_scene.h"
 
+#include "catalogue/manager/tool_manager.h"
 #include "catalogue/quilt_data.h"
-#include "catalogue/tool_manager.h"
 #include "framework/input/event_dispatcher.h"
 #include "framework/runtime/transition.h"
 #include "records/game_data.h"

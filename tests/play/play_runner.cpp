@@ -19,7 +19,7 @@
 #include <thread>
 #include <vector>
 
-#include "catalogue/tool_manager.h"
+#include "catalogue/manager/tool_manager.h"
 #include "framework/audio/audio_setup.h"
 #include "framework/render/backend.h"
 #include "framework/runtime/director.h"

@@ -1,7 +1,7 @@
 // World and stage selection test support.
 #include "select_fixture.h"
 
-#include "catalogue/tool_manager.h"
+#include "catalogue/manager/tool_manager.h"
 #include "framework/render/label.h"
 #include "framework/render/sprite.h"
 #include "framework/runtime/director.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <utility>
 
-#include "catalogue/tool_manager.h"
+#include "catalogue/manager/tool_manager.h"
 #include "framework/runtime/file_utils.h"
 #include "framework/runtime/transition.h"
 #include "framework/store/settings_store.h"

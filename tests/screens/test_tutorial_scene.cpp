@@ -4,7 +4,7 @@
 // The home screen's ways in: TUTORIAL and YES to the first-run question.
 #include <string>
 
-#include "catalogue/tool_manager.h"
+#include "catalogue/manager/tool_manager.h"
 #include "framework/testing/stand_in_images.h"
 #include "records/game_data.h"
 #include "records/setting_data.h"

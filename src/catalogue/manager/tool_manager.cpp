@@ -1,9 +1,10 @@
-// CToolManager::loadData(): the one place the catalogue touches the framework, reading the file
-// along the search paths. Kept in its own file so programs that load bytes themselves (tests,
-// quiltc, the fuzzer) do not pull in the platform layer.
+// CToolManager: the singleton, the load over bytes and the load of the catalogue file along the
+// framework's search paths.
+#include "catalogue/manager/tool_manager.h"
+
 #include <string>
 
-#include "catalogue/tool_manager.h"
+#include "catalogue/grd_file.h"
 #include "framework/runtime/file_utils.h"
 
 namespace {
@@ -15,6 +16,16 @@ bool loadBytes(CToolManager* manager, const std::string& bytes) {
 }
 
 }  // namespace
+
+CToolManager* CToolManager::getInstance() {
+  // Never destroyed: screens may still read the catalogue while the process shuts down.
+  static CToolManager* instance = new CToolManager();
+  return instance;
+}
+
+bool CToolManager::loadData(const unsigned char* bytes, size_t size) {
+  return grd::loadCatalogue(&data_, bytes, size);
+}
 
 bool CToolManager::loadData() {
   fw::FileUtils* files = fw::FileUtils::getInstance();

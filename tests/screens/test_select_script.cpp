@@ -5,8 +5,8 @@
 #include <sstream>
 
 #include "catalogue/manager/tool_manager.h"
+#include "framework/headless/script_runner.h"
 #include "framework/runtime/director.h"
-#include "framework/testing/script_runner.h"
 #include "records/setting_data.h"
 #include "screens/home_scene.h"
 #include "screens/stage_select_scene.h"

@@ -5,12 +5,14 @@
 // framework: a gtest fixture derives from it and calls these from SetUp and TearDown.
 #pragma once
 
-#include "framework/testing/headless_driver.h"
+#include "framework/headless/headless_driver.h"
 
 namespace fw {
-
 class RenderTarget;
 class Scene;
+}  // namespace fw
+
+namespace fwtest {
 
 class SceneTestFixture {
  public:
@@ -18,13 +20,13 @@ class SceneTestFixture {
 
  protected:
   // Nothing runs afterwards; target (may be null) is where the director draws.
-  void setUpFramework(RenderTarget* target = nullptr);
+  void setUpFramework(fw::RenderTarget* target = nullptr);
   // Runs scene (a new plain Scene when null) and steps one frame so that it has entered.
-  Scene* runScene(Scene* scene = nullptr);
+  fw::Scene* runScene(fw::Scene* scene = nullptr);
   void tearDownFramework();
 
-  Scene* scene_ = nullptr;  // what runScene ran; the director keeps it
-  HeadlessDriver driver_;
+  fw::Scene* scene_ = nullptr;  // what runScene ran; the director keeps it
+  fw::HeadlessDriver driver_;
 };
 
-}  // namespace fw
+}  // namespace fwtest

@@ -1,5 +1,5 @@
 // Parsing and running script lines.
-#include "framework/testing/script_runner.h"
+#include "framework/headless/script_runner.h"
 
 #include <algorithm>
 #include <charconv>
@@ -9,10 +9,10 @@
 #include <type_traits>
 
 #include "framework/core/json.h"
+#include "framework/headless/headless_driver.h"
 #include "framework/input/key_names.h"
 #include "framework/runtime/director.h"
 #include "framework/store/settings_store.h"
-#include "framework/testing/headless_driver.h"
 
 namespace fw {
 namespace {

@@ -8,17 +8,17 @@
 
 #include "framework/core/color.h"
 
-namespace fw {
+namespace fwtest {
 
 struct StandInImage {
   const char* name;  // relative to the folder written into
   int w, h;
-  Color3B color;
+  fw::Color3B color;
 };
 
 // Writes an opaque PNG of w x h in one colour at path, making its folders. False when the image
 // cannot be made or written.
-bool writeStandInImage(const std::string& path, int w, int h, const Color3B& color);
+bool writeStandInImage(const std::string& path, int w, int h, const fw::Color3B& color);
 // Writes every image of the table under dir. False at the first one that fails, with its path in
 // *failed (when given).
 bool writeStandInImages(const std::string& dir, std::span<const StandInImage> images,
@@ -28,4 +28,4 @@ bool writeStandInImages(const std::string& dir, std::span<const StandInImage> im
 // none exists or the link cannot be made.
 bool linkFirstExisting(const std::vector<std::string>& candidates, const std::string& link);
 
-}  // namespace fw
+}  // namespace fwtest

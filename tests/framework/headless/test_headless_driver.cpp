@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "framework/core/layer.h"
+#include "framework/headless/headless_driver.h"
 #include "framework/runtime/application.h"
 #include "framework/runtime/director.h"
 #include "framework/runtime/transition.h"
-#include "framework/testing/headless_driver.h"
-#include "framework/testing/scene_test_fixture.h"
 #include "framework/widgets/menu.h"
+#include "support/scene_test_fixture.h"
 
 namespace fw {
 namespace {
@@ -27,7 +27,7 @@ class RecordingApp : public Application {
   int backgrounds = 0, foregrounds = 0;
 };
 
-class DriverTest : public ::testing::Test, protected SceneTestFixture {
+class DriverTest : public ::testing::Test, protected fwtest::SceneTestFixture {
  protected:
   void SetUp() override {
     setUpFramework();

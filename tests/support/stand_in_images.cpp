@@ -1,5 +1,5 @@
 // Stand-in images and font links for tests.
-#include "framework/testing/stand_in_images.h"
+#include "support/stand_in_images.h"
 
 #include <SDL.h>
 
@@ -8,17 +8,17 @@
 
 #include "framework/render/image_io.h"
 
-namespace fw {
+namespace fwtest {
 
 namespace fs = std::filesystem;
 
-bool writeStandInImage(const std::string& path, int w, int h, const Color3B& color) {
-  SDL_Surface* surface = createImageSurface(w, h);
+bool writeStandInImage(const std::string& path, int w, int h, const fw::Color3B& color) {
+  SDL_Surface* surface = fw::createImageSurface(w, h);
   if (!surface) return false;
   SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, color.r, color.g, color.b, 255));
   std::error_code ec;
   fs::create_directories(fs::path(path).parent_path(), ec);
-  const bool saved = !ec && saveSurfacePng(surface, path);
+  const bool saved = !ec && fw::saveSurfacePng(surface, path);
   SDL_FreeSurface(surface);
   return saved;
 }
@@ -44,4 +44,4 @@ bool linkFirstExisting(const std::vector<std::string>& candidates, const std::st
   return false;
 }
 
-}  // namespace fw
+}  // namespace fwtest

@@ -13,8 +13,8 @@
 #include "framework/render/texture_cache.h"
 #include "framework/runtime/director.h"
 #include "framework/runtime/file_utils.h"
-#include "framework/testing/scene_test_fixture.h"
-#include "framework/testing/stand_in_images.h"
+#include "support/scene_test_fixture.h"
+#include "support/stand_in_images.h"
 #include "support/temp_dir.h"
 
 namespace fw {
@@ -22,7 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class TestSupport : public ::testing::Test, protected SceneTestFixture {
+class TestSupport : public ::testing::Test, protected fwtest::SceneTestFixture {
  protected:
   void TearDown() override { tearDownFramework(); }
   fwtest::TempDir folder_{"support"};
@@ -53,7 +53,7 @@ TEST_F(TestSupport, SetUpStartsFromNothingAndTearDownLeavesNothing) {
   EXPECT_NE(runScene(), own);  // a new plain scene when none is given
   EXPECT_EQ(director->getRunningScene(), scene_);
 
-  ASSERT_TRUE(writeStandInImage(dir_ + "/dot.png", 2, 2, Color3B::RED));
+  ASSERT_TRUE(fwtest::writeStandInImage(dir_ + "/dot.png", 2, 2, Color3B::RED));
   FileUtils::getInstance()->setAssetRoot(dir_);
   FileUtils::getInstance()->setSearchPaths({});
   ASSERT_NE(TextureCache::getInstance()->addImage("dot.png"), nullptr);
@@ -65,9 +65,10 @@ TEST_F(TestSupport, SetUpStartsFromNothingAndTearDownLeavesNothing) {
 }
 
 TEST_F(TestSupport, StandInImagesHaveTheirSizesAndColoursInFoldersOfTheirNames) {
-  constexpr StandInImage kImages[] = {{"a.png", 3, 2, {10, 20, 30}}, {"sub/b.jpg", 5, 7, {200, 100, 0}}};
-  ASSERT_TRUE(writeStandInImages(dir_ + "/images", kImages));
-  for (const StandInImage& image : kImages) {
+  constexpr fwtest::StandInImage kImages[] = {{"a.png", 3, 2, {10, 20, 30}},
+                                              {"sub/b.jpg", 5, 7, {200, 100, 0}}};
+  ASSERT_TRUE(fwtest::writeStandInImages(dir_ + "/images", kImages));
+  for (const fwtest::StandInImage& image : kImages) {
     SDL_Surface* surface = loadImageFile(dir_ + "/images/" + image.name);
     ASSERT_NE(surface, nullptr) << image.name;
     EXPECT_EQ(surface->w, image.w);
@@ -80,23 +81,24 @@ TEST_F(TestSupport, StandInImagesHaveTheirSizesAndColoursInFoldersOfTheirNames) 
 TEST_F(TestSupport, AnImageThatCannotBeWrittenStopsTheTableAndNamesItsPath) {
   fs::create_directories(dir_ + "/images");
   std::ofstream(dir_ + "/images/blocked") << "a file where a folder should be";
-  constexpr StandInImage kImages[] = {
+  constexpr fwtest::StandInImage kImages[] = {
       {"ok.png", 2, 2, {1, 2, 3}}, {"blocked/no.png", 2, 2, {1, 2, 3}}, {"later.png", 2, 2, {1, 2, 3}}};
   std::string failed;
-  EXPECT_FALSE(writeStandInImages(dir_ + "/images", kImages, &failed));
+  EXPECT_FALSE(fwtest::writeStandInImages(dir_ + "/images", kImages, &failed));
   EXPECT_EQ(failed, dir_ + "/images/blocked/no.png");
   EXPECT_TRUE(fs::exists(dir_ + "/images/ok.png"));
   EXPECT_FALSE(fs::exists(dir_ + "/images/later.png"));
-  EXPECT_FALSE(writeStandInImage(dir_ + "/empty.png", 0, 0, Color3B::RED));
+  EXPECT_FALSE(fwtest::writeStandInImage(dir_ + "/empty.png", 0, 0, Color3B::RED));
 }
 
 TEST_F(TestSupport, TheLinkGoesToTheFirstCandidateThatExists) {
   std::ofstream(dir_ + "/second.ttf") << "2";
   std::ofstream(dir_ + "/third.ttf") << "3";
   const std::string link = dir_ + "/fonts/GodoB.ttf";
-  EXPECT_TRUE(linkFirstExisting({dir_ + "/missing.ttf", dir_ + "/second.ttf", dir_ + "/third.ttf"}, link));
+  EXPECT_TRUE(
+      fwtest::linkFirstExisting({dir_ + "/missing.ttf", dir_ + "/second.ttf", dir_ + "/third.ttf"}, link));
   EXPECT_EQ(fs::read_symlink(link), dir_ + "/second.ttf");
-  EXPECT_FALSE(linkFirstExisting({dir_ + "/missing.ttf"}, dir_ + "/fonts/none.ttf"));
+  EXPECT_FALSE(fwtest::linkFirstExisting({dir_ + "/missing.ttf"}, dir_ + "/fonts/none.ttf"));
   EXPECT_FALSE(fs::exists(dir_ + "/fonts/none.ttf"));
 }
 

@@ -1,5 +1,5 @@
 // Fixed-step frames, synthetic input and node lookup for the headless driver.
-#include "framework/testing/headless_driver.h"
+#include "framework/headless/headless_driver.h"
 
 #include <cmath>
 

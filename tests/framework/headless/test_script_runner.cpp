@@ -6,14 +6,14 @@
 #include <sstream>
 
 #include "framework/core/layer.h"
+#include "framework/headless/headless_driver.h"
+#include "framework/headless/script_runner.h"
 #include "framework/input/event_dispatcher.h"
 #include "framework/input/key_names.h"
 #include "framework/runtime/director.h"
 #include "framework/store/settings_store.h"
-#include "framework/testing/headless_driver.h"
-#include "framework/testing/scene_test_fixture.h"
-#include "framework/testing/script_runner.h"
 #include "framework/widgets/menu.h"
+#include "support/scene_test_fixture.h"
 #include "support/temp_dir.h"
 
 namespace fw {
@@ -24,7 +24,7 @@ const std::string kBuiltIns =
     "wait, tap, down, move, up, cancel, key, keydown, keyup, rdown, rmove, rup, wheel, button, background, "
     "foreground, shot, tree, store, quit";
 
-class ScriptTest : public ::testing::Test, protected SceneTestFixture {
+class ScriptTest : public ::testing::Test, protected fwtest::SceneTestFixture {
  protected:
   void SetUp() override {
     setUpFramework();

@@ -10,13 +10,14 @@
 #include "framework/runtime/transition.h"
 #include "records/game_data.h"
 #include "records/setting_data.h"
+#include "screens/logic/tutorial_pages.h"
+#include "screens/logic/tutorial_rules.h"
 #include "screens/panel_text.h"
 #include "screens/screen_widgets.h"
-#include "screens/tutorial_pages.h"
-#include "screens/tutorial_rules.h"
 #include "ui/question_popup_box.h"
 #include "ui/screen_router.h"
 #include "ui/ui_helper.h"
+#include "ui/ui_text.h"
 
 namespace {
 constexpr const char* kPanelImage = "pop-up_bg.png";

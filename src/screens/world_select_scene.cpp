@@ -7,9 +7,9 @@
 #include "framework/runtime/transition.h"
 #include "records/game_data.h"
 #include "screens/home_scene.h"
+#include "screens/logic/select_rules.h"
 #include "screens/screen_widgets.h"
 #include "screens/select_paging.h"
-#include "screens/select_rules.h"
 #include "screens/select_texts.h"
 #include "screens/stage_select_scene.h"
 

@@ -23,7 +23,7 @@
 #include "framework/store/settings_store.h"
 #include "records/game_data.h"
 #include "records/setting_data.h"
-#include "screens/app_start_rules.h"
+#include "screens/logic/app_start_rules.h"
 #include "screens/register_screens.h"
 #include "screens/shop_scene.h"
 

@@ -4,7 +4,7 @@
 #include "catalogue/manager/tool_manager.h"
 #include "framework/render/draw_node.h"
 #include "records/game_data.h"
-#include "screens/select_rules.h"
+#include "screens/logic/select_rules.h"
 #include "screens/stage_select_scene.h"
 #include "screens/world_select_scene.h"
 #include "select_fixture.h"

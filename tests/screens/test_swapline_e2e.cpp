@@ -8,13 +8,13 @@
 #include <memory>
 #include <string>
 
+#include "app/app_delegate.h"
 #include "framework/net/http_client.h"
 #include "framework/render/label.h"
 #include "framework/runtime/config.h"
 #include "framework/runtime/director.h"
 #include "records/setting_data.h"
 #include "records/user_data.h"
-#include "screens/app_delegate.h"
 #include "screens/home_scene.h"
 #include "screens/shop_scene.h"
 #include "screens_fixture.h"

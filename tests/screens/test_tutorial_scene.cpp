@@ -8,13 +8,14 @@
 #include "records/game_data.h"
 #include "records/setting_data.h"
 #include "screens/home_scene.h"
-#include "screens/tutorial_pages.h"
+#include "screens/logic/tutorial_pages.h"
 #include "screens/tutorial_scene.h"
 #include "select_fixture.h"
 #include "support/line_breaks.h"
 #include "support/stand_in_images.h"
 #include "ui/question_popup_box.h"
 #include "ui/screen_router.h"
+#include "ui/ui_text.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "framework/render/draw_node.h"
 #include "records/game_data.h"
 #include "screens/home_scene.h"
-#include "screens/select_rules.h"
+#include "screens/logic/select_rules.h"
 #include "screens/stage_select_scene.h"
 #include "screens/world_select_scene.h"
 #include "select_fixture.h"

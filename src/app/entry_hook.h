@@ -6,7 +6,7 @@
 
 class AppDelegate;
 
-namespace screens {
+namespace app {
 
 // The tag of the entry hook's log line.
 inline constexpr const char* kEntryLogTag = "main";
@@ -18,4 +18,4 @@ AppDelegate* enterNativePart(std::ostream* log = nullptr);
 // The object of the latest enterNativePart(), or none before the first call.
 AppDelegate* currentAppDelegate();
 
-}  // namespace screens
+}  // namespace app

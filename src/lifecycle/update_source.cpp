@@ -1,10 +1,10 @@
 // Update addresses, storage folder and the process-wide asset updater.
-#include "screens/update_source.h"
+#include "lifecycle/update_source.h"
 
 #include "framework/runtime/config.h"
 #include "framework/runtime/file_utils.h"
 
-namespace screens {
+namespace lifecycle {
 namespace {
 
 fw::AssetsUpdater*& updaterSlot() {
@@ -51,4 +51,4 @@ void releaseAssetsUpdater() {
   updater = nullptr;
 }
 
-}  // namespace screens
+}  // namespace lifecycle

@@ -1,5 +1,5 @@
 // Language mapping and search paths of the application start.
-#include "screens/app_start_rules.h"
+#include "screens/logic/app_start_rules.h"
 
 namespace screens {
 

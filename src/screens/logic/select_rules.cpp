@@ -1,5 +1,5 @@
 // The plain rules of the selection screens.
-#include "screens/select_rules.h"
+#include "screens/logic/select_rules.h"
 
 #include <algorithm>
 #include <cstdint>

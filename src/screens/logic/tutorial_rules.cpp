@@ -1,10 +1,10 @@
-#include "screens/tutorial_rules.h"
+#include "screens/logic/tutorial_rules.h"
 
 #include <algorithm>
 #include <cstdio>
 
 #include "catalogue/quilt_data.h"
-#include "screens/tutorial_pages.h"
+#include "screens/logic/tutorial_pages.h"
 
 namespace screens {
 

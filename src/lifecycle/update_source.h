@@ -6,7 +6,7 @@
 
 #include "framework/net/asset_updater.h"
 
-namespace screens {
+namespace lifecycle {
 
 // Configuration keys of the update server.
 inline constexpr const char* kUpdateBaseUrlKey = "update.base_url";
@@ -32,4 +32,4 @@ fw::AssetsUpdater* existingAssetsUpdater();
 // the program, so no worker is inside curl while exit runs the library destructors.
 void releaseAssetsUpdater();
 
-}  // namespace screens
+}  // namespace lifecycle

@@ -1,10 +1,10 @@
 // Wallet, start notice and reward checks of the cross-promotion client.
-#include "screens/cross_promotion.h"
+#include "lifecycle/cross_promotion.h"
 
 #include "records/user_data.h"
 #include "services/swapline.h"
 
-namespace screens {
+namespace lifecycle {
 
 void connectCrossPromotionWallet() {
   Swapline::getInstance()->setWallet([](int gold) { UserData::getInstance()->addGold(gold); });
@@ -20,4 +20,4 @@ void checkCrossPromotionRewards() {
   Swapline::getInstance()->RewardCheck();
 }
 
-}  // namespace screens
+}  // namespace lifecycle

@@ -2,7 +2,7 @@
 // announces a Korean game's start, and every return to the foreground asks for rewards.
 #pragma once
 
-namespace screens {
+namespace lifecycle {
 
 // Makes the client pay its rewards into the wallet (UserData::addGold, which stores and flushes).
 void connectCrossPromotionWallet();
@@ -13,4 +13,4 @@ void announceCrossPromotionStart();
 // After a return to the foreground: a reward check.
 void checkCrossPromotionRewards();
 
-}  // namespace screens
+}  // namespace lifecycle

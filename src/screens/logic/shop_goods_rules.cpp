@@ -1,5 +1,5 @@
 // The colour-set exclusion of the shop's shelf.
-#include "screens/shop_goods_rules.h"
+#include "screens/logic/shop_goods_rules.h"
 
 namespace screens {
 namespace {

@@ -3,7 +3,7 @@
 // and the screen's other texts.
 #pragma once
 
-#include "ui/ui_text.h"
+#include "texts/local_text.h"
 
 namespace screens {
 
@@ -17,7 +17,7 @@ inline constexpr int kTutorialPenaltyPage = 10;
 inline constexpr int kTutorialLastPage = kTutorialPageCount - 1;
 
 struct TutorialPage {
-  ui::LocalText text;
+  texts::LocalText text;
   int eye;            // the eye picture, 0 = "cat_eye_01.png"
   const char* clock;  // what the bar's clock reads on this page
 };
@@ -85,7 +85,7 @@ inline constexpr TutorialPage kTutorialPages[kTutorialPageCount] = {
 };
 
 // The two captions of the third page: the column of three, then the row of five.
-inline constexpr ui::LocalText kTutorialCaptions[2] = {
+inline constexpr texts::LocalText kTutorialCaptions[2] = {
     {"Drag to color three blocks in a row vertically.", "세로로 드래그해서 세 칸을 이어서 칠해요.",
      "縦にドラッグして、3マス続けて塗ります。"},
     {"Drag to color five blocks in a row horizontally.", "가로로 드래그해서 다섯 칸을 이어서 칠해요.",
@@ -94,7 +94,7 @@ inline constexpr ui::LocalText kTutorialCaptions[2] = {
 
 inline constexpr const char* kTutorialTitle = "???";
 inline constexpr const char* kTutorialGoText = "GO!";
-inline constexpr ui::LocalText kQuitTutorialQuestion{
+inline constexpr texts::LocalText kQuitTutorialQuestion{
     "Are you sure you want to quit the tutorial?",
     "정말 튜토리얼을 그만두시겠어요?",
     "チュートリアルを終了してもよろしいですか？",

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "catalogue/quilt_data.h"
-#include "screens/tutorial_rules.h"
+#include "screens/logic/tutorial_rules.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // The entry hook: one log line, then a fresh application object.
-#include "screens/entry_hook.h"
+#include "app/entry_hook.h"
 
 #include <iostream>
 #include <memory>
 
-#include "screens/app_delegate.h"
+#include "app/app_delegate.h"
 
-namespace screens {
+namespace app {
 namespace {
 
 std::unique_ptr<AppDelegate>& appDelegateSlot() {
@@ -30,4 +30,4 @@ AppDelegate* currentAppDelegate() {
   return appDelegateSlot().get();
 }
 
-}  // namespace screens
+}  // namespace app

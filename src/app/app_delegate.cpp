@@ -1,5 +1,5 @@
 // Launch, background and foreground of the game's application object.
-#include "screens/app_delegate.h"
+#include "app/app_delegate.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -8,11 +8,11 @@
 #include "framework/render/backend.h"
 #include "framework/runtime/director.h"
 #include "framework/runtime/file_utils.h"
+#include "lifecycle/cross_promotion.h"
 #include "records/first_start_gift.h"
 #include "records/pxl_sound.h"
 #include "records/setting_data.h"
-#include "screens/app_start_rules.h"
-#include "screens/cross_promotion.h"
+#include "screens/logic/app_start_rules.h"
 #include "screens/splash_scene.h"
 #include "services/hxgame_center.h"
 #include "ui/game_services_views.h"
@@ -47,7 +47,7 @@ void AppDelegate::applicationWillEnterForeground() {
 }
 
 void AppDelegate::checkCrossPromotionRewards() {
-  screens::checkCrossPromotionRewards();
+  lifecycle::checkCrossPromotionRewards();
 }
 
 void AppDelegate::startGameServices() {
@@ -55,7 +55,7 @@ void AppDelegate::startGameServices() {
   hxengine::hxgame_center::get_instance();
   // On this machine the game services are the game's own: their screens are in-game views.
   ui::installLocalGameServicesViews();
-  screens::connectCrossPromotionWallet();
+  lifecycle::connectCrossPromotionWallet();
 }
 
 void AppDelegate::preloadSounds() {

@@ -12,10 +12,11 @@
 #include "screens/screen_widgets.h"
 #include "screens/select_paging.h"
 #include "screens/shop_scene.h"
-#include "screens/shop_texts.h"
+#include "texts/shop_texts.h"
 #include "ui/even_label.h"
 #include "ui/pxl_layers.h"
 #include "ui/ui_helper.h"
+#include "ui/ui_text.h"
 
 namespace {
 constexpr const char* kCardImage = "item_info_bg.png";

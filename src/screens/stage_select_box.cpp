@@ -9,10 +9,11 @@
 #include "records/setting_data.h"
 #include "screens/logic/select_rules.h"
 #include "screens/screen_widgets.h"
-#include "screens/select_texts.h"
 #include "screens/select_widgets.h"
 #include "screens/stage_select_scene.h"
+#include "texts/select_texts.h"
 #include "ui/ui_helper.h"
+#include "ui/ui_text.h"
 
 namespace {
 constexpr const char* kBoxImage = "item_info_bg.png";

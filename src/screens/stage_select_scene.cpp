@@ -12,11 +12,12 @@
 #include "records/setting_data.h"
 #include "screens/logic/select_rules.h"
 #include "screens/select_paging.h"
-#include "screens/select_texts.h"
 #include "screens/select_widgets.h"
 #include "screens/world_select_scene.h"
+#include "texts/select_texts.h"
 #include "ui/question_popup_box.h"
 #include "ui/screen_router.h"
+#include "ui/ui_text.h"
 
 namespace {
 // The title keeps clear of the plate's rounded ends.

@@ -10,8 +10,8 @@
 #include "screens/logic/select_rules.h"
 #include "screens/screen_widgets.h"
 #include "screens/select_paging.h"
-#include "screens/select_texts.h"
 #include "screens/stage_select_scene.h"
+#include "texts/select_texts.h"
 
 namespace {
 constexpr const char* kWorldActive = "btn_world_a.png";

@@ -10,4 +10,16 @@ struct LocalText {
   const char* japanese;
 };
 
+// The entry for a language: 0 English, 1 Korean, 2 Japanese; English for any other value.
+constexpr const char* entryFor(const LocalText& text, int language) {
+  switch (language) {
+    case 1:
+      return text.korean;
+    case 2:
+      return text.japanese;
+    default:
+      return text.english;
+  }
+}
+
 }  // namespace texts

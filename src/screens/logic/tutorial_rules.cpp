@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "catalogue/quilt_data.h"
-#include "screens/logic/tutorial_pages.h"
+#include "texts/tutorial_pages.h"
 
 namespace screens {
 

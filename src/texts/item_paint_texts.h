@@ -2,15 +2,15 @@
 // Japanese.
 #pragma once
 
-#include "ui/ui_text.h"
+#include "texts/local_text.h"
 
 namespace play {
 
-inline constexpr ui::LocalText kColorQuestionText{
+inline constexpr texts::LocalText kColorQuestionText{
     "Are you sure you want to paint the color using the color cheat?",
     "색넣기 아이템을 사용해서\n그림에 색을 칠할까요?",
     "色付けアイテムを使って\n絵に色を塗りますか？",
 };
-inline constexpr ui::LocalText kFinishPaintText{"Finish!", "완성!", "完成!"};
+inline constexpr texts::LocalText kFinishPaintText{"Finish!", "완성!", "完成!"};
 
 }  // namespace play

@@ -3,14 +3,14 @@
 // line of its own, so a long description is never broken together with it.
 #pragma once
 
-#include "ui/ui_text.h"
+#include "texts/local_text.h"
 
 namespace screens {
 
-inline constexpr ui::LocalText kShopButtonText{"SHOP", "SHOP", "SHOP"};
-inline constexpr ui::LocalText kBuyButtonText{"BUY", "BUY", "BUY"};
-inline constexpr ui::LocalText kSellButtonText{"SELL", "SELL", "SELL"};
-inline constexpr ui::LocalText kSellQuestion{
+inline constexpr texts::LocalText kShopButtonText{"SHOP", "SHOP", "SHOP"};
+inline constexpr texts::LocalText kBuyButtonText{"BUY", "BUY", "BUY"};
+inline constexpr texts::LocalText kSellButtonText{"SELL", "SELL", "SELL"};
+inline constexpr texts::LocalText kSellQuestion{
     "'%s'\nThis item would sell for %dG?",
     "'%s'\n이 아이템을 %dG에 판매할까요?",
     "'%s'\n%dGで売りますか？",

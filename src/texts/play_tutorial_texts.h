@@ -1,12 +1,11 @@
 // The guided play's messages, one per step, and its OK button, in English, Korean and Japanese.
 #pragma once
 
-#include "play/logic/tutorial_steps.h"
-#include "ui/ui_text.h"
+#include "texts/local_text.h"
 
 namespace play {
 
-inline constexpr ui::LocalText kTutorialMessages[kTutorialMessageCount] = {
+inline constexpr texts::LocalText kTutorialMessages[] = {
     {"You are doing great! You can also manipulate the game pad.",
      "잘하고 있어요! 게임 패드로도 조작할 수 있어요.", "その調子です！ゲームパッドでも操作できます。"},
     {"Please click the Options button in the upper right corner.", "오른쪽 위의 옵션 버튼을 눌러 주세요.",
@@ -46,6 +45,6 @@ inline constexpr ui::LocalText kTutorialMessages[kTutorialMessageCount] = {
      "おめでとうございます！\nワールドでステージを選んで、\nパズルを完成させてみましょう。"},
 };
 
-inline constexpr ui::LocalText kTutorialOkText{"OK", "확인", "OK"};
+inline constexpr texts::LocalText kTutorialOkText{"OK", "확인", "OK"};
 
 }  // namespace play

@@ -78,9 +78,7 @@ std::string helpText() {
          "Exit codes: 0 done, 1 failure, 2 bad argument, 3 bad script line.\n";
 }
 
-std::string versionText() {
-  return std::string("quiltopia ") + QUILTOPIA_VERSION + "\n";
-}
+std::string versionText() { return std::string("quiltopia ") + QUILTOPIA_VERSION + "\n"; }
 
 bool parseCommandLine(const std::vector<std::string>& args, Options* options, std::string* reason) {
   Options parsed;

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "catalogue/manager/tool_manager.h"
 #include "catalogue/quilt_stage.h"
-#include "catalogue/tool_manager.h"
 #include "framework/render/texture_cache.h"
 #include "framework/runtime/director.h"
 #include "framework/store/settings_store.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/testing/script_runner.h"
+#include "framework/headless/script_runner.h"
 #include "play_fixture.h"
 
 namespace {

@@ -6,8 +6,8 @@
 
 #include <sstream>
 
+#include "framework/headless/script_runner.h"
 #include "framework/store/settings_store.h"
-#include "framework/testing/script_runner.h"
 #include "items_fixture.h"
 
 namespace {

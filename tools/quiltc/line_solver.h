@@ -1,4 +1,4 @@
-// Deduction on one line: the game's own line solver (play/logic/line_solver.h).
+// Deduction on one line at three depths: the game's own line solver (play/logic/line_solver.h).
 #pragma once
 
 #include "nonogram.h"
@@ -6,6 +6,8 @@
 
 namespace quiltc {
 
+using play::depthName;
+using play::LineDepth;
 using play::LineOutcome;
 using play::solveLine;
 

@@ -16,7 +16,7 @@ LineCell knownCell(const HintBoard& board, int cell) {
 }
 
 // What the line proves beyond the known cells; found stays false when nothing.
-Hint lineHint(const HintBoard& board, bool row, int line) {
+Hint lineHint(const HintBoard& board, bool row, int line, LineDepth depth) {
   const int n = board.side;
   const std::vector<int>& runs = row ? (*board.rows)[line] : (*board.columns)[line];
   std::vector<int> cells;
@@ -28,7 +28,7 @@ Hint lineHint(const HintBoard& board, bool row, int line) {
   }
   std::vector<LineCell> solved = known;
   Hint hint;
-  if (solveLine(runs, solved.data(), n) != LineOutcome::Changed) return hint;
+  if (solveLine(runs, solved.data(), n, depth) != LineOutcome::Changed) return hint;
   hint.row = row;
   hint.line = line;
   for (int i = 0; i < n; ++i) {
@@ -57,11 +57,16 @@ Hint findHint(const HintBoard& board) {
       !board.columns || static_cast<int>(board.rows->size()) != board.side ||
       static_cast<int>(board.columns->size()) != board.side)
     return best;
-  for (bool row : {true, false}) {
-    for (int line = 0; line < board.side; ++line) {
-      Hint hint = lineHint(board, row, line);
-      if (better(hint, best)) best = std::move(hint);
+  // The simplest reasoning that works: a line the overlap of its runs advances is shown before
+  // one that needs the ranges of the runs, and that before one that needs every placement.
+  for (LineDepth depth : {LineDepth::Overlap, LineDepth::Ranges, LineDepth::Enumeration}) {
+    for (bool row : {true, false}) {
+      for (int line = 0; line < board.side; ++line) {
+        Hint hint = lineHint(board, row, line, depth);
+        if (better(hint, best)) best = std::move(hint);
+      }
     }
+    if (best.found) return best;
   }
   return best;
 }

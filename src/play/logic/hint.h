@@ -1,8 +1,9 @@
 // The hint: one line that logic can advance now, from the marks the player has right. Fills are
 // always right; a cross counts as known empty only on a cell outside the picture (a cross on a
 // picture cell is a mistake the hint neither trusts nor confirms) and a wrong fill's red cell is
-// known empty. Of the lines whose clue proves unknown cells, the hint takes the one proving the
-// most fills, then the most cells; rows before columns, top and left first.
+// known empty. Of the lines whose clue proves unknown cells with the simplest reasoning that proves
+// any (the overlap of the runs, then their ranges, then every placement), the hint takes the one
+// proving the most fills, then the most cells; rows before columns, top and left first.
 #pragma once
 
 #include <vector>

@@ -8,7 +8,6 @@
 #include "framework/core/actions.h"
 #include "framework/store/settings_store.h"
 #include "play/game_scene.h"
-#include "play/item_paint/item_use.h"
 #include "play/logic/clue_layout.h"
 #include "records/game_data.h"
 #include "records/pxl_sound.h"

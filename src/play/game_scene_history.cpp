@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "framework/store/settings_store.h"
-#include "play/game_pad_controller.h"
 #include "play/game_scene.h"
 #include "records/game_data.h"
 #include "screens/screen_widgets.h"

@@ -1,6 +1,9 @@
 // The moment after a clear: the grid lines, the crosses and the stroke's feedback fade and the
 // picture stands alone for a moment, with its own sound, before the colour question or the
 // result. A tap (or the back key) skips to what follows.
+#include <functional>
+#include <utility>
+
 #include "framework/core/actions.h"
 #include "play/game_scene.h"
 #include "records/pxl_sound.h"

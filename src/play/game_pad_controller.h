@@ -35,6 +35,7 @@ class GamePadController : public fw::Node {
 
   // A controller serving `host`; the host adds it to its screen as a child.
   static GamePadController* create(PadHost* host);
+  using fw::Node::init;
   bool init(PadHost* host);
 
   // ---- The pad (game_pad_controller.cpp)

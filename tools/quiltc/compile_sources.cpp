@@ -133,7 +133,8 @@ bool readSourceDir(const std::string& dir, std::vector<SourceRecord>* records,
 }
 
 bool compileSources(const std::vector<SourceRecord>& records, QuiltData* data,
-                    std::vector<Diagnostic>* diagnostics, std::vector<CompiledStage>* stages) {
+                    std::vector<Diagnostic>* diagnostics, std::vector<CompiledStage>* stages,
+                    const FontCoverage* font) {
   const size_t before = diagnostics->size();
   std::vector<CompiledStage> ignored;
   if (stages == nullptr) stages = &ignored;
@@ -142,6 +143,7 @@ bool compileSources(const std::vector<SourceRecord>& records, QuiltData* data,
     if (record.kindLine == 0) continue;
     (record.bigWorld ? bigWorlds : worlds).push_back(&record);
     checkRecord(record, diagnostics);
+    if (font != nullptr) checkNameGlyphs(record, *font, diagnostics);
   }
   if (worlds.size() > 200) diagnostics->push_back({worlds[200]->file, 1, "more than 200 worlds"});
   if (bigWorlds.size() > 200) diagnostics->push_back({bigWorlds[200]->file, 1, "more than 200 big worlds"});

@@ -122,6 +122,20 @@ void checkRecord(const SourceRecord& record, std::vector<Diagnostic>* out) {
   if (!record.bigWorld) checkStageOrders(record, out);
 }
 
+void checkNameGlyphs(const SourceRecord& record, const FontCoverage& font, std::vector<Diagnostic>* out) {
+  const auto checkNames = [&](const SourceValue* names) {
+    for (int i = 0; i < 3; ++i) {
+      const std::u32string missing = undrawable(font, names[i].text);
+      if (missing.empty()) continue;
+      report(out, record.file, names[i].line,
+             std::string(kNameKeys[i]) + " holds " + describeCharacters(missing) +
+                 ", which the game font cannot draw");
+    }
+  };
+  checkNames(record.names);
+  for (const SourceStage& stage : record.stages) checkNames(stage.names);
+}
+
 bool stageFromSource(const std::string& file, const SourceStage& source, QuiltStage* stage,
                      std::vector<Diagnostic>* out) {
   const int n = static_cast<int>(source.rows.size());

@@ -1,5 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the code points the game font keeps, one "U+XXXX" a line, for pyftsubset --unicodes-file.
+"""Writes the code points the game font keeps, one "U+XXXX  # set" a line, for pyftsubset
+--unicodes-file (which ignores what follows '#'). The set names the standard a code point is kept
+for (ascii, latin-1, latin-ext-a, jis-x-0208, ks-x-1001) or "block" for the rest of a kept block.
 
 The font covers the everyday character sets of the game's three languages, so that any name a
 catalogue may bring can be drawn: ASCII, Latin-1 and Latin Extended-A; every character of JIS X 0208
@@ -12,14 +14,17 @@ usage: font_coverage.py OUT.txt
 """
 import sys
 
-RANGES = [
-    (0x0020, 0x007E),  # ASCII
-    (0x00A0, 0x00FF),  # Latin-1
-    (0x0100, 0x017F),  # Latin Extended-A
+LATIN = [
+    (0x0020, 0x007E, "ascii"),
+    (0x00A0, 0x00FF, "latin-1"),
+    (0x0100, 0x017F, "latin-ext-a"),
+]
+# Whole blocks, some of whose code points are unassigned.
+BLOCKS = [
     (0x2010, 0x2027),  # general punctuation: dashes, quotes, ellipsis
     (0x3000, 0x30FF),  # CJK symbols, hiragana, katakana
     (0x3130, 0x318F),  # Hangul compatibility jamo
-    (0xAC00, 0xD7A3),  # Hangul syllables
+    (0xAC00, 0xD7A3),  # Hangul syllables (a superset of those of KS X 1001)
     (0xFF00, 0xFFEF),  # full-width and half-width forms
 ]
 
@@ -39,25 +44,30 @@ def two_byte_set(encoding):
 
 
 def coverage():
-    points = set()
-    for first, last in RANGES:
-        points.update(range(first, last + 1))
+    """Code point -> set name; the standards take precedence over the blocks."""
+    points = {}
+    for first, last in BLOCKS:
+        points.update((c, "block") for c in range(first, last + 1))
     jis = two_byte_set("euc_jp")
     hangul = {c for c in two_byte_set("euc_kr") if 0xAC00 <= c <= 0xD7A3}
     # The tables must be the full standards; a short codec table would shrink the font silently.
     if len(jis) != 6879 or len(hangul) != 2350:
         sys.exit(f"font_coverage: JIS X 0208 gave {len(jis)} characters (6879 expected), "
                  f"KS X 1001 {len(hangul)} Hangul syllables (2350 expected)")
-    return points | jis | hangul
+    points.update((c, "ks-x-1001") for c in hangul)
+    points.update((c, "jis-x-0208") for c in jis)
+    for first, last, name in LATIN:
+        points.update((c, name) for c in range(first, last + 1))
+    return points
 
 
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
-    points = sorted(coverage())
+    points = coverage()
     with open(sys.argv[1], "w", encoding="ascii") as out:
         out.write("# Code points of the game font, made by tools/assetgen/font_coverage.py\n")
-        out.writelines(f"U+{c:04X}\n" for c in points)
+        out.writelines(f"U+{c:04X}  # {points[c]}\n" for c in sorted(points))
 
 
 if __name__ == "__main__":

@@ -104,6 +104,46 @@ TEST_F(QuiltcCommands, BuildThenCheckDumpSolveAndSheet) {
   EXPECT_EQ(head.substr(0, 8), "\x89PNG\r\n\x1a\n");
 }
 
+// The everyday sets of the three languages pass; what the game font has no glyph for is refused by
+// build (naming file and line) and by check (naming the record).
+TEST_F(QuiltcCommands, NamesAreCheckedAgainstTheGameFont) {
+  const std::string drawable = "猫の国 北 고양이 똠 Ωμεγα? Жук Café ÿ Āō";
+  writeSource("w00.quilt", std::string(kSource).replace(std::string(kSource).find("Heart"), 5, drawable));
+  ASSERT_EQ(run([&](FILE* o, FILE* e) {
+              return quiltc::buildCommand((dir / "src").string(), grd(), QUILTC_TEST_FONT, o, e);
+            }),
+            0)
+      << stderrText;
+  EXPECT_EQ(run([&](FILE* o, FILE* e) { return quiltc::checkCommand(grd(), QUILTC_TEST_FONT, o, e); }), 0)
+      << stdoutText;
+
+  const std::pair<const char*, const char*> refused[] = {
+      {"Smile \U0001F600", "'\U0001F600' (U+1F600)"},
+      {"Łódź", "'Ł' (U+0141), 'ź' (U+017A)"},
+      {"龘", "'龘' (U+9F98)"},
+      {"Tab\tname", "U+0009"}};
+  for (const auto& [name, characters] : refused) {
+    writeSource("w00.quilt", std::string(kSource).replace(std::string(kSource).find("Heart"), 5, name));
+    EXPECT_EQ(run([&](FILE* o, FILE* e) {
+                return quiltc::buildCommand((dir / "src").string(), grd(), QUILTC_TEST_FONT, o, e);
+              }),
+              1);
+    EXPECT_NE(stderrText.find("w00.quilt:9: name.en holds " + std::string(characters) +
+                              ", which the game font cannot draw"),
+              std::string::npos)
+        << stderrText;
+  }
+  // A catalogue made without the check is refused by check.
+  ASSERT_EQ(run([&](FILE* o, FILE* e) { return quiltc::buildCommand((dir / "src").string(), grd(), "", o, e); }),
+            0);
+  EXPECT_EQ(run([&](FILE* o, FILE* e) { return quiltc::checkCommand(grd(), QUILTC_TEST_FONT, o, e); }), 1);
+  EXPECT_NE(stdoutText.find("world 0 stage 0 name.en holds U+0009, which the game font cannot draw"),
+            std::string::npos)
+      << stdoutText;
+  EXPECT_EQ(run([&](FILE* o, FILE* e) { return quiltc::checkCommand(grd(), "/no/such/font.ttf", o, e); }), 1);
+  EXPECT_NE(stderrText.find("cannot open the font /no/such/font.ttf"), std::string::npos);
+}
+
 TEST_F(QuiltcCommands, EmptyFolderBuildsAnEmptyCatalogue) {
   ASSERT_EQ(run([&](FILE* o, FILE* e) { return quiltc::buildCommand((dir / "src").string(), grd(), "", o, e); }),
             0);

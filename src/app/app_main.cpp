@@ -9,6 +9,7 @@
 #include <memory>
 #include <thread>
 
+#include "app/asset_location.h"
 #include "app/command_line.h"
 #include "app/game_config.h"
 #include "app/opened_command.h"
@@ -29,10 +30,6 @@
 #include "screens/update_source.h"
 #include "services/desktop_host.h"
 #include "services/native_utils.h"
-
-#ifndef QUILTOPIA_ASSET_DIR
-#define QUILTOPIA_ASSET_DIR "assets"
-#endif
 
 namespace app {
 namespace {
@@ -68,7 +65,7 @@ bool setUpPlatform(const Options& options, unsigned* seed, std::ostream& err) {
   // and its state does not depend on real time.
   if (options.headless) fw::selectAudioBackend(fw::AudioBackend::Silent);
   auto* files = fw::FileUtils::getInstance();
-  files->setAssetRoot(options.assets.empty() ? QUILTOPIA_ASSET_DIR : options.assets);
+  files->setAssetRoot(options.assets.empty() ? defaultAssetRoot() : options.assets);
   std::string dataDir = options.dataDir.empty() ? defaultDataDir() : options.dataDir;
   files->setWritablePath(dataDir);
   if (!options.config.empty()) {
@@ -194,8 +191,8 @@ int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
   tellFrameworkTheGame();
   fw::startNetworking();  // on the main thread, before any network worker exists
   if (!parseCommandLine(args, &options, &reason)) return badArguments(err, reason);
-  if (options.help) {
-    out << usageText();
+  if (options.help || options.version) {
+    out << (options.help ? helpText() : versionText());
     return kExitOk;
   }
   if (!checkOptionPaths(options, &reason)) return badArguments(err, reason);

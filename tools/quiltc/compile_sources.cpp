@@ -7,6 +7,7 @@
 #include <iterator>
 #include <map>
 
+#include "catalogue/grd_writer.h"
 #include "catalogue/quilt_data.h"
 #include "catalogue/utf8.h"
 #include "picture_rules.h"
@@ -52,10 +53,27 @@ void checkRecordOrders(const std::vector<const SourceRecord*>& records, const st
   }
 }
 
+// "author: ...", "copyright: ..." and "licence: ..." lines of those the stage gives.
+std::string creditsOf(const SourceStage& source) {
+  std::string credits;
+  const std::pair<const char*, const SourceValue*> lines[] = {
+      {"author", &source.author}, {"copyright", &source.copyright}, {"licence", &source.licence}};
+  for (const auto& [key, value] : lines) {
+    if (value->text.empty()) continue;
+    credits += (credits.empty() ? "" : "\n") + std::string(key) + ": " + value->text;
+  }
+  return credits;
+}
+
 void compileStage(const SourceRecord& record, const SourceStage& source, QuiltStage* stage,
                   std::vector<Diagnostic>* out, CompiledStage* compiled) {
   if (!stageFromSource(record.file, source, stage, out)) return;
   setNames(stage, source.names);
+  stage->setCreditsUtf8(creditsOf(source));
+  std::vector<unsigned char> payload;
+  std::string error;
+  if (stage->getCreditsUtf8()[0] != '\0' && !grd::namesPayload(*stage, &payload, &error))
+    out->push_back({record.file, source.author.present() ? source.author.line : source.line, error});
   compiled->size = stage->getCellType();
   compiled->verdict = checkPicture(record.file, source, *stage, out);
 }

@@ -105,6 +105,11 @@ void checkRecord(const SourceRecord& record, std::vector<Diagnostic>* out) {
   checkFlag(record.file, record.isNew, out);
   for (const SourceStage& stage : record.stages) {
     checkNames(record.file, stage.names, stage.line, "the stage", out);
+    for (const SourceValue* credit : {&stage.author, &stage.copyright, &stage.licence}) {
+      const auto* bytes = reinterpret_cast<const unsigned char*>(credit->text.data());
+      if (!catalogue::isValidUtf8(bytes, credit->text.size()))
+        report(out, record.file, credit->line, "the credit is not valid UTF-8");
+    }
     if (record.bigWorld) {
       checkBigWorldStage(record, stage, out);
     } else {

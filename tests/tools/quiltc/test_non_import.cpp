@@ -44,7 +44,8 @@ std::string replaced(std::string text, const std::string& from, const std::strin
 std::string import(const std::string& text, std::string* error) {
   quiltc::NonPuzzle puzzle;
   std::string stage;
-  if (!quiltc::parseNon(text, &puzzle, error) || !quiltc::nonToStage(puzzle, "fallback", &stage, error)) return "";
+  if (!quiltc::parseNon(text, &puzzle, error) || !quiltc::nonToStage(puzzle, "fallback", &stage, error))
+    return "";
   return stage;
 }
 
@@ -52,7 +53,8 @@ TEST(NonImport, WritesAStageThatCompilesWithItsCredits) {
   std::string error;
   const std::string stage = import(kHeart, &error);
   ASSERT_FALSE(stage.empty()) << error;
-  EXPECT_NE(stage.find("name.en: Coeur & \xC3\xA2me\nname.ko: Coeur & \xC3\xA2me\n"), std::string::npos) << stage;
+  EXPECT_NE(stage.find("name.en: Coeur & \xC3\xA2me\nname.ko: Coeur & \xC3\xA2me\n"), std::string::npos)
+      << stage;
   EXPECT_NE(stage.find("author: A. Author\ncopyright: \xC2\xA9 2026 A. Author\nlicence: CC-BY-4.0\n"),
             std::string::npos)
       << stage;
@@ -65,13 +67,15 @@ TEST(NonImport, WritesAStageThatCompilesWithItsCredits) {
   auto data = std::make_unique<QuiltData>();
   EXPECT_TRUE(quiltc::compileSources(records, data.get(), &diagnostics))
       << (diagnostics.empty() ? "" : diagnostics[0].text());
-  EXPECT_EQ(records[0].stages[0].author.text, "A. Author");
-  EXPECT_EQ(records[0].stages[0].licence.text, "CC-BY-4.0");
+  // The credits go into the catalogue with the stage.
+  EXPECT_STREQ(data->getWorld(0)->getStage(0)->getCreditsUtf8(),
+               "author: A. Author\ncopyright: \xC2\xA9 2026 A. Author\nlicence: CC-BY-4.0");
 }
 
 TEST(NonImport, CluesAloneAndTheFileNameForATitle) {
   std::string error;
-  const std::string text = replaced(replaced(kHeart, "goal \"0101011111111110111000100\"\n", ""), "title", "note");
+  const std::string text =
+      replaced(replaced(kHeart, "goal \"0101011111111110111000100\"\n", ""), "title", "note");
   const std::string stage = import(text, &error);
   ASSERT_FALSE(stage.empty()) << error;
   EXPECT_NE(stage.find("name.en: fallback\n"), std::string::npos) << stage;
@@ -103,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ImportRefusal{"several solutions", kTwoPictures,
                       "several solutions\n  line logic stalls with 4 of 25 cells unknown"},
-        ImportRefusal{"several solutions, the second drawn", kTwoPictures, "another picture with the same clues"},
+        ImportRefusal{"several solutions, the second drawn", kTwoPictures,
+                      "another picture with the same clues"},
         ImportRefusal{"needs guessing", kNeedsGuessing, "unique but needs guessing"},
         ImportRefusal{"a goal the clues do not describe", replaced(kHeart, "goal \"01010", "goal \"11010"),
                       "the goal does not meet the rule of row 1"},
@@ -114,7 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "width 4\nheight 4\nrows\n4\n4\n4\n4\ncolumns\n4\n4\n4\n4\n", "the puzzle is 4 x 4"},
         ImportRefusal{"an empty row left blank", replaced(kHeart, "rows\n1,1\n", "rows\n\n"),
                       "rows: 4 rules for 5 lines (an empty line is written 0)"},
-        ImportRefusal{"colour rules", replaced(kHeart, "rows\n1,1", "rows\n1a,1b"), "line 10: '1a,1b' is not a rule"},
+        ImportRefusal{"colour rules", replaced(kHeart, "rows\n1,1", "rows\n1a,1b"),
+                      "line 10: '1a,1b' is not a rule"},
         ImportRefusal{"a rule longer than its line", replaced(kHeart, "rows\n1,1", "rows\n3,3"),
                       "row 1: the rule needs 7 cells of 5"},
         ImportRefusal{"rules before the size", replaced(kHeart, "width 5\nheight 5\n", ""),

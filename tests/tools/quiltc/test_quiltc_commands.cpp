@@ -76,8 +76,8 @@ class QuiltcCommands : public ::testing::Test {
 
 TEST_F(QuiltcCommands, BuildThenCheckDumpSolveAndSheet) {
   writeSource("w00.quilt", kSource);
-  ASSERT_EQ(run([&](FILE* o, FILE* e) { return quiltc::buildCommand((dir / "src").string(), grd(), "", o, e); }),
-            0)
+  ASSERT_EQ(
+      run([&](FILE* o, FILE* e) { return quiltc::buildCommand((dir / "src").string(), grd(), "", o, e); }), 0)
       << stderrText;
   EXPECT_EQ(run([&](FILE* o, FILE* e) { return quiltc::checkCommand(grd(), "", o, e); }), 0);
   EXPECT_TRUE(endsWith(stdoutText, "\nok: 1 worlds (1 stages), 0 big worlds (0 stages)\n")) << stdoutText;
@@ -117,11 +117,10 @@ TEST_F(QuiltcCommands, NamesAreCheckedAgainstTheGameFont) {
   EXPECT_EQ(run([&](FILE* o, FILE* e) { return quiltc::checkCommand(grd(), QUILTC_TEST_FONT, o, e); }), 0)
       << stdoutText;
 
-  const std::pair<const char*, const char*> refused[] = {
-      {"Smile \U0001F600", "'\U0001F600' (U+1F600)"},
-      {"Łódź", "'Ł' (U+0141), 'ź' (U+017A)"},
-      {"龘", "'龘' (U+9F98)"},
-      {"Tab\tname", "U+0009"}};
+  const std::pair<const char*, const char*> refused[] = {{"Smile \U0001F600", "'\U0001F600' (U+1F600)"},
+                                                         {"Łódź", "'Ł' (U+0141), 'ź' (U+017A)"},
+                                                         {"龘", "'龘' (U+9F98)"},
+                                                         {"Tab\tname", "U+0009"}};
   for (const auto& [name, characters] : refused) {
     writeSource("w00.quilt", std::string(kSource).replace(std::string(kSource).find("Heart"), 5, name));
     EXPECT_EQ(run([&](FILE* o, FILE* e) {
@@ -134,8 +133,9 @@ TEST_F(QuiltcCommands, NamesAreCheckedAgainstTheGameFont) {
         << stderrText;
   }
   // A catalogue made without the check is refused by check.
-  ASSERT_EQ(run([&](FILE* o, FILE* e) { return quiltc::buildCommand((dir / "src").string(), grd(), "", o, e); }),
-            0);
+  ASSERT_EQ(
+      run([&](FILE* o, FILE* e) { return quiltc::buildCommand((dir / "src").string(), grd(), "", o, e); }),
+      0);
   EXPECT_EQ(run([&](FILE* o, FILE* e) { return quiltc::checkCommand(grd(), QUILTC_TEST_FONT, o, e); }), 1);
   EXPECT_NE(stdoutText.find("world 0 stage 0 name.en holds U+0009, which the game font cannot draw"),
             std::string::npos)
@@ -145,20 +145,23 @@ TEST_F(QuiltcCommands, NamesAreCheckedAgainstTheGameFont) {
 }
 
 TEST_F(QuiltcCommands, EmptyFolderBuildsAnEmptyCatalogue) {
-  ASSERT_EQ(run([&](FILE* o, FILE* e) { return quiltc::buildCommand((dir / "src").string(), grd(), "", o, e); }),
-            0);
+  ASSERT_EQ(
+      run([&](FILE* o, FILE* e) { return quiltc::buildCommand((dir / "src").string(), grd(), "", o, e); }),
+      0);
   EXPECT_EQ(run([&](FILE* o, FILE* e) { return quiltc::checkCommand(grd(), "", o, e); }), 0);
   EXPECT_TRUE(endsWith(stdoutText, "\nok: 0 worlds (0 stages), 0 big worlds (0 stages)\n")) << stdoutText;
 }
 
 TEST_F(QuiltcCommands, RefusedBuildLeavesThePreviousFile) {
   writeSource("w00.quilt", kSource);
-  ASSERT_EQ(run([&](FILE* o, FILE* e) { return quiltc::buildCommand((dir / "src").string(), grd(), "", o, e); }),
-            0);
+  ASSERT_EQ(
+      run([&](FILE* o, FILE* e) { return quiltc::buildCommand((dir / "src").string(), grd(), "", o, e); }),
+      0);
   const auto before = fs::file_size(grd());
   writeSource("w01.quilt", kSource);  // a second world with the same order
-  EXPECT_EQ(run([&](FILE* o, FILE* e) { return quiltc::buildCommand((dir / "src").string(), grd(), "", o, e); }),
-            1);
+  EXPECT_EQ(
+      run([&](FILE* o, FILE* e) { return quiltc::buildCommand((dir / "src").string(), grd(), "", o, e); }),
+      1);
   EXPECT_NE(stderrText.find("w01.quilt:2: world order 0 is also used by"), std::string::npos) << stderrText;
   EXPECT_EQ(fs::file_size(grd()), before);
 }
@@ -205,14 +208,16 @@ TEST_F(QuiltcCommands, CheckReportsBrokenPictureRules) {
 
 TEST_F(QuiltcCommands, CheckAndSolveRefuseADamagedFile) {
   writeSource("w00.quilt", kSource);
-  ASSERT_EQ(run([&](FILE* o, FILE* e) { return quiltc::buildCommand((dir / "src").string(), grd(), "", o, e); }),
-            0);
+  ASSERT_EQ(
+      run([&](FILE* o, FILE* e) { return quiltc::buildCommand((dir / "src").string(), grd(), "", o, e); }),
+      0);
   std::ofstream(grd(), std::ios::app) << 'x';
   EXPECT_EQ(run([&](FILE* o, FILE* e) { return quiltc::checkCommand(grd(), "", o, e); }), 1);
   EXPECT_NE(stderrText.find("bytes follow the last big world"), std::string::npos) << stderrText;
   EXPECT_EQ(run([&](FILE* o, FILE* e) { return quiltc::solveCommand(grd(), false, o, e); }), 1);
-  EXPECT_EQ(run([&](FILE* o, FILE* e) { return quiltc::checkCommand((dir / "missing.grd").string(), "", o, e); }),
-            1);
+  EXPECT_EQ(
+      run([&](FILE* o, FILE* e) { return quiltc::checkCommand((dir / "missing.grd").string(), "", o, e); }),
+      1);
 }
 
 }  // namespace

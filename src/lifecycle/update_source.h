@@ -22,8 +22,13 @@ std::string updateArchiveUrl();
 // The writable path followed by "tmpdir".
 std::string updateStorageDir();
 
-// The process-wide updater: made on the first call with these addresses and folder, then returned
-// as it is (later arguments are not looked at). Lives until releaseAssetsUpdater().
+// The updater's archive check: the folder's "quilt2.grd", when it holds one, must load whole with
+// the game's own catalogue loader (into a catalogue of its own, so any thread may call it).
+bool catalogueInFolderLoads(const std::string& folder, std::string& reason);
+
+// The process-wide updater: made on the first call with these addresses and folder (and the
+// catalogue check above), then returned as it is (later arguments are not looked at). Lives until
+// releaseAssetsUpdater().
 fw::AssetsUpdater* sharedAssetsUpdater(const std::string& archiveUrl, const std::string& versionUrl,
                                        const std::string& storageDir);
 // The updater once made, else none.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <type_traits>
@@ -52,6 +53,28 @@ constexpr const char* kCommands[] = {
     "wait",  "tap", "down",  "move",   "up",         "cancel",     "key",  "keydown", "keyup", "rdown",
     "rmove", "rup", "wheel", "button", "background", "foreground", "shot", "tree",    "store", "quit"};
 
+// Editors may begin a UTF-8 file with it; it is no part of the first command.
+constexpr const char* kByteOrderMark = "\xEF\xBB\xBF";
+
+// The next line of in, without its '\n'; false at the end of the input. A line longer than
+// ScriptRunner::kMaxLineBytes stops there with *tooLong set and the rest unread, so an endless
+// line (a device read by mistake) never fills memory.
+bool readBoundedLine(std::istream& in, std::string& line, bool* tooLong) {
+  line.clear();
+  *tooLong = false;
+  std::streambuf* buffer = in.rdbuf();
+  for (bool any = false;; any = true) {
+    const int c = buffer->sbumpc();
+    if (c == std::char_traits<char>::eof()) {
+      in.setstate(std::ios::eofbit);
+      return any;
+    }
+    if (c == '\n') return true;
+    if (line.size() == ScriptRunner::kMaxLineBytes) return *tooLong = true;
+    line.push_back(static_cast<char>(c));
+  }
+}
+
 JsonValue storeValueJson(const StoreValue& value) {
   return std::visit([](const auto& v) { return JsonValue(v); }, value);
 }
@@ -70,11 +93,15 @@ void ScriptRunner::addJsonCommand(const std::string& name, JsonCommand command) 
 
 int ScriptRunner::run(std::istream& in) {
   // The game ending itself (a quit question answered YES) ends the script as `quit` would.
-  for (std::string line; !quit_ && !Director::getInstance()->isEnded() && std::getline(in, line);) {
+  bool tooLong = false;
+  for (std::string line;
+       !quit_ && !Director::getInstance()->isEnded() && readBoundedLine(in, line, &tooLong);) {
     ++lineNumber_;
+    if (lineNumber_ == 1 && line.rfind(kByteOrderMark, 0) == 0) line.erase(0, std::strlen(kByteOrderMark));
     if (!line.empty() && line.back() == '\r') line.pop_back();
     std::string reason;
-    if (!runLine(line, &reason)) {
+    if (tooLong) reason = "longer than " + std::to_string(kMaxLineBytes) + " bytes";
+    if (tooLong || !runLine(line, &reason)) {
       error_ = "line " + std::to_string(lineNumber_) + ": " + reason;
       return kExitBadLine;
     }

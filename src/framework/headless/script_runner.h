@@ -21,9 +21,10 @@
 // The program running the script may add commands of its own (addJsonCommand); the game adds
 // `opened [FILE]`, what it asked the host to open or share so far.
 // A bad line stops the run; error() then says "line N: reason" (an unknown command's reason lists
-// the commands).
+// the commands). A UTF-8 byte-order mark before the first line is skipped.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <istream>
 #include <map>
@@ -41,6 +42,8 @@ class ScriptRunner {
   static constexpr int kExitBadLine = 3;
   // Longest single wait accepted (a day), so a typo cannot hang a run.
   static constexpr double kMaxWaitSeconds = 86400;
+  // Longest line accepted; a longer one is a bad line (read no further than this).
+  static constexpr std::size_t kMaxLineBytes = 4096;
 
   ScriptRunner(HeadlessDriver& driver, std::ostream& out) : driver_(driver), out_(out) {}
 

@@ -128,6 +128,29 @@ TEST_F(ScriptTest, QuitStopsTheScript) {
   EXPECT_TRUE(runner_.quitRequested());
 }
 
+TEST_F(ScriptTest, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
+  EXPECT_EQ(run("\xEF\xBB\xBFwait 0.1\r\nquit\n"), ScriptRunner::kExitOk) << runner_.error();
+  EXPECT_TRUE(runner_.quitRequested());
+  // Anywhere else it is part of the line.
+  ScriptRunner again(driver_, out_);
+  std::istringstream in("wait 0\n\xEF\xBB\xBFquit\n");
+  EXPECT_EQ(again.run(in), ScriptRunner::kExitBadLine);
+  EXPECT_EQ(again.error().rfind("line 2: unknown command '\xEF\xBB\xBFquit'", 0), 0u) << again.error();
+}
+
+// An endless line (a device read by mistake) stops at the bound with its number, and reads no
+// further than the bound.
+TEST_F(ScriptTest, ALineLongerThanTheBoundIsABadLine) {
+  const std::size_t bound = ScriptRunner::kMaxLineBytes;
+  EXPECT_EQ(run("wait " + std::string(bound - 5, '0') + "\nquit\n"), ScriptRunner::kExitOk)
+      << runner_.error();
+  ScriptRunner again(driver_, out_);
+  std::istringstream in("wait 0\n" + std::string(bound + 1, '\0') + "rest");
+  EXPECT_EQ(again.run(in), ScriptRunner::kExitBadLine);
+  EXPECT_EQ(again.error(), "line 2: longer than 4096 bytes");
+  EXPECT_EQ(static_cast<std::size_t>(in.tellg()), 7 + bound + 1);
+}
+
 TEST_F(ScriptTest, StoreDumpsEverySettingAsJson) {
   auto* store = SettingsStore::getInstance();
   store->setInt("_gg", 120);

@@ -6,7 +6,6 @@
 #include <sys/resource.h>
 #include <unistd.h>
 #include <chrono>
-#include <thread>
 
 #include <climits>
 #include <cmath>
@@ -472,12 +471,15 @@ TEST(SettingsStore, WorkerCheckpointsKeepTheLogShortWithoutAFlushWaiting) {
     if (i % burst == burst - 1) {
       // A pause between bursts, as between strokes: frames whose quiet moments let the worker
       // catch up with the log and start it over.
-      const long long before = store.checkpointWorker().restarts();
+      fw::WalCheckpointer& worker = store.checkpointWorker();
+      const fw::WalCheckpointer::Counts before = worker.counts();
       store.requestCheckpoint();
-      for (int frame = 0; frame < 400 && store.checkpointWorker().restarts() == before; ++frame) {
-        store.quietMoment();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-      }
+      store.quietMoment();
+      ASSERT_TRUE(worker.waitForCounts([&](const auto& c) { return c.completed > before.completed; },
+                                       std::chrono::seconds(10)));
+      store.quietMoment();
+      ASSERT_TRUE(worker.waitForCounts([&](const auto& c) { return c.restarts > before.restarts; },
+                                       std::chrono::seconds(10)));
     }
   }
   EXPECT_GT(store.backgroundCheckpoints(), 0);

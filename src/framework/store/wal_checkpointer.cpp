@@ -35,7 +35,7 @@ WalCheckpointer::~WalCheckpointer() {
   stop();
 }
 
-bool WalCheckpointer::start(const std::string& path) {
+bool WalCheckpointer::start(const std::string& path, const std::string& rowSql) {
   stop();
   sqlite3* db = nullptr;
   // The worker's connection is used on the worker only, so SQLite's own locking can be off.
@@ -53,6 +53,7 @@ bool WalCheckpointer::start(const std::string& path) {
     requested_ = quiet_ = writingRow_ = stopping_ = rowDue_ = false;
     counts_ = Counts();
   }
+  rowSql_ = rowSql;
   thread_ = std::thread([this, db] { run(db); });
   return true;
 }
@@ -201,7 +202,7 @@ void WalCheckpointer::writeRow(sqlite3* db, std::unique_lock<std::mutex>& lock) 
   lock.unlock();
   auto exec = [db](const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; };
   if (exec("BEGIN IMMEDIATE")) {
-    const bool inserted = exec("INSERT OR REPLACE INTO wal_restart(n) VALUES(1)");
+    const bool inserted = exec(rowSql_.c_str());
     step(Step::RowPending);
     if (!inserted || !exec("COMMIT")) exec("ROLLBACK");
   }

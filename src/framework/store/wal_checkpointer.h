@@ -42,10 +42,10 @@ class WalCheckpointer {
   WalCheckpointer(const WalCheckpointer&) = delete;
   WalCheckpointer& operator=(const WalCheckpointer&) = delete;
 
-  // Starts the worker for the database at path (already in WAL mode, with a table
-  // wal_restart(n INTEGER PRIMARY KEY)). False when its connection cannot be opened; the owner
-  // then checkpoints on its own thread.
-  bool start(const std::string& path);
+  // Starts the worker for the database at path (already in WAL mode). rowSql is the one-row
+  // write whose commit starts the log over (it must change a page, in a table of one row). False
+  // when its connection cannot be opened; the owner then checkpoints on its own thread.
+  bool start(const std::string& path, const std::string& rowSql);
   // Ends the worker after the round in progress, if any, and joins it.
   void stop();
   bool running() const { return thread_.joinable(); }
@@ -107,6 +107,7 @@ class WalCheckpointer {
   // Both taken when the last checkpoint began: a quiet moment opened while it ran is a later one.
   long long writesAtCheckpoint_ = 0;
   long long quietAtCheckpoint_ = 0;
+  std::string rowSql_;
   int rowLogPages_ = 0;  // pages in the log after the row's commit (worker only)
   Counts counts_;
 };

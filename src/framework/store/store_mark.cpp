@@ -104,6 +104,9 @@ StoreMark readFileMark(const std::string& path) {
 }
 
 bool logIsOwn(const StoreMark& file, const StoreMark& seen) {
+  // A file that cannot be read alone (a checkpoint cut short leaves it half copied) cannot judge
+  // the log; the checks of the whole store that follow still find real damage.
+  if (!file.readable) return true;
   if (file.present) return seen.present && seen.id == file.id && seen.changes >= file.changes;
   // A file from before the mark: a log that brings a mark belongs to another store, unless the
   // file holds no progress that it could replace; a log that takes the settings table away is

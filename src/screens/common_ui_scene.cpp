@@ -6,8 +6,9 @@
 #include "framework/runtime/director.h"
 #include "framework/store/settings_store.h"
 #include "records/pxl_sound.h"
-#include "screens/home_texts.h"
+#include "texts/home_texts.h"
 #include "ui/ui_helper.h"
+#include "ui/ui_text.h"
 
 namespace {
 constexpr const char* kTimerKey = "CommonUIScene.gameTimer";

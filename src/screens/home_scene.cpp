@@ -8,14 +8,15 @@
 #include "records/game_data.h"
 #include "records/pxl_sound.h"
 #include "records/setting_data.h"
-#include "screens/home_texts.h"
 #include "screens/screen_widgets.h"
+#include "texts/home_texts.h"
 #include "ui/game_center_box.h"
 #include "ui/message_popup_box.h"
 #include "ui/pxl_sprite.h"
 #include "ui/question_popup_box.h"
 #include "ui/screen_router.h"
 #include "ui/ui_helper.h"
+#include "ui/ui_text.h"
 
 namespace {
 
@@ -101,7 +102,7 @@ bool HomeScene::tellSetAsideProgress() {
   using SetAside = fw::SettingsStore::SetAside;
   const SetAside found = fw::SettingsStore::getInstance()->takeSetAside();
   if (found == SetAside::Nothing) return false;
-  const ui::LocalText& text =
+  const texts::LocalText& text =
       found == SetAside::ForeignLog ? screens::kForeignLogNotice : screens::kDamagedStoreNotice;
   MessagePopupBox* message = MessagePopupBox::create(ui::localize(text));
   if (!message) return false;

@@ -20,7 +20,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::size_t kMaxVersionReplyBytes = 4096;
-constexpr std::size_t kMaxVersionLength = 128;
 constexpr double kVersionTotalTimeout = 30.0;
 constexpr double kArchiveTotalTimeout = 600.0;
 // A download trickling in slower than this for the stall time (the connect timeout) ends: the
@@ -162,18 +161,6 @@ Failure prepareStorage(const UpdatePaths& paths) {
 }
 
 }  // namespace
-
-std::string parseVersionText(const std::string& body) {
-  const char* space = " \t\r\n";
-  size_t begin = body.find_first_not_of(space);
-  if (begin == std::string::npos) return {};
-  std::string version = body.substr(begin, body.find_last_not_of(space) - begin + 1);
-  if (version.size() > kMaxVersionLength) return {};
-  for (unsigned char c : version) {
-    if (c < 0x20 || c > 0x7e) return {};
-  }
-  return version;
-}
 
 void runUpdateJob(const UpdateJob& job, const UpdateEvents& events, const std::atomic<bool>& cancel) {
   UpdatePaths paths(job.storageDir);

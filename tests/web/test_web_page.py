@@ -7,7 +7,7 @@ Case 1: the page reaches the home screen, a touch answers the first-run question
 is played to a clear by touch strokes, and after a reload the clear, the gold and the answered
 question are all still there. Case 2: a tab closed in the middle of a play is opened again and
 the play resumes with its marks. --shots also saves the page as a phone in English, Korean and
-Japanese (home, a play). Prints figures (download size, time to the home screen, frame times)
+Japanese (home, a play), and --figures measures the 20 x 20 play screen. Prints figures (download size, time to the home screen, frame times)
 and closes with 'web: N passed, N failed'."""
 
 import argparse
@@ -29,6 +29,7 @@ YES_BUTTON = (527, 570)
 START_BUTTON = (360, 516)
 FIRST_WORLD = (140, 800)
 FIRST_STAGE = (103, 880)
+BIG_WORLDS = (657, 1046)  # the world selection's big-world mode: every stage 20 x 20
 CELL_X = [183, 302, 420, 538, 657]
 CELL_Y = [970, 851, 733, 615, 496]
 # The first stage's picture, row by row, as strokes of (row, first column, last column).
@@ -140,6 +141,7 @@ def case_clear_survives_reload(browser, url, figures):
     page = browser.open_phone_page(url)
     game = Game(page)
     figures["time to home screen, first start (ms)"] = round(home_after_first_start(game))
+    figures["time to the game's first frame, first start (ms)"] = round(page.evaluate("window.quiltopia.startedAt"))
     gold_before = game.store().get("_gg", 0)
     game.open_first_stage()
     game.wait_scene("GameScene")
@@ -229,6 +231,35 @@ def take_shots(browser, url, folder, figures):
         page.close()
 
 
+def measure_play_20x20(browser, url, figures):
+    """Frame figures of the 20 x 20 play screen with a row of marks: the game's own work per
+    frame (input, update, drawing, handing the frame to WebGL) and the page's frame interval."""
+    page = browser.open_phone_page(url)
+    game = Game(page)
+    home_after_first_start(game)
+    game.tap(START_BUTTON)
+    game.wait_scene("WorldScene")
+    game.tap(BIG_WORLDS)
+    page.frames(10)
+    game.tap(FIRST_WORLD)
+    game.wait_scene("StageScene")
+    game.tap(FIRST_STAGE)
+    page.frames(10)
+    game.tap(FIRST_STAGE)
+    game.wait_scene("GameScene")
+    game.wait_no_visible("txt_GO.png")
+    check('"Puzzle/20_size.png"' in game.run("tree"), "the big world's first stage is not 20 x 20")
+    page.frames(150)  # the stats cover the last 120 frames: none of them the screen's opening
+    figures["play frame, 20x20 (browser, game's work)"] = page.evaluate("window.quiltopia.frameStats()")
+    figures["play frame, 20x20 (browser, frame interval ms)"] = page.evaluate(
+        """new Promise(r => { const t = []; const f = now => { t.push(now);
+           if (t.length < 121) requestAnimationFrame(f);
+           else { const d = t.slice(1).map((v, i) => v - t[i]).sort((a, b) => a - b);
+                  r({median: +d[60].toFixed(2), p90: +d[108].toFixed(2), max: +d[119].toFixed(2)}); } };
+           requestAnimationFrame(f); })""")
+    page.close()
+
+
 def download_size(folder):
     total = gzipped = 0
     for name in sorted(os.listdir(folder)):
@@ -242,7 +273,8 @@ def main():
     parser = argparse.ArgumentParser()
     root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
     parser.add_argument("--page", default=os.path.join(root, "build", "web"))
-    parser.add_argument("--shots")
+    parser.add_argument("--shots", help="save the page as a phone in three languages into this folder")
+    parser.add_argument("--figures", action="store_true", help="also measure the 20 x 20 play screen")
     parser.add_argument("--chromium", default="chromium")
     args = parser.parse_args()
     if not os.path.exists(os.path.join(args.page, "index.html")):
@@ -265,10 +297,14 @@ def main():
             traceback.print_exc()
         finally:
             browser.close()
-    if args.shots:
+    extras = [(args.figures, lambda b: measure_play_20x20(b, url, figures)),
+              (args.shots, lambda b: take_shots(b, url, args.shots, figures))]
+    for wanted, extra in extras:
+        if not wanted:
+            continue
         browser = Browser(args.chromium)
         try:
-            take_shots(browser, url, args.shots, figures)
+            extra(browser)
         finally:
             browser.close()
     for name, value in figures.items():

@@ -20,8 +20,8 @@
 #include "framework/runtime/main_loop_web.h"
 #include "framework/store/settings_store.h"
 #include "framework/store/store_sync_web.h"
-#include "framework/testing/headless_driver.h"
-#include "framework/testing/script_runner.h"
+#include "framework/headless/headless_driver.h"
+#include "framework/headless/script_runner.h"
 #include "services/desktop_host.h"
 
 namespace app {

@@ -32,7 +32,7 @@
 #include "services/native_utils.h"
 
 #ifdef __EMSCRIPTEN__
-#include "app/web_page.h"
+#include "app/page_web.h"
 #endif
 
 namespace app {

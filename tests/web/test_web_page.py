@@ -5,7 +5,8 @@ scale 3, touch, driven through the DevTools protocol with the browser's own touc
 
 Case 1: the page reaches the home screen, a touch answers the first-run question, the first stage
 is played to a clear by touch strokes, and after a reload the clear, the gold and the answered
-question are all still there. Case 2: a tab closed in the middle of a play is opened again and
+question are all still there; turned sideways, the canvas follows and the design stays centred.
+Case 2: a tab closed in the middle of a play is opened again and
 the play resumes with its marks. --shots also saves the page as a phone in English, Korean and
 Japanese (home, a play), and --figures measures the 20 x 20 play screen. Prints figures (download size, time to the home screen, frame times)
 and closes with 'web: N passed, N failed'."""
@@ -165,6 +166,15 @@ def case_clear_survives_reload(browser, url, figures):
     check(kept.get("_set_showFirstTutorialQuestion") is False, "the first-run answer was lost")
     tree = game.run("tree")
     check('"QuestionPopupBox"' not in tree, "the first-run question came back after the reload")
+
+    # Turned sideways: the canvas follows, and the design stays whole and centred.
+    page.call("Emulation.setDeviceMetricsOverride",
+              {"width": 844, "height": 390, "deviceScaleFactor": 3, "mobile": True,
+               "screenOrientation": {"type": "landscapePrimary", "angle": 90}})
+    page.wait_for("document.getElementById('canvas').width === 844 * 3", 20, "the canvas to follow the rotation")
+    page.frames(2)
+    centre = game.to_page(360, 640)
+    check(abs(centre[0] - 422) < 1 and abs(centre[1] - 195) < 1, "design centre at %s, not the page's" % centre)
     page.close()
 
 

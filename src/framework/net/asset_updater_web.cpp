@@ -11,15 +11,14 @@
 #include <system_error>
 
 #include "framework/net/asset_updater.h"
-#include "framework/net/asset_updater_install.h"
 #include "framework/net/asset_updater_job.h"
+#include "framework/net/asset_updater_steps.h"
 #include "framework/net/http_fetch_web.h"
 #include "framework/net/net_runtime.h"
 #include "framework/runtime/main_thread_queue.h"
 #include "framework/store/settings_store.h"
 
 namespace fw {
-namespace fs = std::filesystem;
 
 struct AssetsUpdaterShared {
   AssetsUpdaterDelegate* delegate = nullptr;
@@ -36,23 +35,6 @@ constexpr std::size_t kMaxVersionReplyBytes = 4096;
 constexpr double kVersionTotalTimeout = 30.0;
 constexpr double kArchiveTotalTimeout = 600.0;
 
-struct UpdatePaths {
-  fs::path storage, download, staging;
-  explicit UpdatePaths(const std::string& storageDir) {
-    storage = fs::path(storageDir).lexically_normal();
-    if (storage.filename().empty()) storage = storage.parent_path();
-    download = storage.string() + ".download";
-    staging = storage.string() + ".staging";
-  }
-};
-
-void removeLeftovers(const UpdatePaths& paths) {
-  std::error_code ec;
-  fs::remove_all(paths.download, ec);
-  fs::remove_all(paths.staging, ec);
-  fs::remove_all(installBackupPath(paths.staging.string()), ec);
-}
-
 // One run: the job, and where its events go.
 struct WebUpdateRun {
   UpdateJob job;
@@ -64,7 +46,7 @@ using RunPtr = std::shared_ptr<WebUpdateRun>;
 
 void finish(const RunPtr& run, int code, const std::string& reason) {
   UpdatePaths paths(run->job.storageDir);
-  if (code != AssetsUpdater::kNoNewVersion) removeLeftovers(paths);
+  if (code != AssetsUpdater::kNoNewVersion) removeUpdateLeftovers(paths);
   endNetworkWork();
   if (code == 0) {
     SettingsStore* store = SettingsStore::getInstance();
@@ -86,50 +68,21 @@ bool replyOk(const HttpResponse::Result& r) {
   return r.transportCode == 0 && !r.truncated && r.statusCode >= 200 && r.statusCode < 300;
 }
 
-bool writeFile(const fs::path& file, const std::string& bytes) {
-  int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
-  bool written = true;
-  for (std::size_t done = 0; written && done < bytes.size();) {
-    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    written = n > 0;
-    if (written) done += static_cast<std::size_t>(n);
-  }
-  return ::close(fd) == 0 && written;
-}
-
+// The archive as a file beside the storage folder, then the same unpacking and install as the
+// desktop's worker.
 void install(const RunPtr& run, const std::string& archive) {
   UpdatePaths paths(run->job.storageDir);
-  if (!writeFile(paths.download, archive))
-    return finish(run, AssetsUpdater::kStorage, "cannot write " + paths.download.string());
-  std::error_code ec;
-  fs::create_directories(paths.staging, ec);
-  if (ec) return finish(run, AssetsUpdater::kStorage, "cannot create " + paths.staging.string());
-  ZipExtractResult unpacked = extractZip(paths.download, paths.staging, run->job.zipLimits);
-  if (!unpacked.ok()) {
-    bool storage = unpacked.status == ZipExtractResult::Status::WriteFailed;
-    return finish(run, storage ? AssetsUpdater::kStorage : AssetsUpdater::kBadArchive, unpacked.error);
-  }
-  std::string error;
-  if (!run->job.shadowedDir.empty() &&
-      !checkShadowedKinds(paths.staging.string(), run->job.shadowedDir, error))
-    return finish(run, AssetsUpdater::kBadArchive, error);
-  fs::path versionFile = paths.staging / AssetsUpdater::kVersionFileName;
-  fs::remove_all(versionFile, ec);  // an entry of the archive by that name never counts
-  if (!writeFile(versionFile, run->version))
-    return finish(run, AssetsUpdater::kStorage, "cannot write the version into " + paths.staging.string());
-  if (!installStagedTree(paths.staging, paths.storage, error))
-    return finish(run, AssetsUpdater::kStorage, error);
-  finish(run, 0, "");
+  int fd = ::open(paths.download.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  bool written = fd >= 0 && writeAll(fd, archive.data(), archive.size());
+  if (fd >= 0 && ::close(fd) != 0) written = false;
+  if (!written) return finish(run, AssetsUpdater::kStorage, "cannot write " + paths.download.string());
+  UpdateFailure failure = unpackAndInstall(run->job, paths, run->version);
+  finish(run, failure.code, failure.reason);
 }
 
 void fetchArchive(const RunPtr& run) {
-  UpdatePaths paths(run->job.storageDir);
-  removeLeftovers(paths);  // a page closed half-way leaves its download and staging folder
-  std::error_code ec;
-  fs::create_directories(paths.storage, ec);
-  if (!fs::is_directory(paths.storage, ec))
-    return finish(run, AssetsUpdater::kStorage, "cannot create " + paths.storage.string());
+  if (UpdateFailure failure = prepareStorage(UpdatePaths(run->job.storageDir)))
+    return finish(run, failure.code, failure.reason);
   HttpTransferOptions options;
   options.url = run->job.archiveUrl;
   options.totalTimeout = kArchiveTotalTimeout;
@@ -167,7 +120,7 @@ void fetchVersion(const RunPtr& run) {
     if (!replyOk(result)) return finish(run, AssetsUpdater::kNetwork, "version request: " + result.errorText);
     run->version = parseVersionText(result.body);
     if (run->version.empty()) return finish(run, AssetsUpdater::kNetwork, "unusable version text");
-    if (run->version == run->job.installedVersion)
+    if (run->version == usableInstalledVersion(run->job))
       return finish(run, AssetsUpdater::kNoNewVersion, "version " + run->version + " is installed");
     fetchArchive(run);
   };
@@ -228,7 +181,7 @@ void AssetsUpdater::checkUpdate() {
   auto run = std::make_shared<WebUpdateRun>();
   run->job =
       UpdateJob{archiveUrl_,     versionUrl_,      storageDir_, getInstalledVersion(), shadowedDir_, "",
-                connectTimeout_, maxArchiveBytes_, zipLimits_};
+                connectTimeout_, maxArchiveBytes_, zipLimits_,  archiveCheck_};
   run->shared = shared_;
   beginNetworkWork();
   fetchVersion(run);

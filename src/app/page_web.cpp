@@ -1,7 +1,7 @@
 // The page's frames and its calls into the game. Frames come from the browser's main loop, one
 // per display frame while the tab is visible; the store's folder is copied to IndexedDB after
 // every frame whose flushes wrote something, and when the page is hidden or closed.
-#include "app/web_page.h"
+#include "app/page_web.h"
 
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>

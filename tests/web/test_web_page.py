@@ -126,12 +126,18 @@ class Game:
         self.tap(FIRST_STAGE)  # plays it (or asks whether to go on with the play left)
 
 
-def home_after_first_start(game):
-    """A fresh profile: the home screen with its first-run question, answered NO by touch."""
+def home_after_first_start(game, audio_state=None):
+    """A fresh profile: the home screen with its first-run question, answered NO by touch. With
+    audio_state (an expression), also checks that sound waits for that first touch."""
     game.wait_started()
     game.wait_scene("HomeScene", also="QuestionPopupBox")
     home_ms = game.page.evaluate("performance.now()")
+    if audio_state:
+        state = game.page.evaluate(audio_state)
+        check(state == "suspended", "before any touch the page's sound is %s, not suspended" % state)
     game.tap(NO_BUTTON)
+    if audio_state:
+        game.page.wait_for("(%s) === 'running'" % audio_state, 10, "sound to start at the first touch")
     game.page.wait_for(
         "JSON.parse(window.quiltopia.run('store'))._set_showFirstTutorialQuestion === false", 10,
         "the answer to be stored")
@@ -141,7 +147,8 @@ def home_after_first_start(game):
 def case_clear_survives_reload(browser, url, figures):
     page = browser.open_phone_page(url)
     game = Game(page)
-    figures["time to home screen, first start (ms)"] = round(home_after_first_start(game))
+    audio_state = "Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'"
+    figures["time to home screen, first start (ms)"] = round(home_after_first_start(game, audio_state))
     figures["time to the game's first frame, first start (ms)"] = round(page.evaluate("window.quiltopia.startedAt"))
     gold_before = game.store().get("_gg", 0)
     game.open_first_stage()

@@ -7,8 +7,9 @@
   var ratio = window.devicePixelRatio || 1;
   var frame = Math.round(window.innerWidth * ratio) + "x" + Math.round(window.innerHeight * ratio);
   Module.arguments = ["--data-dir", STORE_DIR, "--assets", "/assets", "--frame", frame];
+  // Another value is ignored (the browser's language is used), as the game would refuse it.
   var lang = params.get("lang");
-  if (lang) Module.arguments.push("--lang", lang);
+  if (["en", "ko", "ja"].indexOf(lang) >= 0) Module.arguments.push("--lang", lang);
 
   // The store's folder is read from IndexedDB before main runs.
   Module.preRun = Module.preRun || [];

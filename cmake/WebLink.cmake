@@ -2,7 +2,7 @@
 # that grows, the entry points the page's script calls, and the page's own start-up script.
 function(quiltopia_web_link target page_dir)
   set(exported _main _quiltopia_run_line _quiltopia_to_page _quiltopia_back _quiltopia_page_hidden
-      _quiltopia_frame_stats)
+      _quiltopia_frame_stats _quiltopia_store_synced)
   list(JOIN exported "," exported)
   target_link_options(${target} PRIVATE
     -sFETCH=1 -lidbfs.js -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB

@@ -140,6 +140,11 @@ EMSCRIPTEN_KEEPALIVE void quiltopia_page_hidden() {
   fw::syncStoreFolder();
 }
 
+// 1 when everything the store wrote is in IndexedDB (what a closed tab keeps), else 0.
+EMSCRIPTEN_KEEPALIVE int quiltopia_store_synced() {
+  return fw::storeFolderSynced() ? 1 : 0;
+}
+
 // The mean and the longest frame work (input, update, drawing, handing the frame to WebGL) of
 // the last frames, in milliseconds, as JSON.
 EMSCRIPTEN_KEEPALIVE const char* quiltopia_frame_stats() {

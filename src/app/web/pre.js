@@ -73,8 +73,7 @@
     },
     // True when everything the store wrote has been copied to IndexedDB.
     storeSynced: function () {
-      var sync = Module.quiltopiaStoreSync;
-      return !(sync && sync.running);
+      return Module._quiltopia_store_synced() === 1;
     },
     started: function () {
       return started;

@@ -45,4 +45,8 @@ bool storeSyncPending() {
   return quiltopia_store_sync_pending() != 0;
 }
 
+bool storeFolderSynced() {
+  return !storeSyncPending() && SettingsStore::getInstance()->writeCount() == g_writesCopied;
+}
+
 }  // namespace fw

@@ -12,5 +12,8 @@ void syncStoreFolder();
 void syncStoreFolderAfterFlushes();
 // True while a copy is running or waiting: what the store wrote may not be in IndexedDB yet.
 bool storeSyncPending();
+// True when everything the store has written is in IndexedDB: no copy pending, and no flush
+// since the last copy began.
+bool storeFolderSynced();
 
 }  // namespace fw

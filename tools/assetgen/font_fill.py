@@ -126,6 +126,15 @@ class CidGlyphAdder:
         self.top.numGlyphs = len(self.order)
 
 
+def add_copyright_notice(font, latin):
+    """Appends the Latin font's copyright notice to the font's own, as both fonts' licence asks."""
+    notice = latin["name"].getDebugName(0)
+    for record in font["name"].names:
+        if record.nameID == 0 and notice not in record.toUnicode():
+            font["name"].setName(f"{record.toUnicode()} Added Latin letters: {notice}", 0,
+                                 record.platformID, record.platEncID, record.langID)
+
+
 def fill(subset_path, latin_path, out_path, points):
     # The clock stays out of the file; the font-wide bounds are kept up to date as glyphs are added.
     font = TTFont(subset_path, recalcTimestamp=False, recalcBBoxes=False)
@@ -147,6 +156,8 @@ def fill(subset_path, latin_path, out_path, points):
             transform = (scale, 0, 0, scale, 0, 0)
             added[source] = adder.add(lambda pen: outline.replay(TransformPen(pen, transform)), advance)
     adder.finish()
+    if borrowed:
+        add_copyright_notice(font, latin)
     for table in font["cmap"].tables:
         if table.isUnicode() and table.format in (4, 12):
             for c in borrowed:

@@ -1,6 +1,9 @@
 // Choosing the backend and hooking it into the director.
 #include "framework/render/backend.h"
 
+#include <chrono>
+#include <thread>
+
 #include "framework/render/headless_backend.h"
 #include "framework/render/window_backend.h"
 #include "framework/runtime/director.h"
@@ -25,6 +28,10 @@ std::unique_ptr<Backend> Backend::create(const BackendOptions& options) {
 
 const std::string& Backend::creationError() {
   return g_creationError;
+}
+
+void Backend::waitForEvents(double seconds) {
+  if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }
 
 void Backend::installInDirector() {

@@ -15,6 +15,7 @@ constexpr float kPi = 3.14159265358979f;
 }  // namespace
 
 int DrawNode::addVertex(const Vec2& p, const Color4F& color) {
+  contentChanged();
   worldKey_.invalidate();
   local_.push_back({p, color});
   return static_cast<int>(local_.size()) - 1;
@@ -103,6 +104,7 @@ void DrawNode::drawDot(const Vec2& position, float radius, const Color4F& color)
 }
 
 void DrawNode::clear() {
+  contentChanged();
   worldKey_.invalidate();
   local_.clear();
   indices_.clear();

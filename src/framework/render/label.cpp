@@ -58,6 +58,7 @@ void Label::setHorizontalAlignment(TextHAlignment alignment) {
 
 void Label::setVerticalAlignment(TextVAlignment alignment) {
   // Vertical placement is applied when drawing; the rendered text stays valid.
+  if (alignment != vAlignment_) contentChanged();
   vAlignment_ = alignment;
 }
 
@@ -75,6 +76,7 @@ void Label::setSystemFontSize(float size) {
 
 void Label::render() {
   if (!initialised_) return;
+  contentChanged();
   TextLayout layout;
   layout.fontFile = fontFile_;
   // Sizes beyond any screen's need would only make huge surfaces.

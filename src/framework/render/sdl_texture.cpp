@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "framework/core/redraw_signal.h"
 #include "framework/render/image_io.h"
 
 namespace fw {
@@ -36,6 +37,7 @@ SdlTexture::~SdlTexture() {
 }
 
 void SdlTexture::pixelsChanged() {
+  RedrawSignal::raise();
   ++version_;
   opaque_ = isSurfaceOpaque(surface_);
 }
@@ -45,6 +47,7 @@ SDL_Texture* SdlTexture::textureFor(SDL_Renderer* renderer, unsigned rendererSer
                             [&](const Upload& u) { return u.rendererSerial == rendererSerial; });
   if (found == uploads_.end()) {
     SDL_Texture* texture = upload(renderer);
+    RedrawSignal::raise();
     if (texture) uploads_.push_back({rendererSerial, texture, version_});
     return texture;
   }

@@ -2,18 +2,26 @@
 #include "framework/render/window_backend.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <thread>
+
+#include "framework/core/redraw_signal.h"
 
 #include "framework/core/design_size.h"
 #include "framework/render/offscreen_target.h"
 #include "framework/runtime/application.h"
 #include "framework/runtime/director.h"
+#include "framework/runtime/main_thread_queue.h"
 
 namespace fw {
 
 namespace {
 
 constexpr int kTitleBarAllowance = 64;
+
+// Pushed when a worker posts main-thread work, to end a wait for events.
+Uint32 g_wakeEvent = static_cast<Uint32>(-1);
 
 void setVideoHints() {
   // SDL_Quit clears hints, so they are set again before every initialisation.
@@ -72,9 +80,16 @@ std::unique_ptr<WindowBackend> WindowBackend::create(const BackendOptions& optio
 WindowBackend::WindowBackend(SDL_Window* window, SDL_Renderer* renderer)
     : window_(window), renderer_(renderer), target_(std::make_unique<SdlRenderTarget>(renderer)) {
   updateViewport();
+  if (g_wakeEvent == static_cast<Uint32>(-1)) g_wakeEvent = SDL_RegisterEvents(1);
+  MainThreadQueue::getInstance()->setWakeHandler([] {
+    SDL_Event wake{};
+    wake.type = g_wakeEvent;
+    SDL_PushEvent(&wake);  // safe from any thread
+  });
 }
 
 WindowBackend::~WindowBackend() {
+  MainThreadQueue::getInstance()->setWakeHandler(nullptr);
   target_.reset();  // drops texture uploads while the renderer exists
   SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
@@ -86,6 +101,10 @@ WindowBackend::~WindowBackend() {
 void WindowBackend::updateViewport() {
   int w = 0, h = 0;
   SDL_GetWindowSize(window_, &w, &h);
+  if (w != windowW_ || h != windowH_ || !(getDesignSize() == designSize_)) RedrawSignal::raise();
+  windowW_ = w;
+  windowH_ = h;
+  designSize_ = getDesignSize();
   mapper_.setViewport(w, h, getDesignSize());
   target_->setDesignSize(getDesignSize());
   // Screens read the visible area (the margins they fill) from the output as it is now.
@@ -99,9 +118,37 @@ bool WindowBackend::pumpEvents() {
   SDL_Event event;
   bool open = true;
   while (SDL_PollEvent(&event)) {
+    noteWindowEvent(event);
+    if (event.type == g_wakeEvent) continue;
     if (!mapper_.handle(event)) open = false;
   }
   return open;
+}
+
+void WindowBackend::noteWindowEvent(const SDL_Event& event) {
+  if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) RedrawSignal::raise();
+  if (event.type != SDL_WINDOWEVENT) return;
+  switch (event.window.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      RedrawSignal::raise();
+      break;
+    default:
+      break;
+  }
+}
+
+void WindowBackend::waitForEvents(double seconds) {
+  if (seconds <= 0) return;
+  // SDL waits whole milliseconds: the part of a millisecond left is slept, so a frame that is
+  // due starts on time (a late one would miss its vsync).
+  const int wholeMs = static_cast<int>(seconds * 1000);
+  if (wholeMs > 0 && SDL_WaitEventTimeout(nullptr, wholeMs) == 1) return;  // an event came
+  if (wholeMs == 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }
 
 void WindowBackend::beginFrame() {

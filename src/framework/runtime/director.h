@@ -34,8 +34,20 @@ class Director {
   Scene* getRunningScene() const { return running_.get(); }
   bool isTransitionRunning() const;
 
-  // One frame of dt seconds.
+  // One frame of dt seconds, drawn: updateFrame(), drawFrame(), finishFrame().
   void mainLoop(float dt);
+  // The three parts of a frame, for loops that draw only frames that show something new:
+  // input, main-thread work, scheduled callbacks, actions and a pending scene change; the
+  // running scene drawn into the render target (when one is set), which lowers the redraw
+  // signal; the autorelease pool drained and the frame-end hook called.
+  void updateFrame(float dt);
+  void drawFrame();
+  void finishFrame();
+  // Seconds until a frame has something to do: 0 while anything moves or waits to be handled
+  // (actions, per-frame callbacks, queued input or main-thread work, a scene change, a
+  // transition, a picture not yet drawn), the next timer's due time otherwise (infinity when
+  // none is scheduled). A loop driven by real time may sleep that long, waking for input.
+  double secondsUntilWork() const;
   void setRenderTarget(RenderTarget* target) { renderTarget_ = target; }
   RenderTarget* getRenderTarget() const { return renderTarget_; }
   unsigned long long getTotalFrames() const { return totalFrames_; }

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "catalogue/grd_writer.h"
+#include "catalogue/manager/tool_manager.h"
 #include "catalogue/quilt_data.h"
-#include "catalogue/tool_manager.h"
 #include "framework/audio/audio_setup.h"
 #include "framework/core/design_size.h"
 #include "framework/render/offscreen_target.h"
@@ -24,8 +24,8 @@
 #include "framework/store/settings_store.h"
 #include "records/game_data.h"
 #include "records/setting_data.h"
-#include "screens/stage_select_scene.h"
-#include "screens/world_select_scene.h"
+#include "screens/stage_scene.h"
+#include "screens/world_scene.h"
 
 namespace {
 

@@ -8,13 +8,14 @@
 #include "records/game_data.h"
 #include "records/pxl_sound.h"
 #include "records/setting_data.h"
-#include "screens/home_texts.h"
 #include "screens/screen_widgets.h"
+#include "texts/home_texts.h"
 #include "ui/game_center_box.h"
 #include "ui/pxl_sprite.h"
 #include "ui/question_popup_box.h"
 #include "ui/screen_router.h"
 #include "ui/ui_helper.h"
+#include "ui/ui_text.h"
 
 namespace {
 
@@ -50,8 +51,10 @@ void HomeScene::addTitlePicture() {
   if (!title) return;
   title->setPosition(fw::Vec2(getCenterPosition().x, kTitleY));
   title->setScale(kTitleRestScale);
-  auto* swell = fw::EaseSineInOut::create(fw::ScaleTo::create(kBreathSeconds, kTitleFullScale));
-  auto* shrink = fw::EaseSineInOut::create(fw::ScaleTo::create(kBreathSeconds, kTitleRestScale));
+  auto* swell =
+      fw::Ease::create(fw::EaseCurve::SineInOut, fw::ScaleTo::create(kBreathSeconds, kTitleFullScale));
+  auto* shrink =
+      fw::Ease::create(fw::EaseCurve::SineInOut, fw::ScaleTo::create(kBreathSeconds, kTitleRestScale));
   title->runAction(fw::RepeatForever::create(fw::Sequence::create(swell, shrink)));
   addChild(title);
 }

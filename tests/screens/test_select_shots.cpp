@@ -5,15 +5,15 @@
 #include <filesystem>
 #include <memory>
 
-#include "catalogue/tool_manager.h"
+#include "catalogue/manager/tool_manager.h"
 #include "framework/render/backend.h"
 #include "framework/render/label.h"
 #include "framework/runtime/director.h"
 #include "records/color_table.h"
 #include "records/game_data.h"
 #include "records/setting_data.h"
-#include "screens/stage_select_scene.h"
-#include "screens/world_select_scene.h"
+#include "screens/stage_scene.h"
+#include "screens/world_scene.h"
 #include "select_fixture.h"
 #include "support/game_font_glyphs.h"
 #include "ui/question_popup_box.h"

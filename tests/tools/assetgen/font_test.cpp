@@ -1,11 +1,16 @@
 // The game font opens and has a glyph for every character the game shows: samples of each script,
-// every line of strings.txt and every character beyond ASCII in the game's sources and puzzles.
+// every text of src/texts and every character beyond ASCII in the game's sources and puzzles.
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <map>
+#include <string>
+
 #include "asset_files.h"
 #include "scan_text.h"
+#include "support/text_literals.h"
 
 namespace {
 
@@ -39,13 +44,44 @@ TEST_F(FontTest, OpensAndCoversEveryScript) {
   EXPECT_FALSE(TTF_GlyphIsProvided32(font_, 0x9F98)) << "U+9F98 should have been left out";
 }
 
-TEST_F(FontTest, HasEveryCharacterOfEveryPlayerString) {
+// Every code point of the everyday sets the build lists for the font has a glyph, except where the
+// source font has none: most of Latin Extended-A and U+2252 (of JIS X 0208). quiltc refuses names
+// with those, since it reads the same font. The rest of the kept blocks may hold unassigned points.
+TEST_F(FontTest, CoversTheEverydaySetsOfTheThreeLanguages) {
   ASSERT_NE(font_, nullptr);
-  std::vector<std::string> lines = assetgen_test::readStrings(ASSETGEN_STRINGS_FILE);
-  ASSERT_FALSE(lines.empty());
-  for (const std::string& line : lines) {
-    std::u32string missing = assetgen_test::missingGlyphs(font_, line);
-    EXPECT_TRUE(missing.empty()) << "\"" << line << "\" lacks glyphs for: " << describe(missing);
+  std::ifstream list(ASSETGEN_FONT_COVERAGE);
+  ASSERT_TRUE(list) << ASSETGEN_FONT_COVERAGE;
+  std::map<std::string, int> listed, lacking;
+  for (std::string line; std::getline(list, line);) {
+    if (line.rfind("U+", 0) != 0) continue;
+    const auto c = static_cast<Uint32>(std::stoul(line.substr(2), nullptr, 16));
+    const std::string set = line.substr(line.find("# ") + 2);
+    listed[set] += 1;
+    if (TTF_GlyphIsProvided32(font_, c)) continue;
+    lacking[set] += 1;
+    const bool knownGap = set == "block" || set == "latin-ext-a" || c == 0x2252;
+    EXPECT_TRUE(knownGap) << line << " has no glyph";
+  }
+  EXPECT_EQ(listed["ascii"], 95);
+  EXPECT_EQ(listed["latin-1"], 96);
+  EXPECT_EQ(listed["latin-ext-a"], 128);
+  // JIS X 0208 has 6879 characters; the few that are also Latin-1 are counted there.
+  EXPECT_GT(listed["jis-x-0208"], 6850);
+  EXPECT_EQ(listed["ks-x-1001"], 2350);
+  EXPECT_EQ(lacking["ascii"] + lacking["latin-1"] + lacking["ks-x-1001"], 0);
+  EXPECT_LE(lacking["jis-x-0208"], 1);
+  for (const char* s : {"猫の国 北", "똠방각하", "Ωμεγα Жук", "ĀāŌōŪū Œœ"})
+    EXPECT_EQ(assetgen_test::missingGlyphs(font_, s), U"") << s;
+}
+
+TEST_F(FontTest, HasEveryCharacterOfEveryPlayerText) {
+  ASSERT_NE(font_, nullptr);
+  const std::vector<fwtest::TextLiteral> texts = fwtest::textLiterals(QUILTOPIA_TEXTS_DIR);
+  ASSERT_GT(texts.size(), 100u) << "the texts of " QUILTOPIA_TEXTS_DIR " were not found";
+  for (const fwtest::TextLiteral& text : texts) {
+    std::u32string missing = assetgen_test::missingGlyphs(font_, text.text);
+    EXPECT_TRUE(missing.empty()) << text.file << ":" << text.line << " \"" << text.text
+                                 << "\" lacks glyphs for: " << describe(missing);
   }
 }
 

@@ -5,6 +5,8 @@
 #include <thread>
 
 #include "framework/render/headless_backend.h"
+#include "framework/render/text_texture_cache.h"
+#include "framework/render/texture_cache.h"
 #include "framework/render/window_backend.h"
 #include "framework/runtime/director.h"
 
@@ -39,6 +41,12 @@ void Backend::installInDirector() {
   installedTarget_ = target();
   director->setRenderTarget(installedTarget_);
   director->setScreenshotHandler([this](const std::string& path) { return saveScreenshot(path); });
+  // Images only the scene that left used are decoded again if a later screen shows them; a
+  // screen that opens keeps everything it shares with the one before.
+  director->setSceneLeftHook([] {
+    TextureCache::getInstance()->removeUnusedTextures();
+    TextTextureCache::getInstance()->removeUnused();
+  });
 }
 
 Backend::~Backend() {
@@ -47,6 +55,7 @@ Backend::~Backend() {
   if (installedTarget_ && director->getRenderTarget() == installedTarget_) {
     director->setRenderTarget(nullptr);
     director->setScreenshotHandler(nullptr);
+    director->setSceneLeftHook(nullptr);
   }
 }
 

@@ -72,6 +72,8 @@ void Director::drawFrame() {
 
 void Director::finishFrame() {
   AutoreleasePool::getInstance()->drain();
+  if (sceneLeftThisFrame_ && sceneLeft_) sceneLeft_();
+  sceneLeftThisFrame_ = false;
   if (frameEnd_) frameEnd_();
 }
 
@@ -102,6 +104,7 @@ void Director::applyPendingScene() {
     old->exitTransitionDidStartTree();
     old->exitTree();
     old->cleanup();
+    sceneLeftThisFrame_ = true;
   }
   startScene(next);
 }
@@ -118,6 +121,7 @@ void Director::transitionFinished(TransitionScene* transition, Scene* inScene) {
   running_ = inScene;
   transition->exitTree();
   transition->cleanup();
+  sceneLeftThisFrame_ = true;
   getEventDispatcher()->setInputSuspended(false);
   if (inScene) inScene->enterTransitionDidFinishTree();
 }
@@ -158,6 +162,8 @@ void Director::purge() {
   InputFeed::reset();
   getEventDispatcher()->setInputSuspended(false);
   AutoreleasePool::getInstance()->drain();
+  if (sceneLeft_) sceneLeft_();
+  sceneLeftThisFrame_ = false;
   animating_ = true;
   ended_ = false;
   animationInterval_ = 1.0 / 60;

@@ -94,6 +94,10 @@ class Director {
   // Called at the end of every mainLoop(), once the frame's input, updates and drawing are done
   // (a quiet moment until the next frame: a store's worker may use the disk then). One hook.
   void setFrameEndHook(std::function<void()> hook) { frameEnd_ = std::move(hook); }
+  // Called at the end of a frame in which a scene left the stage (replaced, or uncovered when
+  // its transition ended), after the pool was drained: what only the old scene used (decoded
+  // images, rendered text) can be let go. The backend installs it. One hook.
+  void setSceneLeftHook(std::function<void()> hook) { sceneLeft_ = std::move(hook); }
 
   // Exits and cleans up the running and pending scenes, forgets queued input, drains the pool
   // and returns to the start state (animation on, not ended, 60 frames a second).
@@ -118,6 +122,8 @@ class Director {
   std::function<bool(const std::string&)> screenshot_;
   std::function<void()> sceneChange_;
   std::function<void()> frameEnd_;
+  std::function<void()> sceneLeft_;
+  bool sceneLeftThisFrame_ = false;
 };
 
 }  // namespace fw

@@ -12,16 +12,12 @@
 #include "framework/render/offscreen_target.h"
 #include "framework/runtime/application.h"
 #include "framework/runtime/director.h"
-#include "framework/runtime/main_thread_queue.h"
 
 namespace fw {
 
 namespace {
 
 constexpr int kTitleBarAllowance = 64;
-
-// Pushed when a worker posts main-thread work, to end a wait for events.
-Uint32 g_wakeEvent = static_cast<Uint32>(-1);
 
 void setVideoHints() {
   // SDL_Quit clears hints, so they are set again before every initialisation.
@@ -80,16 +76,9 @@ std::unique_ptr<WindowBackend> WindowBackend::create(const BackendOptions& optio
 WindowBackend::WindowBackend(SDL_Window* window, SDL_Renderer* renderer)
     : window_(window), renderer_(renderer), target_(std::make_unique<SdlRenderTarget>(renderer)) {
   updateViewport();
-  if (g_wakeEvent == static_cast<Uint32>(-1)) g_wakeEvent = SDL_RegisterEvents(1);
-  MainThreadQueue::getInstance()->setWakeHandler([] {
-    SDL_Event wake{};
-    wake.type = g_wakeEvent;
-    SDL_PushEvent(&wake);  // safe from any thread
-  });
 }
 
 WindowBackend::~WindowBackend() {
-  MainThreadQueue::getInstance()->setWakeHandler(nullptr);
   target_.reset();  // drops texture uploads while the renderer exists
   SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
@@ -119,7 +108,6 @@ bool WindowBackend::pumpEvents() {
   bool open = true;
   while (SDL_PollEvent(&event)) {
     noteWindowEvent(event);
-    if (event.type == g_wakeEvent) continue;
     if (!mapper_.handle(event)) open = false;
   }
   return open;

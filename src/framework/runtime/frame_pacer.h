@@ -23,8 +23,11 @@ class FramePacer {
   // scene's drawing and endDraw (the backend's clear and present). Returns whether it drew.
   bool runFrame(double now, const std::function<void()>& beginDraw, const std::function<void()>& endDraw);
 
-  // The longest single wait: a guard against a wake-up that nobody reports.
-  static constexpr double kLongestWait = 0.5;
+  // The longest single wait. Work posted by other threads (network replies) is not announced to
+  // the event queue: an event pushed from another thread makes SDL's X11 backend send a wake-up
+  // to the window, which fails (and ends the process) when the window is closing. The loop
+  // looks for posted work at least this often instead.
+  static constexpr double kLongestWait = 0.1;
 
  private:
   double maxFrameSeconds_;

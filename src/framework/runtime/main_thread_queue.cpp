@@ -12,18 +12,8 @@ MainThreadQueue* MainThreadQueue::getInstance() {
 }
 
 void MainThreadQueue::post(std::function<void()> fn) {
-  std::function<void()> wake;
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    queue_.push_back(std::move(fn));
-    wake = wake_;
-  }
-  if (wake) wake();
-}
-
-void MainThreadQueue::setWakeHandler(std::function<void()> wake) {
   std::lock_guard<std::mutex> lock(mutex_);
-  wake_ = std::move(wake);
+  queue_.push_back(std::move(fn));
 }
 
 std::size_t MainThreadQueue::drain() {

@@ -24,14 +24,9 @@ class MainThreadQueue {
   // Closures waiting for the next drain.
   std::size_t pending() const;
 
-  // Called (on the posting thread) after every post, so a main loop sleeping until its next
-  // frame is due wakes for the work. Set by the loop's owner; null for none.
-  void setWakeHandler(std::function<void()> wake);
-
  private:
   mutable std::mutex mutex_;
   std::vector<std::function<void()>> queue_;
-  std::function<void()> wake_;
 };
 
 }  // namespace fw

@@ -102,11 +102,7 @@ TEST_F(FramePacerTest, InputAndPostedWorkEndTheWait) {
   EXPECT_TRUE(frameAt(1));
   EXPECT_FALSE(frameAt(2));
 
-  int woken = 0;
-  MainThreadQueue::getInstance()->setWakeHandler([&] { ++woken; });
   MainThreadQueue::getInstance()->post([] {});
-  MainThreadQueue::getInstance()->setWakeHandler(nullptr);
-  EXPECT_EQ(woken, 1);
   EXPECT_EQ(pacer_.secondsToWait(3), 0);
   EXPECT_TRUE(frameAt(3));
 }

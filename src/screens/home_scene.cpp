@@ -180,7 +180,10 @@ void HomeScene::popupCallbackQuestionTutorial(fw::Ref* sender) {
 
 void HomeScene::menuCallbackGoBack(fw::Ref* sender) {
   CommonUIScene::menuCallbackGoBack(sender);
+#ifndef __EMSCRIPTEN__
+  // A web page cannot close itself, so there the back key on the home screen asks nothing.
   showQuestion(ui::localize(screens::kQuitQuestion), &HomeScene::popupCallbackQuestion);
+#endif
 }
 
 void HomeScene::popupCallbackQuestion(fw::Ref* sender) {

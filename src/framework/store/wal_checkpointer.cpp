@@ -37,6 +37,11 @@ WalCheckpointer::~WalCheckpointer() {
 
 bool WalCheckpointer::start(const std::string& path, const std::string& rowSql) {
   stop();
+#ifdef __EMSCRIPTEN__
+  // No threads in the web build: the store checkpoints in the main loop instead.
+  (void)path;
+  return false;
+#endif
   sqlite3* db = nullptr;
   // The worker's connection is used on the worker only, so SQLite's own locking can be off.
   const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;

@@ -18,6 +18,8 @@ namespace fw {
 namespace {
 
 constexpr int kTitleBarAllowance = 64;
+// How often a wait for events looks at the event queue.
+constexpr std::chrono::milliseconds kEventLookInterval{4};
 
 void setVideoHints() {
   // SDL_Quit clears hints, so they are set again before every initialisation.
@@ -131,12 +133,18 @@ void WindowBackend::noteWindowEvent(const SDL_Event& event) {
 }
 
 void WindowBackend::waitForEvents(double seconds) {
-  if (seconds <= 0) return;
-  // SDL waits whole milliseconds: the part of a millisecond left is slept, so a frame that is
-  // due starts on time (a late one would miss its vsync).
-  const int wholeMs = static_cast<int>(seconds * 1000);
-  if (wholeMs > 0 && SDL_WaitEventTimeout(nullptr, wholeMs) == 1) return;  // an event came
-  if (wholeMs == 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+  // Short sleeps with a look at the event queue between them, not SDL_WaitEventTimeout: while
+  // that waits, an event pushed from any other thread (SDL's own included) makes the X11 backend
+  // send a wake-up message to the window, and one sent as the window closes fails and ends the
+  // process. Input is seen within a slice; a slice of sleep costs next to nothing.
+  using Clock = std::chrono::steady_clock;
+  const auto due =
+      Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+  while (Clock::now() < due) {
+    SDL_PumpEvents();
+    if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
+    std::this_thread::sleep_for(std::min<Clock::duration>(kEventLookInterval, due - Clock::now()));
+  }
 }
 
 void WindowBackend::beginFrame() {

@@ -24,9 +24,7 @@ class FramePacer {
   bool runFrame(double now, const std::function<void()>& beginDraw, const std::function<void()>& endDraw);
 
   // The longest single wait. Work posted by other threads (network replies) is not announced to
-  // the event queue: an event pushed from another thread makes SDL's X11 backend send a wake-up
-  // to the window, which fails (and ends the process) when the window is closing. The loop
-  // looks for posted work at least this often instead.
+  // the event queue (see WindowBackend::waitForEvents): the loop looks for it this often.
   static constexpr double kLongestWait = 0.1;
 
  private:

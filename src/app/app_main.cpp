@@ -24,6 +24,7 @@
 #include "framework/runtime/config.h"
 #include "framework/runtime/director.h"
 #include "framework/runtime/file_utils.h"
+#include "framework/runtime/frame_pacer.h"
 #include "framework/store/settings_store.h"
 #include "lifecycle/update_source.h"
 #include "play/register_screens.h"
@@ -151,24 +152,22 @@ int runScript(const Options& options, const RunHooks& hooks, BackendPtr& backend
   return kExitOk;
 }
 
-// Real time: a frame every animation interval until the window closes or the game ends.
+// Real time until the window closes or the game ends: a frame at most every animation interval,
+// drawn and presented only when the picture changed; while nothing moves the loop waits for
+// input or the next timer.
 void runWindow(BackendPtr& backend) {
-  using Clock = std::chrono::steady_clock;
+  auto seconds = [] {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+  };
   fw::Director* director = fw::Director::getInstance();
-  Clock::time_point last = Clock::now();
+  fw::FramePacer pacer(kMaxFrameSeconds);
   while (!director->isEnded() && backend->pumpEvents()) {
-    Clock::time_point now = Clock::now();
-    double elapsed = std::chrono::duration<double>(now - last).count();
-    double interval = director->getAnimationInterval();
-    if (elapsed < interval) {
-      std::this_thread::sleep_for(std::chrono::duration<double>(interval - elapsed));
+    if (double wait = pacer.secondsToWait(seconds()); wait > 0) {
+      backend->waitForEvents(wait);
       continue;
     }
-    last = now;
-    if (!director->isAnimating()) continue;
-    backend->beginFrame();
-    director->mainLoop(static_cast<float>(std::min(elapsed, kMaxFrameSeconds)));
-    backend->endFrame();
+    pacer.runFrame(
+        seconds(), [&] { backend->beginFrame(); }, [&] { backend->endFrame(); });
   }
 }
 

@@ -86,17 +86,19 @@ int QuiltStage::getColumnValue(int column, int* values, int maxIndex) const {
 }
 
 // Walks the line cell by cell; rowStep/columnStep say which way. k is the run being counted.
+// The line is known to lie on the grid, so its cells are read in place, one stride apart.
 int QuiltStage::lineValue(int line, int rowStep, int columnStep, int* values, int maxIndex) const {
   if (cellType_ == 0 || line < 0 || line >= cellType_) return -1;
   // No room for even one run length: every line with a run would write outside values.
   if (values == nullptr || maxIndex < 0) return -2;
+  (void)columnStep;  // the other direction of the two
+  const int stride = rowStep ? catalogue::kCellStride : 1;
+  const unsigned char* cell = cells_ + (rowStep ? line : line * catalogue::kCellStride);
   int k = 0;
   int result = 0;
   bool insideRun = false;
-  for (int i = 0; i < cellType_; ++i) {
-    const int row = rowStep ? i : line;
-    const int column = columnStep ? i : line;
-    if (getCellEnabled(row, column)) {
+  for (int i = 0; i < cellType_; ++i, cell += stride) {
+    if (*cell != 0) {
       values[k] += 1;
       result = k + 1;
       insideRun = true;

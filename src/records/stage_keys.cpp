@@ -1,21 +1,38 @@
 // Store keys of stage records.
 #include "records/stage_keys.h"
 
-#include <cstdio>
+#include <charconv>
 #include <cstring>
 
 namespace records {
 
-std::string originalStageKey(const char* prefix, int world, int stage, const char* suffix) {
-  char key[64];
-  std::snprintf(key, sizeof key, "_%s%d%d%s", prefix, world, stage, suffix);
+namespace {
+
+// "_" prefix world [separator] stage suffix, built without a formatted print: loading the records
+// of a full catalogue builds over half a million of these.
+std::string stageKey(const char* prefix, int world, const char* separator, int stage, const char* suffix) {
+  char digits[2][12];
+  const auto worldEnd = std::to_chars(digits[0], digits[0] + sizeof digits[0], world).ptr;
+  const auto stageEnd = std::to_chars(digits[1], digits[1] + sizeof digits[1], stage).ptr;
+  std::string key;
+  key.reserve(32);
+  key += '_';
+  key += prefix;
+  key.append(digits[0], worldEnd);
+  key += separator;
+  key.append(digits[1], stageEnd);
+  key += suffix;
   return key;
 }
 
+}  // namespace
+
+std::string originalStageKey(const char* prefix, int world, int stage, const char* suffix) {
+  return stageKey(prefix, world, "", stage, suffix);
+}
+
 std::string slotStageKey(const char* prefix, int world, int stage, const char* suffix) {
-  char key[64];
-  std::snprintf(key, sizeof key, "_%s%d_%d%s", prefix, world, stage, suffix);
-  return key;
+  return stageKey(prefix, world, "_", stage, suffix);
 }
 
 std::string originalOwnerKey(const char* prefix, int world, int stage) {

@@ -44,9 +44,8 @@ void writeFields(const _s_quiltStageUser& record, KeyFn key, const char* prefix,
 
 // The original keys belong to this stage unless their marker names another one (keys written by
 // an older build carry no marker and are taken as this stage's).
-bool originalKeysAreOurs(const char* prefix, int world, int stage) {
-  const std::string owner = originalOwnerKey(prefix, world, stage);
-  return !store()->has(owner) || store()->getString(owner) == ownerValue(world, stage);
+bool originalKeysAreOurs(const std::string& ownerKey, bool marked, int world, int stage) {
+  return !marked || store()->getString(ownerKey) == ownerValue(world, stage);
 }
 
 // The low byte of the leading decimal number of a token (optional sign, then digits).
@@ -63,16 +62,20 @@ unsigned char lowByteOf(const std::string& text, size_t begin, size_t end) {
 
 void loadStageRecord(_s_quiltStageUser* record, const char* prefix, int world, int stage) {
   *record = {};
-  if (usesSlotKeys(prefix) && store()->has(slotStageKey(prefix, world, stage, "gp"))) {
+  const bool slots = usesSlotKeys(prefix);
+  if (slots && store()->has(slotStageKey(prefix, world, stage, "gp"))) {
     readFields(record, slotStageKey, prefix, world, stage);
-  } else if (!usesSlotKeys(prefix) || originalKeysAreOurs(prefix, world, stage)) {
+    return;
+  }
+  const std::string ownerKey = slots ? originalOwnerKey(prefix, world, stage) : std::string();
+  const bool marked = slots && store()->has(ownerKey);
+  if (!slots || originalKeysAreOurs(ownerKey, marked, world, stage)) {
     readFields(record, originalStageKey, prefix, world, stage);
     // Progress an older build left under shared keys without a marker is read by both stages
     // of a colliding pair; it gets this stage's own keys at once, so a later save of the other
     // stage (which marks the shared keys as its own) cannot make it read as never played.
-    const bool unmarkedOlderRecord = usesSlotKeys(prefix) &&
-                                     !store()->has(originalOwnerKey(prefix, world, stage)) &&
-                                     store()->has(originalStageKey(prefix, world, stage, "gp"));
+    const bool unmarkedOlderRecord =
+        slots && !marked && store()->has(originalStageKey(prefix, world, stage, "gp"));
     if (unmarkedOlderRecord) {
       writeFields(*record, slotStageKey, prefix, world, stage);
       store()->flush();

@@ -71,6 +71,11 @@ std::size_t ActionManager::getNumberOfRunningActions() const {
       std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e->removed; }));
 }
 
+bool ActionManager::hasActiveActions() const {
+  return std::any_of(entries_.begin(), entries_.end(),
+                     [](const auto& e) { return !e->removed && !e->paused; });
+}
+
 void ActionManager::pauseTarget(const Node* target) {
   for (auto& entry : entries_)
     if (entry->target == target) entry->paused = true;

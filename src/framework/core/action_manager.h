@@ -28,6 +28,8 @@ class ActionManager {
   Action* getActionByTag(int tag, const Node* target) const;
   std::size_t getNumberOfRunningActionsInTarget(const Node* target) const;
   std::size_t getNumberOfRunningActions() const;
+  // Whether an action steps at the next update (one that is neither paused nor ended).
+  bool hasActiveActions() const;
 
   void pauseTarget(const Node* target);
   void resumeTarget(const Node* target);

@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "framework/core/action_manager.h"
+#include "framework/core/redraw_signal.h"
 #include "framework/core/scheduler.h"
 
 namespace fw {
@@ -117,9 +118,16 @@ void Node::setRotation(float degrees) {
   markTransformDirty();
 }
 
+void Node::setVisible(bool visible) {
+  if (visible == visible_) return;
+  visible_ = visible;
+  contentChanged();
+}
+
 void Node::setLocalZOrder(int z) {
   if (z == localZOrder_) return;
   localZOrder_ = z;
+  contentChanged();
   // A node that changes layer goes after the nodes already in its new layer.
   orderOfArrival_ = ++g_nextArrival;
   if (parent_) parent_->childrenOrderDirty_ = true;
@@ -154,6 +162,7 @@ void Node::insertChild(Node* child, int z) {
   child->orderOfArrival_ = ++g_nextArrival;
   children_.push_back(child);
   childrenOrderDirty_ = true;
+  contentChanged();
   child->markWorldDirty();
   child->updateDisplayedColor(cascadeColor_ ? displayedColor_ : Color3B::WHITE);
   child->updateDisplayedOpacity(cascadeOpacity_ ? displayedOpacity_ : 255);
@@ -171,6 +180,7 @@ void Node::detachChild(Node* child, std::size_t index, bool cleanup) {
   RefPtr<Node> keep(child);
   children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(index));
   child->release();
+  contentChanged();
   if (child->running_) {
     child->exitTransitionDidStartTree();
     child->exitTree();
@@ -299,13 +309,17 @@ void Node::setOpacity(uint8_t opacity) {
 }
 
 void Node::updateDisplayedColor(const Color3B& parentColor) {
-  displayedColor_ = multiply(color_, parentColor);
+  const Color3B displayed = multiply(color_, parentColor);
+  if (!(displayed == displayedColor_)) contentChanged();
+  displayedColor_ = displayed;
   const Color3B& passed = cascadeColor_ ? displayedColor_ : Color3B::WHITE;
   for (Node* child : children_) child->updateDisplayedColor(passed);
 }
 
 void Node::updateDisplayedOpacity(uint8_t parentOpacity) {
-  displayedOpacity_ = multiply(opacity_, parentOpacity);
+  const uint8_t displayed = multiply(opacity_, parentOpacity);
+  if (displayed != displayedOpacity_) contentChanged();
+  displayedOpacity_ = displayed;
   uint8_t passed = cascadeOpacity_ ? displayedOpacity_ : 255;
   for (Node* child : children_) child->updateDisplayedOpacity(passed);
 }
@@ -324,7 +338,12 @@ void Node::setCascadeOpacityEnabled(bool enabled) {
 
 // --- transforms --------------------------------------------------------------------------
 
+void Node::contentChanged() {
+  RedrawSignal::raise();
+}
+
 void Node::markTransformDirty() {
+  contentChanged();
   transformDirty_ = true;
   markWorldDirty();
 }

@@ -66,7 +66,7 @@ class Node : public Ref {
   // Degrees, clockwise.
   virtual void setRotation(float degrees);
   float getRotation() const { return rotation_; }
-  virtual void setVisible(bool visible) { visible_ = visible; }
+  virtual void setVisible(bool visible);
   bool isVisible() const { return visible_; }
   void setTag(int tag) { tag_ = tag; }
   int getTag() const { return tag_; }
@@ -183,8 +183,10 @@ class Node : public Ref {
   Node();
 
  protected:
-  // Marks the cached transforms of this node and its subtree as stale.
+  // Marks the cached transforms of this node and its subtree as stale (and the picture changed).
   void markTransformDirty();
+  // What the node draws changed (text, texture, shapes): the next frame must be drawn.
+  static void contentChanged();
 
   Scheduler* scheduler_;
   ActionManager* actionManager_;

@@ -4,7 +4,9 @@
 #include "framework/core/scheduler.h"
 
 #include <algorithm>
+#include <limits>
 
+#include "framework/core/redraw_signal.h"
 #include "framework/core/ref.h"
 
 namespace fw {
@@ -73,9 +75,22 @@ std::size_t Scheduler::entryCount() const {
       std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e->removed; }));
 }
 
+double Scheduler::secondsUntilNextFiring() const {
+  double soonest = std::numeric_limits<double>::infinity();
+  for (const auto& entry : entries_) {
+    if (entry->removed || entry->paused) continue;
+    const double due = entry->waitingForDelay ? entry->delay : entry->interval;
+    soonest = std::min(soonest, std::max(0.0, due - entry->elapsed));
+  }
+  return soonest;
+}
+
 bool Scheduler::fire(Entry& entry, float dt) {
   // Keep the target alive for the call: the callback may remove its own node from the tree.
   RefPtr<Ref> keepAlive(entry.target);
+  // A timer's callback may change anything on screen; per-frame callbacks only animate, through
+  // the nodes they move, which say so themselves.
+  if (entry.interval > 0 || entry.delay > 0) RedrawSignal::raise();
   entry.fn(dt);
   ++entry.timesFired;
   if (entry.repeat != kRepeatForever && entry.timesFired > entry.repeat) entry.removed = true;

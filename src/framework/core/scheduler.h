@@ -40,6 +40,10 @@ class Scheduler {
   // Advances every entry by dt seconds. Entries added during the tick start at the next tick.
   void update(float dt);
 
+  // Seconds of ticks until the next callback is due: 0 when one runs every frame, infinity when
+  // nothing is scheduled. Paused entries (nodes off the stage) do not count.
+  double secondsUntilNextFiring() const;
+
   // Entries that are still scheduled (for tests and the tree of diagnostics).
   std::size_t entryCount() const;
 

@@ -1,7 +1,12 @@
 // Choosing the backend and hooking it into the director.
 #include "framework/render/backend.h"
 
+#include <chrono>
+#include <thread>
+
 #include "framework/render/headless_backend.h"
+#include "framework/render/text_texture_cache.h"
+#include "framework/render/texture_cache.h"
 #include "framework/render/window_backend.h"
 #include "framework/runtime/director.h"
 
@@ -27,11 +32,21 @@ const std::string& Backend::creationError() {
   return g_creationError;
 }
 
+void Backend::waitForEvents(double seconds) {
+  if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
 void Backend::installInDirector() {
   Director* director = Director::getInstance();
   installedTarget_ = target();
   director->setRenderTarget(installedTarget_);
   director->setScreenshotHandler([this](const std::string& path) { return saveScreenshot(path); });
+  // Images only the scene that left used are decoded again if a later screen shows them; a
+  // screen that opens keeps everything it shares with the one before.
+  director->setSceneLeftHook([] {
+    TextureCache::getInstance()->removeUnusedTextures();
+    TextTextureCache::getInstance()->removeUnused();
+  });
 }
 
 Backend::~Backend() {
@@ -40,6 +55,7 @@ Backend::~Backend() {
   if (installedTarget_ && director->getRenderTarget() == installedTarget_) {
     director->setRenderTarget(nullptr);
     director->setScreenshotHandler(nullptr);
+    director->setSceneLeftHook(nullptr);
   }
 }
 

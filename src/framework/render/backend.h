@@ -36,6 +36,9 @@ class Backend {
   // SDL events to InputFeed and the application's background/foreground handlers. False when
   // the window was closed (or the app asked to quit). Headless: nothing to read, always true.
   virtual bool pumpEvents() = 0;
+  // Sleeps up to `seconds`, returning early when an event arrives (window; the base simply
+  // sleeps).
+  virtual void waitForEvents(double seconds);
   // Clears the frame and takes the director's current design size.
   virtual void beginFrame() = 0;
   // Shows the frame (window) or leaves it in the surface (headless).

@@ -15,6 +15,7 @@ constexpr float kPi = 3.14159265358979f;
 }  // namespace
 
 int DrawNode::addVertex(const Vec2& p, const Color4F& color) {
+  contentChanged();
   worldKey_.invalidate();
   local_.push_back({p, color});
   return static_cast<int>(local_.size()) - 1;
@@ -35,6 +36,13 @@ void DrawNode::addQuad(const Vec2& a, const Vec2& b, const Vec2& c, const Vec2& 
 }
 
 void DrawNode::fillPolygon(const Vec2* points, int count, const Color4F& fill) {
+  int quad[6];
+  if (count == 4 && convexQuadTriangles(points, quad)) {
+    int base = static_cast<int>(local_.size());
+    for (int i = 0; i < count; ++i) addVertex(points[i], fill);
+    for (int index : quad) indices_.push_back(base + index);
+    return;
+  }
   std::vector<int> triangles = triangulatePolygon(points, count);
   if (triangles.empty()) return;
   int base = static_cast<int>(local_.size());
@@ -103,6 +111,7 @@ void DrawNode::drawDot(const Vec2& position, float radius, const Color4F& color)
 }
 
 void DrawNode::clear() {
+  contentChanged();
   worldKey_.invalidate();
   local_.clear();
   indices_.clear();

@@ -7,6 +7,7 @@
 #include "framework/render/quad_geometry.h"
 #include "framework/render/sdl_texture.h"
 #include "framework/render/text_render.h"
+#include "framework/render/text_texture_cache.h"
 
 namespace fw {
 
@@ -58,6 +59,7 @@ void Label::setHorizontalAlignment(TextHAlignment alignment) {
 
 void Label::setVerticalAlignment(TextVAlignment alignment) {
   // Vertical placement is applied when drawing; the rendered text stays valid.
+  if (alignment != vAlignment_) contentChanged();
   vAlignment_ = alignment;
 }
 
@@ -75,6 +77,7 @@ void Label::setSystemFontSize(float size) {
 
 void Label::render() {
   if (!initialised_) return;
+  contentChanged();
   TextLayout layout;
   layout.fontFile = fontFile_;
   // Sizes beyond any screen's need would only make huge surfaces.
@@ -82,7 +85,7 @@ void Label::render() {
   layout.wrapWidth = static_cast<int>(std::floor(dimensions_.width));
   layout.align = hAlignment_;
   ++renderCount_;
-  texture_ = SdlTexture::create(renderTextSurface(text_, layout), "");
+  texture_ = TextTextureCache::getInstance()->texture(text_, layout);
   Size textSize = texture_ ? Size(static_cast<float>(texture_->getPixelsWide()),
                                   static_cast<float>(texture_->getPixelsHigh()))
                            : Size(0, 0);

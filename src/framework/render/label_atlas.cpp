@@ -45,6 +45,7 @@ bool LabelAtlas::setTexture(const std::string& charMapFile) {
 }
 
 void LabelAtlas::rebuildQuads() {
+  contentChanged();
   setContentSize(Size(static_cast<float>(itemWidth_ * text_.size()), static_cast<float>(itemHeight_)));
   glyphs_.clear();
   key_.invalidate();

@@ -48,6 +48,20 @@ std::vector<int> fan(int count) {
 
 }  // namespace
 
+bool convexQuadTriangles(const Vec2* points, int triangles[6]) {
+  if (!points) return false;
+  // Every corner turns the same way, none flat: the first corner is the clipper's first ear.
+  float turns[4];
+  for (int i = 0; i < 4; ++i) turns[i] = cross(points[(i + 3) % 4], points[i], points[(i + 1) % 4]);
+  const bool counterClockwise = turns[0] > 0 && turns[1] > 0 && turns[2] > 0 && turns[3] > 0;
+  const bool clockwise = turns[0] < 0 && turns[1] < 0 && turns[2] < 0 && turns[3] < 0;
+  if (!counterClockwise && !clockwise) return false;
+  // The clipper walks a clockwise ring reversed: 3 2 1 0.
+  const int ccw[6] = {3, 0, 1, 1, 2, 3}, cw[6] = {0, 3, 2, 2, 1, 0};
+  std::copy(counterClockwise ? ccw : cw, (counterClockwise ? ccw : cw) + 6, triangles);
+  return true;
+}
+
 std::vector<int> triangulatePolygon(const Vec2* points, int count) {
   if (!points || count < 3) return {};
   if (count == 3) return {0, 1, 2};

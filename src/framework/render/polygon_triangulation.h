@@ -12,4 +12,9 @@ namespace fw {
 // covers the convex ones. Empty for fewer than three points.
 std::vector<int> triangulatePolygon(const Vec2* points, int count);
 
+// The two triangles triangulatePolygon gives a strictly convex four-cornered polygon, without its
+// search or allocations (the mosaics of stage pictures are hundreds of them). False for any other
+// four corners (a reflex or flat corner, a crossed outline), which take the general path.
+bool convexQuadTriangles(const Vec2* points, int triangles[6]);
+
 }  // namespace fw

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "framework/core/redraw_signal.h"
 #include "framework/render/image_io.h"
 
 namespace fw {
@@ -25,7 +26,11 @@ SdlTexture* SdlTexture::create(SDL_Surface* surface, std::string path) {
 }
 
 SdlTexture::SdlTexture(SDL_Surface* surface, std::string path)
-    : surface_(surface), path_(std::move(path)), opaque_(isSurfaceOpaque(surface)) {
+    : surface_(surface),
+      wide_(surface->w),
+      high_(surface->h),
+      path_(std::move(path)),
+      opaque_(isSurfaceOpaque(surface)) {
   liveTextures().insert(this);
 }
 
@@ -35,20 +40,41 @@ SdlTexture::~SdlTexture() {
   SDL_FreeSurface(surface_);
 }
 
+SDL_Surface* SdlTexture::surface() const {
+  if (surface_ || sourceFile_.empty()) return surface_;
+  SDL_Surface* reread = convertToImageSurface(loadImageFile(sourceFile_));
+  // The file changed under the texture (an update replaced it): its old size is what the
+  // sprites drawing it were laid out for, so it is not used.
+  if (reread && (reread->w != wide_ || reread->h != high_)) {
+    SDL_FreeSurface(reread);
+    reread = nullptr;
+  }
+  surface_ = reread;
+  return surface_;
+}
+
 void SdlTexture::pixelsChanged() {
+  RedrawSignal::raise();
   ++version_;
-  opaque_ = isSurfaceOpaque(surface_);
+  opaque_ = isSurfaceOpaque(surface());
 }
 
 SDL_Texture* SdlTexture::textureFor(SDL_Renderer* renderer, unsigned rendererSerial) {
   auto found = std::find_if(uploads_.begin(), uploads_.end(),
                             [&](const Upload& u) { return u.rendererSerial == rendererSerial; });
   if (found == uploads_.end()) {
-    SDL_Texture* texture = upload(renderer);
-    if (texture) uploads_.push_back({rendererSerial, texture, version_});
+    SDL_Texture* texture = surface() ? upload(renderer) : nullptr;
+    RedrawSignal::raise();
+    if (!texture) return nullptr;
+    uploads_.push_back({rendererSerial, texture, version_});
+    // An image read from a file lives on in the renderer's copy; the file has it for any other.
+    if (!sourceFile_.empty()) {
+      SDL_FreeSurface(surface_);
+      surface_ = nullptr;
+    }
     return texture;
   }
-  if (found->version != version_) {
+  if (found->version != version_ && surface()) {
     SDL_UpdateTexture(found->texture, nullptr, surface_->pixels, surface_->pitch);
     found->version = version_;
   }

@@ -21,11 +21,18 @@ class SdlTexture : public Texture {
   static SdlTexture* create(SDL_Surface* surface, std::string path);
   ~SdlTexture() override;
 
-  int getPixelsWide() const override { return surface_->w; }
-  int getPixelsHigh() const override { return surface_->h; }
+  int getPixelsWide() const override { return wide_; }
+  int getPixelsHigh() const override { return high_; }
   const std::string& getPath() const override { return path_; }
 
-  SDL_Surface* surface() const { return surface_; }
+  // The pixels, read from the image file again when the decoded copy was let go (null when
+  // that fails).
+  SDL_Surface* surface() const;
+  // The image file the pixels came from (a full path): once the texture is uploaded to a
+  // renderer the decoded copy is let go, and read again only if another renderer needs it.
+  void setSourceFile(std::string fullPath) { sourceFile_ = std::move(fullPath); }
+  // Whether the decoded pixels are in memory now.
+  bool holdsPixels() const { return surface_ != nullptr; }
   // Every pixel's alpha is 255: drawn at full opacity it needs no blending.
   bool isOpaque() const { return opaque_; }
 
@@ -49,8 +56,10 @@ class SdlTexture : public Texture {
   SdlTexture(SDL_Surface* surface, std::string path);
   SDL_Texture* upload(SDL_Renderer* renderer);
 
-  SDL_Surface* surface_;
+  mutable SDL_Surface* surface_;
+  int wide_, high_;
   std::string path_;
+  std::string sourceFile_;
   bool opaque_;
   unsigned version_ = 0;
   std::vector<Upload> uploads_;

@@ -67,6 +67,7 @@ bool Sprite::initWithFile(const std::string& file) {
 
 void Sprite::setTexture(Texture* texture) {
   bool hadRect = rect_.size.width > 0 || rect_.size.height > 0;
+  if (texture != texture_.get()) contentChanged();
   texture_ = texture;
   quad_.invalidate();
   if (texture && !hadRect) setTextureRect(wholeImage(texture));
@@ -82,17 +83,20 @@ bool Sprite::setTexture(const std::string& file) {
 void Sprite::setTextureRect(const Rect& rectInImagePixels) {
   rect_ = rectInImagePixels;
   quad_.invalidate();
+  contentChanged();
   setContentSize(rect_.size);
 }
 
 void Sprite::setFlippedX(bool flipped) {
   flippedX_ = flipped;
   quad_.invalidate();
+  contentChanged();
 }
 
 void Sprite::setFlippedY(bool flipped) {
   flippedY_ = flipped;
   quad_.invalidate();
+  contentChanged();
 }
 
 UvRect Sprite::textureCoordinates() const {

@@ -18,7 +18,9 @@ SdlTexture* TextureCache::addImage(const std::string& file) {
   if (found != textures_.end()) return found->second.get();
   // The name as the caller gave it is what the tree dump shows as the node's texture.
   SdlTexture* texture = SdlTexture::create(loadImageFile(path), file);
-  if (texture) textures_.emplace(path, texture);
+  if (!texture) return nullptr;
+  texture->setSourceFile(path);
+  textures_.emplace(path, texture);
   return texture;
 }
 

@@ -2,7 +2,11 @@
 #include "framework/render/window_backend.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <thread>
+
+#include "framework/core/redraw_signal.h"
 
 #include "framework/core/design_size.h"
 #include "framework/render/offscreen_target.h"
@@ -14,6 +18,8 @@ namespace fw {
 namespace {
 
 constexpr int kTitleBarAllowance = 64;
+// How often a wait for events looks at the event queue.
+constexpr std::chrono::milliseconds kEventLookInterval{4};
 
 void setVideoHints() {
   // SDL_Quit clears hints, so they are set again before every initialisation.
@@ -86,6 +92,10 @@ WindowBackend::~WindowBackend() {
 void WindowBackend::updateViewport() {
   int w = 0, h = 0;
   SDL_GetWindowSize(window_, &w, &h);
+  if (w != windowW_ || h != windowH_ || !(getDesignSize() == designSize_)) RedrawSignal::raise();
+  windowW_ = w;
+  windowH_ = h;
+  designSize_ = getDesignSize();
   mapper_.setViewport(w, h, getDesignSize());
   target_->setDesignSize(getDesignSize());
   // Screens read the visible area (the margins they fill) from the output as it is now.
@@ -99,9 +109,42 @@ bool WindowBackend::pumpEvents() {
   SDL_Event event;
   bool open = true;
   while (SDL_PollEvent(&event)) {
+    noteWindowEvent(event);
     if (!mapper_.handle(event)) open = false;
   }
   return open;
+}
+
+void WindowBackend::noteWindowEvent(const SDL_Event& event) {
+  if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) RedrawSignal::raise();
+  if (event.type != SDL_WINDOWEVENT) return;
+  switch (event.window.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      RedrawSignal::raise();
+      break;
+    default:
+      break;
+  }
+}
+
+void WindowBackend::waitForEvents(double seconds) {
+  // Short sleeps with a look at the event queue between them, not SDL_WaitEventTimeout: while
+  // that waits, an event pushed from any other thread (SDL's own included) makes the X11 backend
+  // send a wake-up message to the window, and one sent as the window closes fails and ends the
+  // process. Input is seen within a slice; a slice of sleep costs next to nothing.
+  using Clock = std::chrono::steady_clock;
+  const auto due =
+      Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+  while (Clock::now() < due) {
+    SDL_PumpEvents();
+    if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
+    std::this_thread::sleep_for(std::min<Clock::duration>(kEventLookInterval, due - Clock::now()));
+  }
 }
 
 void WindowBackend::beginFrame() {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/core/geometry.h"
 #include "framework/render/backend.h"
 #include "framework/render/sdl_event_mapper.h"
 #include "framework/render/sdl_render_target.h"
@@ -21,6 +22,7 @@ class WindowBackend : public Backend {
 
   RenderTarget* target() override { return target_.get(); }
   bool pumpEvents() override;
+  void waitForEvents(double seconds) override;
   void beginFrame() override;
   void endFrame() override;
   bool saveScreenshot(const std::string& pngPath) override;
@@ -30,9 +32,13 @@ class WindowBackend : public Backend {
  private:
   WindowBackend(SDL_Window* window, SDL_Renderer* renderer);
   void updateViewport();
+  // Raises the redraw signal for window events that change what must be on screen.
+  static void noteWindowEvent(const SDL_Event& event);
 
   SDL_Window* window_;
   SDL_Renderer* renderer_;
+  int windowW_ = 0, windowH_ = 0;
+  Size designSize_;
   std::unique_ptr<SdlRenderTarget> target_;
   FrameworkInputSink sink_;
   SdlEventMapper mapper_{&sink_};

@@ -6,6 +6,7 @@
 
 #include "framework/core/action_manager.h"
 #include "framework/core/design_size.h"
+#include "framework/core/redraw_signal.h"
 #include "framework/core/render_target.h"
 #include "framework/core/scheduler.h"
 #include "framework/input/event_dispatcher.h"
@@ -46,17 +47,41 @@ bool Director::isTransitionRunning() const {
 }
 
 void Director::mainLoop(float dt) {
+  updateFrame(dt);
+  drawFrame();
+  finishFrame();
+}
+
+void Director::updateFrame(float dt) {
   ++totalFrames_;
   EventDispatcher* dispatcher = getEventDispatcher();
   dispatcher->setInputSuspended(isTransitionRunning());
+  // Input and posted work may change anything a listener or closure reaches.
+  if (InputFeed::pendingCount() > 0) RedrawSignal::raise();
   InputFeed::deliver(dispatcher);
-  MainThreadQueue::getInstance()->drain();
+  if (MainThreadQueue::getInstance()->drain() > 0) RedrawSignal::raise();
   getScheduler()->update(dt);
   getActionManager()->update(dt);
   applyPendingScene();
+}
+
+void Director::drawFrame() {
   if (renderTarget_ && running_) running_->visit(renderTarget_, AffineTransform::identity());
+  RedrawSignal::lower();
+}
+
+void Director::finishFrame() {
   AutoreleasePool::getInstance()->drain();
+  if (sceneLeftThisFrame_ && sceneLeft_) sceneLeft_();
+  sceneLeftThisFrame_ = false;
   if (frameEnd_) frameEnd_();
+}
+
+double Director::secondsUntilWork() const {
+  const bool busy = RedrawSignal::isRaised() || next_ || isTransitionRunning() ||
+                    InputFeed::pendingCount() > 0 || MainThreadQueue::getInstance()->pending() > 0 ||
+                    getActionManager()->hasActiveActions();
+  return busy ? 0.0 : getScheduler()->secondsUntilNextFiring();
 }
 
 void Director::applyPendingScene() {
@@ -66,6 +91,7 @@ void Director::applyPendingScene() {
   if (auto* playing = dynamic_cast<TransitionScene*>(running_.get()); playing && !playing->isFinished())
     playing->finish();
   if (next == running_) return;
+  RedrawSignal::raise();
   if (sceneChange_) sceneChange_();
   RefPtr<Scene> old = running_;
   if (auto* transition = dynamic_cast<TransitionScene*>(next.get())) {
@@ -78,6 +104,7 @@ void Director::applyPendingScene() {
     old->exitTransitionDidStartTree();
     old->exitTree();
     old->cleanup();
+    sceneLeftThisFrame_ = true;
   }
   startScene(next);
 }
@@ -90,9 +117,11 @@ void Director::startScene(Scene* scene) {
 
 void Director::transitionFinished(TransitionScene* transition, Scene* inScene) {
   RefPtr<Scene> keep(transition);
+  RedrawSignal::raise();
   running_ = inScene;
   transition->exitTree();
   transition->cleanup();
+  sceneLeftThisFrame_ = true;
   getEventDispatcher()->setInputSuspended(false);
   if (inScene) inScene->enterTransitionDidFinishTree();
 }
@@ -133,6 +162,8 @@ void Director::purge() {
   InputFeed::reset();
   getEventDispatcher()->setInputSuspended(false);
   AutoreleasePool::getInstance()->drain();
+  if (sceneLeft_) sceneLeft_();
+  sceneLeftThisFrame_ = false;
   animating_ = true;
   ended_ = false;
   animationInterval_ = 1.0 / 60;

@@ -34,8 +34,20 @@ class Director {
   Scene* getRunningScene() const { return running_.get(); }
   bool isTransitionRunning() const;
 
-  // One frame of dt seconds.
+  // One frame of dt seconds, drawn: updateFrame(), drawFrame(), finishFrame().
   void mainLoop(float dt);
+  // The three parts of a frame, for loops that draw only frames that show something new:
+  // input, main-thread work, scheduled callbacks, actions and a pending scene change; the
+  // running scene drawn into the render target (when one is set), which lowers the redraw
+  // signal; the autorelease pool drained and the frame-end hook called.
+  void updateFrame(float dt);
+  void drawFrame();
+  void finishFrame();
+  // Seconds until a frame has something to do: 0 while anything moves or waits to be handled
+  // (actions, per-frame callbacks, queued input or main-thread work, a scene change, a
+  // transition, a picture not yet drawn), the next timer's due time otherwise (infinity when
+  // none is scheduled). A loop driven by real time may sleep that long, waking for input.
+  double secondsUntilWork() const;
   void setRenderTarget(RenderTarget* target) { renderTarget_ = target; }
   RenderTarget* getRenderTarget() const { return renderTarget_; }
   unsigned long long getTotalFrames() const { return totalFrames_; }
@@ -82,6 +94,10 @@ class Director {
   // Called at the end of every mainLoop(), once the frame's input, updates and drawing are done
   // (a quiet moment until the next frame: a store's worker may use the disk then). One hook.
   void setFrameEndHook(std::function<void()> hook) { frameEnd_ = std::move(hook); }
+  // Called at the end of a frame in which a scene left the stage (replaced, or uncovered when
+  // its transition ended), after the pool was drained: what only the old scene used (decoded
+  // images, rendered text) can be let go. The backend installs it. One hook.
+  void setSceneLeftHook(std::function<void()> hook) { sceneLeft_ = std::move(hook); }
 
   // Exits and cleans up the running and pending scenes, forgets queued input, drains the pool
   // and returns to the start state (animation on, not ended, 60 frames a second).
@@ -106,6 +122,8 @@ class Director {
   std::function<bool(const std::string&)> screenshot_;
   std::function<void()> sceneChange_;
   std::function<void()> frameEnd_;
+  std::function<void()> sceneLeft_;
+  bool sceneLeftThisFrame_ = false;
 };
 
 }  // namespace fw

@@ -90,12 +90,15 @@ Rect Scale9Sprite::validInsets(const Rect& capInsets) const {
 }
 
 void Scale9Sprite::setCapInsets(const Rect& capInsets) {
-  if (texture_) capInsets_ = validInsets(capInsets);
+  if (!texture_) return;
+  capInsets_ = validInsets(capInsets);
+  contentChanged();
 }
 
 void Scale9Sprite::setTexture(Texture* texture) {
   if (!texture) return;
   texture_ = texture;
+  contentChanged();
   capInsets_ = validInsets(capInsets_);
 }
 

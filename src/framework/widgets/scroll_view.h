@@ -58,7 +58,10 @@ class ScrollView : public Layer {
   Direction getDirection() const { return direction_; }
   void setBounceable(bool bounceable) { bounceable_ = bounceable; }
   bool isBounceable() const { return bounceable_; }
-  void setClippingToBounds(bool clipping) { clipping_ = clipping; }
+  void setClippingToBounds(bool clipping) {
+    if (clipping != clipping_) contentChanged();
+    clipping_ = clipping;
+  }
   bool isClippingToBounds() const { return clipping_; }
   void setTouchEnabled(bool enabled);
   bool isTouchEnabled() const { return listener_ && listener_->isEnabled(); }

@@ -1,13 +1,16 @@
 // Draw nodes, sprites and atlas labels keep their world vertices between frames: whatever changes
 // what one should show (its shapes, glyphs or image rectangle, its place or a parent's, its colour
-// or opacity, a parent's cascaded colour or opacity) shows in the very next frame.
+// or opacity, a parent's cascaded colour or opacity) shows in the very next frame, and raises the
+// redraw signal, so a window that draws only changed frames draws that one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "framework/core/node.h"
+#include "framework/core/redraw_signal.h"
 #include "framework/core/ref.h"
 #include "framework/render/draw_node.h"
 #include "framework/render/label_atlas.h"
@@ -64,9 +67,14 @@ class NodeVertexCaches : public ::testing::Test {
     fw::RefPtr<fw::Node> parent(fw::Node::create());
     parent_ = parent.get();
     parent->addChild(node);
-    drawFrame(parent.get());
+    const std::vector<fw::Vertex> before = drawFrame(parent.get());
+    fw::RedrawSignal::lower();
     change();
+    const bool raised = fw::RedrawSignal::isRaised();
     const std::vector<fw::Vertex> drawn = drawFrame(parent.get());
+    if (!sameVertices(before, drawn)) {
+      EXPECT_TRUE(raised) << "the picture changed, the redraw signal stayed down";
+    }
     ASSERT_EQ(drawn.size(), want.count);
     if (drawn.empty()) return;
     EXPECT_FLOAT_EQ(drawn[0].x, want.x);
@@ -77,6 +85,14 @@ class NodeVertexCaches : public ::testing::Test {
     EXPECT_EQ(drawn[0].a, want.a);
     EXPECT_FLOAT_EQ(drawn[0].u, want.u);
     EXPECT_FLOAT_EQ(drawn[0].v, want.v);
+  }
+
+  static bool sameVertices(const std::vector<fw::Vertex>& a, const std::vector<fw::Vertex>& b) {
+    auto same = [](const fw::Vertex& p, const fw::Vertex& q) {
+      return p.x == q.x && p.y == q.y && p.r == q.r && p.g == q.g && p.b == q.b && p.a == q.a && p.u == q.u &&
+             p.v == q.v;
+    };
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), same);
   }
 
   static std::vector<fw::Vertex> drawFrame(fw::Node* root) {

@@ -24,8 +24,29 @@ if(QUILTOPIA_TSAN)
   target_link_options(quiltopia_options INTERFACE ${_tsan})
 endif()
 
-# quiltopia_library(name SOURCES...) : a static library with the project options.
+# quiltopia_library(name SOURCES...) : a static library with the project options (headers only
+# when no source is given). A library of src/ or tools/ must be declared in cmake/Layers.cmake,
+# from the folder declared there, and links the libraries it USES; test libraries link only the
+# options.
 function(quiltopia_library name)
-  add_library(${name} STATIC ${ARGN})
-  target_link_libraries(${name} PUBLIC quiltopia_options)
+  if(ARGN)
+    add_library(${name} STATIC ${ARGN})
+    set(_scope PUBLIC)
+  else()
+    add_library(${name} INTERFACE)
+    set(_scope INTERFACE)
+  endif()
+  target_link_libraries(${name} ${_scope} quiltopia_options)
+  file(RELATIVE_PATH _here "${PROJECT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
+  get_property(_known GLOBAL PROPERTY QUILTOPIA_LAYERS)
+  if(name IN_LIST _known)
+    get_property(_folder GLOBAL PROPERTY QUILTOPIA_LAYER_${name}_FOLDER)
+    get_property(_uses GLOBAL PROPERTY QUILTOPIA_LAYER_${name}_USES)
+    if(NOT _folder STREQUAL _here)
+      message(FATAL_ERROR "${name} is made in ${_here} but cmake/Layers.cmake puts it in ${_folder}")
+    endif()
+    target_link_libraries(${name} ${_scope} ${_uses})
+  elseif(_here MATCHES "^(src|tools)(/|$)")
+    message(FATAL_ERROR "${name} (${_here}) is missing from cmake/Layers.cmake")
+  endif()
 endfunction()

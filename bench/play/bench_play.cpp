@@ -24,7 +24,7 @@
 #include <thread>
 #include <vector>
 
-#include "catalogue/tool_manager.h"
+#include "catalogue/manager/tool_manager.h"
 #include "framework/audio/audio_setup.h"
 #include "framework/core/design_size.h"
 #include "framework/core/ref.h"

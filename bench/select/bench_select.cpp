@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "catalogue/grd_writer.h"
+#include "catalogue/manager/tool_manager.h"
 #include "catalogue/quilt_data.h"
-#include "catalogue/tool_manager.h"
 #include "framework/audio/audio_setup.h"
 #include "framework/core/design_size.h"
 #include "framework/render/offscreen_target.h"

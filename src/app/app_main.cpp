@@ -9,10 +9,15 @@
 #include <memory>
 #include <thread>
 
+#include "app/app_delegate.h"
+#include "app/asset_location.h"
 #include "app/command_line.h"
+#include "app/entry_hook.h"
 #include "app/game_config.h"
 #include "app/opened_command.h"
 #include "framework/audio/audio_setup.h"
+#include "framework/headless/headless_driver.h"
+#include "framework/headless/script_runner.h"
 #include "framework/net/net_runtime.h"
 #include "framework/render/backend.h"
 #include "framework/runtime/application.h"
@@ -20,19 +25,11 @@
 #include "framework/runtime/director.h"
 #include "framework/runtime/file_utils.h"
 #include "framework/store/settings_store.h"
-#include "framework/testing/headless_driver.h"
-#include "framework/testing/script_runner.h"
+#include "lifecycle/update_source.h"
 #include "play/register_screens.h"
-#include "screens/app_delegate.h"
-#include "screens/entry_hook.h"
 #include "screens/register_screens.h"
-#include "screens/update_source.h"
 #include "services/desktop_host.h"
 #include "services/native_utils.h"
-
-#ifndef QUILTOPIA_ASSET_DIR
-#define QUILTOPIA_ASSET_DIR "assets"
-#endif
 
 namespace app {
 namespace {
@@ -68,7 +65,7 @@ bool setUpPlatform(const Options& options, unsigned* seed, std::ostream& err) {
   // and its state does not depend on real time.
   if (options.headless) fw::selectAudioBackend(fw::AudioBackend::Silent);
   auto* files = fw::FileUtils::getInstance();
-  files->setAssetRoot(options.assets.empty() ? QUILTOPIA_ASSET_DIR : options.assets);
+  files->setAssetRoot(options.assets.empty() ? defaultAssetRoot() : options.assets);
   std::string dataDir = options.dataDir.empty() ? defaultDataDir() : options.dataDir;
   files->setWritablePath(dataDir);
   if (!options.config.empty()) {
@@ -175,7 +172,7 @@ void runWindow(BackendPtr& backend) {
 // itself) comes here before runApp returns: workers are stopped and joined first, so none is
 // still running when exit tears the libraries down.
 void shutDown(BackendPtr& backend) {
-  screens::releaseAssetsUpdater();
+  lifecycle::releaseAssetsUpdater();
   fw::stopNetworkWorkers();
   fw::Director::getInstance()->purge();
   NativeUtils::setHost(nullptr);
@@ -194,8 +191,8 @@ int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
   tellFrameworkTheGame();
   fw::startNetworking();  // on the main thread, before any network worker exists
   if (!parseCommandLine(args, &options, &reason)) return badArguments(err, reason);
-  if (options.help) {
-    out << usageText();
+  if (options.help || options.version) {
+    out << (options.help ? helpText() : versionText());
     return kExitOk;
   }
   if (!checkOptionPaths(options, &reason)) return badArguments(err, reason);
@@ -213,7 +210,7 @@ int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
   // the random generator at launch.
   screens::registerScreens();
   play::registerScreens();
-  AppDelegate* application = screens::enterNativePart();
+  AppDelegate* application = app::enterNativePart();
   application->setRandomSeed(seed);
   application->setHeadless(options.headless);
   if (!options.lang.empty()) application->setLanguageOverride(options.lang);

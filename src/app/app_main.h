@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/testing/script_runner.h"
+#include "framework/headless/script_runner.h"
 
 namespace app {
 

@@ -7,7 +7,12 @@
 #include <fstream>
 #include <system_error>
 
+#include "app/asset_location.h"
 #include "framework/runtime/file_utils.h"
+
+#ifndef QUILTOPIA_VERSION
+#define QUILTOPIA_VERSION "unknown"
+#endif
 
 namespace app {
 namespace {
@@ -47,9 +52,33 @@ bool takeValue(const std::vector<std::string>& args, std::size_t* i, std::string
 }  // namespace
 
 const char* usageText() {
-  return "usage: quiltopia [--headless] [--data-dir DIR] [--assets DIR] [--lang en|ko|ja]\n"
-         "                 [--frame WxH] [--config FILE] [--script FILE|-] [--seed N]\n";
+  return "usage: quiltopia [--help] [--version] [--headless] [--data-dir DIR] [--assets DIR]\n"
+         "                 [--lang en|ko|ja] [--frame WxH] [--config FILE] [--script FILE|-] [--seed N]\n";
 }
+
+std::string helpText() {
+  return std::string(usageText()) +
+         "\n"
+         "A nonogram (picture logic) game: fill the cells the row and column clues describe.\n"
+         "\n"
+         "  --help, -h        show this text and exit\n"
+         "  --version         show the version and exit\n"
+         "  --headless        run without a window or sound; frames advance only by the script\n"
+         "                    (needs --script)\n"
+         "  --data-dir DIR    folder for progress and settings (default $XDG_DATA_HOME/quiltopia,\n"
+         "                    else ~/.local/share/quiltopia)\n"
+         "  --assets DIR      folder of the game's pictures, sounds, font and puzzles (default: the\n"
+         "                    installed share/quiltopia beside the program, else the build's own)\n"
+         "  --lang en|ko|ja   language of the game's texts (default: the system's language)\n"
+         "  --frame WxH       screen size in pixels (default 720x1280)\n"
+         "  --config FILE     key = value lines overriding server addresses and keys\n"
+         "  --script FILE|-   run the commands of a script (- reads standard input)\n"
+         "  --seed N          seed of the random choices (default 0 headless, else the time)\n"
+         "\n"
+         "Exit codes: 0 done, 1 failure, 2 bad argument, 3 bad script line.\n";
+}
+
+std::string versionText() { return std::string("quiltopia ") + QUILTOPIA_VERSION + "\n"; }
 
 bool parseCommandLine(const std::vector<std::string>& args, Options* options, std::string* reason) {
   Options parsed;
@@ -60,6 +89,8 @@ bool parseCommandLine(const std::vector<std::string>& args, Options* options, st
       parsed.headless = true;
     } else if (arg == "--help" || arg == "-h") {
       parsed.help = true;
+    } else if (arg == "--version") {
+      parsed.version = true;
     } else if (arg == "--data-dir" || arg == "--assets" || arg == "--config" || arg == "--script") {
       if (!takeValue(args, &i, &value, reason)) return false;
       std::string& field = arg == "--data-dir" ? parsed.dataDir
@@ -85,7 +116,7 @@ bool parseCommandLine(const std::vector<std::string>& args, Options* options, st
       return fail(reason, "unknown argument '" + arg + "'");
     }
   }
-  if (parsed.headless && parsed.script.empty() && !parsed.help)
+  if (parsed.headless && parsed.script.empty() && !parsed.help && !parsed.version)
     return fail(reason, "--headless needs --script (frames advance only by the script)");
   *options = std::move(parsed);
   return true;
@@ -101,13 +132,6 @@ bool isReadableFile(const std::string& path, std::string* why) {
   if (!std::filesystem::exists(status)) return fail(why, "no such file");
   if (!std::ifstream(path)) return fail(why, "cannot be read");
   return true;
-}
-
-// An asset folder holds at least the pictures folder with something in it.
-bool holdsAssets(const std::string& dir) {
-  std::error_code ec;
-  std::filesystem::directory_iterator images(std::filesystem::path(dir) / "images", ec);
-  return !ec && images != std::filesystem::directory_iterator();
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "app/game_config.h"
 
 #include "framework/runtime/config.h"
-#include "screens/update_source.h"
+#include "lifecycle/update_source.h"
 
 namespace app {
 
@@ -19,9 +19,9 @@ fw::AppIdentity gameIdentity() {
 const std::map<std::string, std::string>& gameConfigDefaults() {
   static const std::map<std::string, std::string> defaults = {
       // Data update server; the two paths are written once, beside the code that reads them.
-      {screens::kUpdateBaseUrlKey, "https://update.quiltopia.example"},
-      {screens::kUpdateVersionPathKey, screens::kDefaultVersionPath},
-      {screens::kUpdateArchivePathKey, screens::kDefaultArchivePath},
+      {lifecycle::kUpdateBaseUrlKey, "https://update.quiltopia.example"},
+      {lifecycle::kUpdateVersionPathKey, lifecycle::kDefaultVersionPath},
+      {lifecycle::kUpdateArchivePathKey, lifecycle::kDefaultArchivePath},
       // HTTP: a CA bundle file for TLS verification; empty means the system's bundle.
       {"http.ca_file", ""},
       // Cross-promotion service: the request base (port 9696, path /Client/), the game's

@@ -4,9 +4,10 @@
 #include <vector>
 
 #include "play/item_paint/paint_strokes.h"
-#include "play/item_paint_texts.h"
 #include "records/color_table.h"
+#include "texts/item_paint_texts.h"
 #include "ui/ui_helper.h"
+#include "ui/ui_text.h"
 
 namespace {
 

@@ -1,7 +1,8 @@
 // The colour question.
 #include "play/color_question.h"
 
-#include "play/item_paint_texts.h"
+#include "texts/item_paint_texts.h"
+#include "ui/ui_text.h"
 
 namespace play {
 

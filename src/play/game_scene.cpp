@@ -8,12 +8,13 @@
 #include "play/logic/cell_status.h"
 #include "play/logic/play_clock.h"
 #include "play/play_navigation.h"
-#include "play/play_texts.h"
 #include "records/game_data.h"
 #include "records/setting_data.h"
 #include "screens/select_widgets.h"
+#include "texts/play_texts.h"
 #include "ui/message_popup_box.h"
 #include "ui/pxl_layers.h"
+#include "ui/ui_text.h"
 
 static_assert(play::kEmpty == CELL_STATUS_EMPTY && play::kFilled == CELL_STATUS_FILLED &&
                   play::kCrossed == CELL_STATUS_CROSSED && play::kWrong == CELL_STATUS_WRONG,

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <string>
 
+#include "catalogue/manager/tool_manager.h"
 #include "catalogue/quilt_stage.h"
-#include "catalogue/tool_manager.h"
-#include "framework/runtime/director.h"
 #include "framework/render/texture_cache.h"
+#include "framework/runtime/director.h"
 #include "play/clue_label.h"
 #include "play/game_scene.h"
 #include "play/logic/cell_status.h"

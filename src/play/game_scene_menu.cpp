@@ -2,13 +2,14 @@
 // the screen (music, the game scene parked in GameData).
 #include "framework/audio/audio_engine.h"
 #include "play/game_scene.h"
-#include "play/play_texts.h"
 #include "play/result_popup_box.h"
 #include "records/game_data.h"
 #include "records/pxl_sound.h"
 #include "records/setting_data.h"
+#include "texts/play_texts.h"
 #include "ui/question_popup_box.h"
 #include "ui/setting_box.h"
+#include "ui/ui_text.h"
 
 namespace {
 constexpr const char* kPlayMusic = "sounds/BGM/QuiltWorld_BGM_Ingame.mp3";

@@ -10,17 +10,18 @@
 #include "framework/render/texture_cache.h"
 #include "play/game_scene.h"
 #include "play/logic/mascot_script.h"
-#include "play/play_texts.h"
-#include "play/tutorial_texts.h"
 #include "records/game_data.h"
 #include "records/game_item_data.h"
 #include "screens/panel_text.h"
 #include "screens/screen_widgets.h"
+#include "texts/play_texts.h"
+#include "texts/play_tutorial_texts.h"
 #include "ui/cover_layer.h"
 #include "ui/question_popup_box.h"
 #include "ui/setting_box.h"
 #include "ui/simple_cover_box.h"
 #include "ui/ui_helper.h"
+#include "ui/ui_text.h"
 
 namespace {
 constexpr const char* kPanelImage = "pop-up_bg.png";

@@ -14,7 +14,6 @@
 #include "play/game_scene.h"
 #include "play/logic/result_rules.h"
 #include "play/play_navigation.h"
-#include "play/play_texts.h"
 #include "records/game_data.h"
 #include "records/pxl_sound.h"
 #include "records/setting_data.h"
@@ -22,9 +21,11 @@
 #include "screens/select_widgets.h"
 #include "services/hxactivity_service.h"
 #include "services/hxgame_center.h"
+#include "texts/play_texts.h"
 #include "ui/popup_layout.h"
 #include "ui/rate_popup_box.h"
 #include "ui/ui_helper.h"
+#include "ui/ui_text.h"
 
 namespace {
 constexpr const char* kBoxImage = "clear_bg.png";

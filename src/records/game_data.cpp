@@ -3,8 +3,8 @@
 
 #include <climits>
 
+#include "catalogue/manager/tool_manager.h"
 #include "catalogue/quilt_data.h"
-#include "catalogue/tool_manager.h"
 #include "framework/store/settings_store.h"
 #include "records/stage_record_io.h"
 

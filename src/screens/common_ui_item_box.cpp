@@ -5,11 +5,12 @@
 #include "records/game_item_data.h"
 #include "records/user_data.h"
 #include "screens/common_ui_scene.h"
-#include "screens/item_box_texts.h"
 #include "screens/screen_widgets.h"
+#include "texts/item_box_texts.h"
 #include "ui/pxl_sprite.h"
 #include "ui/screen_router.h"
 #include "ui/ui_helper.h"
+#include "ui/ui_text.h"
 
 namespace {
 constexpr const char* kBoxImage = "shop_info_bg.png";

@@ -4,7 +4,8 @@
 #include "records/game_item_data.h"
 #include "records/user_data.h"
 #include "screens/common_ui_scene.h"
-#include "screens/item_box_texts.h"
+#include "texts/item_box_texts.h"
+#include "ui/ui_text.h"
 
 void CommonUIScene::sellItem() {
   UserData* user = UserData::getInstance();

@@ -8,13 +8,14 @@
 #include "records/game_data.h"
 #include "records/pxl_sound.h"
 #include "records/setting_data.h"
-#include "screens/home_texts.h"
 #include "screens/screen_widgets.h"
+#include "texts/home_texts.h"
 #include "ui/game_center_box.h"
 #include "ui/pxl_sprite.h"
 #include "ui/question_popup_box.h"
 #include "ui/screen_router.h"
 #include "ui/ui_helper.h"
+#include "ui/ui_text.h"
 
 namespace {
 

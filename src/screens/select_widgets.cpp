@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
+#include "screens/logic/select_rules.h"
 #include "screens/screen_widgets.h"
-#include "screens/select_rules.h"
 #include "ui/ui_helper.h"
 
 namespace screens {

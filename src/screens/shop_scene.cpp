@@ -10,9 +10,10 @@
 #include "records/pxl_sound.h"
 #include "records/user_data.h"
 #include "screens/screen_widgets.h"
-#include "screens/shop_texts.h"
+#include "texts/shop_texts.h"
 #include "ui/message_popup_box.h"
 #include "ui/swapline_box.h"
+#include "ui/ui_text.h"
 
 namespace {
 constexpr int kBought = 1;

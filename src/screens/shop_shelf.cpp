@@ -7,15 +7,16 @@
 #include "records/game_item_data.h"
 #include "records/setting_data.h"
 #include "records/user_data.h"
+#include "screens/logic/select_rules.h"
+#include "screens/logic/shop_goods_rules.h"
 #include "screens/screen_widgets.h"
 #include "screens/select_paging.h"
-#include "screens/select_rules.h"
-#include "screens/shop_goods_rules.h"
 #include "screens/shop_scene.h"
-#include "screens/shop_texts.h"
+#include "texts/shop_texts.h"
 #include "ui/even_label.h"
 #include "ui/pxl_layers.h"
 #include "ui/ui_helper.h"
+#include "ui/ui_text.h"
 
 namespace {
 constexpr const char* kCardImage = "item_info_bg.png";

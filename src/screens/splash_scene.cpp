@@ -5,17 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/tool_manager.h"
+#include "catalogue/manager/tool_manager.h"
 #include "framework/core/actions.h"
 #include "framework/core/design_size.h"
 #include "framework/runtime/director.h"
 #include "framework/runtime/file_utils.h"
 #include "framework/runtime/transition.h"
+#include "lifecycle/cross_promotion.h"
+#include "lifecycle/update_source.h"
 #include "records/game_data.h"
 #include "records/setting_data.h"
-#include "screens/cross_promotion.h"
 #include "screens/home_scene.h"
-#include "screens/update_source.h"
 #include "ui/pxl_sprite.h"
 
 namespace {
@@ -69,7 +69,7 @@ void SplashScene::addCompanyLogo() {
 
 void SplashScene::downloadUpdate() {
   fw::FileUtils* files = fw::FileUtils::getInstance();
-  const std::string storage = screens::updateStorageDir();
+  const std::string storage = lifecycle::updateStorageDir();
   files->createDirectory(storage);
 
   std::vector<std::string> paths = files->getSearchPaths();
@@ -78,7 +78,7 @@ void SplashScene::downloadUpdate() {
   files->setSearchPaths(paths);
 
   fw::AssetsUpdater* updater =
-      screens::sharedAssetsUpdater(screens::updateArchiveUrl(), screens::updateVersionUrl(), storage);
+      lifecycle::sharedAssetsUpdater(lifecycle::updateArchiveUrl(), lifecycle::updateVersionUrl(), storage);
   updater->setDelegate(this);
   updater->setConnectionTimeout(kConnectionTimeoutSeconds);
   updater->setShadowedFolder(files->getAssetRoot());
@@ -109,7 +109,7 @@ void SplashScene::onSuccess() {
 }
 
 void SplashScene::notifyCrossPromotionStart() {
-  screens::announceCrossPromotionStart();
+  lifecycle::announceCrossPromotionStart();
 }
 
 void SplashScene::changeScene() {
@@ -123,6 +123,6 @@ void SplashScene::changeScene() {
 }
 
 void SplashScene::detachFromUpdater() {
-  fw::AssetsUpdater* updater = screens::existingAssetsUpdater();
+  fw::AssetsUpdater* updater = lifecycle::existingAssetsUpdater();
   if (updater && updater->getDelegate() == this) updater->setDelegate(nullptr);
 }

@@ -1,18 +1,19 @@
 // The stage box of the stage selection: the hint until a stage is tapped, then the stage's
 // picture, size, name, stars, best score and best time; and the frame over the tapped button.
+#include "catalogue/manager/tool_manager.h"
 #include "catalogue/quilt_data.h"
-#include "catalogue/tool_manager.h"
 #include "framework/core/layer.h"
 #include "framework/render/texture_cache.h"
 #include "framework/widgets/nine_slice_sprite.h"
 #include "records/game_data.h"
 #include "records/setting_data.h"
+#include "screens/logic/select_rules.h"
 #include "screens/screen_widgets.h"
-#include "screens/select_rules.h"
-#include "screens/select_texts.h"
 #include "screens/select_widgets.h"
 #include "screens/stage_select_scene.h"
+#include "texts/select_texts.h"
 #include "ui/ui_helper.h"
+#include "ui/ui_text.h"
 
 namespace {
 constexpr const char* kBoxImage = "item_info_bg.png";

@@ -1,11 +1,11 @@
 // The pages of the stage selection: twelve stage buttons a page for a world, the 25 parts of the
 // big picture over the board picture for a big world.
+#include "catalogue/manager/tool_manager.h"
 #include "catalogue/quilt_data.h"
-#include "catalogue/tool_manager.h"
 #include "framework/render/texture_cache.h"
 #include "records/game_data.h"
+#include "screens/logic/select_rules.h"
 #include "screens/screen_widgets.h"
-#include "screens/select_rules.h"
 #include "screens/select_widgets.h"
 #include "screens/stage_picture.h"
 #include "screens/stage_select_scene.h"

@@ -4,19 +4,20 @@
 
 #include <string>
 
+#include "catalogue/manager/tool_manager.h"
 #include "catalogue/quilt_data.h"
-#include "catalogue/tool_manager.h"
 #include "framework/input/event_dispatcher.h"
 #include "framework/runtime/transition.h"
 #include "records/game_data.h"
 #include "records/setting_data.h"
+#include "screens/logic/select_rules.h"
 #include "screens/select_paging.h"
-#include "screens/select_rules.h"
-#include "screens/select_texts.h"
 #include "screens/select_widgets.h"
 #include "screens/world_select_scene.h"
+#include "texts/select_texts.h"
 #include "ui/question_popup_box.h"
 #include "ui/screen_router.h"
+#include "ui/ui_text.h"
 
 namespace {
 // The title keeps clear of the plate's rounded ends.

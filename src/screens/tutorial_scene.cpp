@@ -4,19 +4,20 @@
 #include <cstdio>
 #include <string>
 
+#include "catalogue/manager/tool_manager.h"
 #include "catalogue/quilt_data.h"
-#include "catalogue/tool_manager.h"
 #include "framework/render/texture_cache.h"
 #include "framework/runtime/transition.h"
 #include "records/game_data.h"
 #include "records/setting_data.h"
+#include "screens/logic/tutorial_rules.h"
 #include "screens/panel_text.h"
 #include "screens/screen_widgets.h"
-#include "screens/tutorial_pages.h"
-#include "screens/tutorial_rules.h"
+#include "texts/tutorial_pages.h"
 #include "ui/question_popup_box.h"
 #include "ui/screen_router.h"
 #include "ui/ui_helper.h"
+#include "ui/ui_text.h"
 
 namespace {
 constexpr const char* kPanelImage = "pop-up_bg.png";

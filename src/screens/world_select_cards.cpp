@@ -2,13 +2,13 @@
 // cards with the placeholder or, once every stage is cleared, the 5 x 5 mosaic and the grid size.
 #include <string>
 
+#include "catalogue/manager/tool_manager.h"
 #include "catalogue/quilt_data.h"
-#include "catalogue/tool_manager.h"
 #include "framework/render/draw_node.h"
 #include "records/game_data.h"
 #include "records/setting_data.h"
+#include "screens/logic/select_rules.h"
 #include "screens/screen_widgets.h"
-#include "screens/select_rules.h"
 #include "screens/select_widgets.h"
 #include "screens/stage_picture.h"
 #include "screens/world_select_scene.h"

@@ -1,17 +1,17 @@
 // The world selection screen: frame, mode buttons, page view, picking and swiping, the way back.
 #include "screens/world_select_scene.h"
 
+#include "catalogue/manager/tool_manager.h"
 #include "catalogue/quilt_data.h"
-#include "catalogue/tool_manager.h"
 #include "framework/input/event_dispatcher.h"
 #include "framework/runtime/transition.h"
 #include "records/game_data.h"
 #include "screens/home_scene.h"
+#include "screens/logic/select_rules.h"
 #include "screens/screen_widgets.h"
 #include "screens/select_paging.h"
-#include "screens/select_rules.h"
-#include "screens/select_texts.h"
 #include "screens/stage_select_scene.h"
+#include "texts/select_texts.h"
 
 namespace {
 constexpr const char* kWorldActive = "btn_world_a.png";

@@ -6,6 +6,7 @@
 #include "framework/core/layer.h"
 #include "records/achievement_table.h"
 #include "services/local_game_services.h"
+#include "texts/game_services_texts.h"
 #include "ui/achievement_names.h"
 #include "ui/even_label.h"
 #include "ui/pxl_sprite.h"
@@ -21,12 +22,6 @@ const fw::Color4B kStripe(255, 255, 255, 70);
 const fw::Color3B kUnlockedColor(86, 52, 96);
 const fw::Color3B kUnlockedStateColor(200, 110, 20);
 const fw::Color3B kLockedColor(150, 122, 150);
-
-constexpr ui::LocalText kTitle{"Achievements", "업적", "業績"};
-constexpr ui::LocalText kUnlockedText{"Unlocked", "달성", "達成"};
-constexpr ui::LocalText kLockedText{"Locked", "미달성", "未達成"};
-constexpr ui::LocalText kClearedFormat{"%d cleared", "%d개 클리어", "%dクリア"};
-constexpr ui::LocalText kSummaryFormat{"%d of 26 unlocked", "26개 중 %d개 달성", "26個中%d個を達成"};
 
 std::string format(const ui::LocalText& text, int value) {
   char line[96];
@@ -49,14 +44,16 @@ AchievementsView* AchievementsView::create(const hxengine::LocalGameServices* se
 }
 
 bool AchievementsView::init(const hxengine::LocalGameServices* services) {
-  if (!initFrame(kTitle, kBoxSize, kListSize, kListCentre, kRowHeight * ui::kAchievementCount)) return false;
+  if (!initFrame(ui::kAchievementsTitle, kBoxSize, kListSize, kListCentre,
+                 kRowHeight * ui::kAchievementCount))
+    return false;
   for (int i = 0; i < ui::kAchievementCount; ++i) {
     const std::string id = records::achievementId(i);
     const bool unlocked = services && services->isUnlocked(id);
     addRow(i, unlocked, services ? services->achievementSteps(id) : 0);
     unlocked_ += unlocked;
   }
-  addSubtitle(format(kSummaryFormat, unlocked_));
+  addSubtitle(format(ui::kUnlockedSummaryFormat, unlocked_));
   scrollListToTop();
   return true;
 }
@@ -89,6 +86,6 @@ void AchievementsView::addRow(int index, bool unlocked, int steps) {
 }
 
 std::string AchievementsView::stateText(bool unlocked, bool counted, int steps) {
-  if (unlocked) return ui::localize(kUnlockedText);
-  return counted ? format(kClearedFormat, steps) : ui::localize(kLockedText);
+  if (unlocked) return ui::localize(ui::kUnlockedText);
+  return counted ? format(ui::kClearedFormat, steps) : ui::localize(ui::kLockedText);
 }

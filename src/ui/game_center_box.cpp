@@ -1,5 +1,7 @@
 // The game-services box.
 #include "ui/game_center_box.h"
+#include "texts/game_services_texts.h"
+#include "texts/popup_texts.h"
 
 #include "records/pxl_sound.h"
 #include "services/hxgame_center.h"
@@ -12,10 +14,6 @@
 namespace {
 const fw::Size kBoxSize(470, 338);
 constexpr const char* kClickEffect = "sounds/FX/Button_01.mp3";
-
-constexpr ui::LocalText kCloseText{"CLOSE", "닫기", "クローズ"};
-constexpr ui::LocalText kAchievementsText{"Achievements", "업적", "業績"};
-constexpr ui::LocalText kLeaderboardsText{"Leaderboards", "순위표", "リーダーボード"};
 
 void addPicture(PopupBox* box, const char* file, const fw::Vec2& position) {
   if (auto* sprite = pxl::GSprite::create(file, 1, 1, 0)) {
@@ -41,9 +39,9 @@ bool GameCenterBox::init() {
   ui::setUpStandardBox(this, "pop-up_bg_r.png", kBoxSize);
   addPicture(this, "google_achievement.png", fw::Vec2(115, 266));
   addPicture(this, "google_leader.png", fw::Vec2(115, 184));
-  ui::addStandardButton(this, kCloseText, fw::Vec2(235, 65));
-  addOptionButton(this, kAchievementsText, fw::Vec2(323, 266));
-  addOptionButton(this, kLeaderboardsText, fw::Vec2(323, 184));
+  ui::addStandardButton(this, ui::kCloseText, fw::Vec2(235, 65));
+  addOptionButton(this, ui::kAchievementsTitle, fw::Vec2(323, 266));
+  addOptionButton(this, ui::kLeaderboardsTitle, fw::Vec2(323, 184));
   return true;
 }
 

@@ -1,5 +1,6 @@
 // The frame of the local game-services views.
 #include "ui/game_services_view.h"
+#include "texts/popup_texts.h"
 
 #include <algorithm>
 
@@ -13,7 +14,6 @@ namespace {
 constexpr const char* kBoxImage = "pop-up_bg_r.png";
 constexpr const char* kClickEffect = "sounds/FX/Button_01.mp3";
 constexpr uint8_t kDimOpacity = 120;
-constexpr ui::LocalText kCloseText{"CLOSE", "닫기", "クローズ"};
 const fw::Color3B kTitleStroke(116, 89, 120);
 }  // namespace
 
@@ -43,7 +43,7 @@ bool GameServicesView::initFrame(const ui::LocalText& title, const fw::Size& box
   list_->setPosition(listCentre);
   addBoxContent(list_.get());
 
-  ui::addStandardButton(this, kCloseText, fw::Vec2(boxSize.width / 2, 65));
+  ui::addStandardButton(this, ui::kCloseText, fw::Vec2(boxSize.width / 2, 65));
   return true;
 }
 

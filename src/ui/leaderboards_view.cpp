@@ -1,5 +1,6 @@
 // The leaderboards view.
 #include "ui/leaderboards_view.h"
+#include "texts/game_services_texts.h"
 
 #include <cstdio>
 #include <optional>
@@ -18,11 +19,6 @@ const fw::Vec2 kListCentre(300, 395);
 const fw::Size kRowSize(540, 116);
 const fw::Color3B kWhite(255, 255, 255);
 
-constexpr ui::LocalText kTitle{"Leaderboards", "순위표", "リーダーボード"};
-constexpr ui::LocalText kSubtitle{"Your best scores", "나의 최고 기록", "あなたのベストスコア"};
-constexpr ui::LocalText kNoScoreText{"No score yet", "기록 없음", "記録なし"};
-constexpr ui::LocalText kLatestFormat{"Latest: %lld", "최근: %lld", "最新: %lld"};
-
 fw::Label* makeLabel(const std::string& text, float size, const fw::Color3B& color) {
   fw::Label* label = UIHelper::makeLabel(text.c_str(), size);
   label->setColor(color);
@@ -36,7 +32,7 @@ std::string boardId(int side) {
 
 std::string latestText(long long score) {
   char line[96];
-  std::snprintf(line, sizeof line, ui::localize(kLatestFormat), score);
+  std::snprintf(line, sizeof line, ui::localize(ui::kLatestScoreFormat), score);
   return line;
 }
 }  // namespace
@@ -48,8 +44,8 @@ LeaderboardsView* LeaderboardsView::create(const hxengine::LocalGameServices* se
 
 bool LeaderboardsView::init(const hxengine::LocalGameServices* services,
                             const std::string& highlightedBoard) {
-  if (!initFrame(kTitle, kBoxSize, kListSize, kListCentre, kListSize.height)) return false;
-  addSubtitle(ui::localize(kSubtitle));
+  if (!initFrame(ui::kLeaderboardsTitle, kBoxSize, kListSize, kListCentre, kListSize.height)) return false;
+  addSubtitle(ui::localize(ui::kLeaderboardsSubtitle));
   int row = 0;
   for (int side : kSides) {
     const bool marked = !highlightedBoard.empty() && boardId(side) == highlightedBoard;
@@ -83,7 +79,7 @@ void LeaderboardsView::addRow(int row, int side, const hxengine::LocalGameServic
   board->setPosition(fw::Vec2(125, kRowSize.height / 2 + 22));
   background->addChild(board);
   fw::Label* score =
-      makeLabel(best ? std::to_string(*best) : ui::localize(kNoScoreText), best ? 40 : 28, kWhite);
+      makeLabel(best ? std::to_string(*best) : ui::localize(ui::kNoScoreText), best ? 40 : 28, kWhite);
   score->setPosition(fw::Vec2(125, kRowSize.height / 2 - 22));
   background->addChild(score);
   if (latest) {

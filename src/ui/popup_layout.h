@@ -6,14 +6,11 @@
 
 #include "framework/core/color.h"
 #include "framework/core/geometry.h"
+#include "texts/popup_texts.h"
 #include "ui/popup_box.h"
 #include "ui/ui_text.h"
 
 namespace ui {
-
-inline constexpr LocalText kOkText{"OK", "확인", "OK"};
-inline constexpr LocalText kNoText{"NO", "아니오", "いいえ"};
-inline constexpr LocalText kYesText{"YES", "예", "はい"};
 
 // The outline colour of popup messages and titles.
 inline constexpr fw::Color3B kMessageStrokeColor{116, 89, 120};

@@ -1,5 +1,6 @@
 // The settings dialog.
 #include "ui/setting_box.h"
+#include "texts/setting_texts.h"
 
 #include <string>
 
@@ -18,12 +19,6 @@ const fw::Size kBoxSize(470, 729);
 const fw::Color3B kRowLabelStroke(57, 46, 63);
 constexpr const char* kMainMusic = "sounds/BGM/QuiltWorld_BGM_Main.mp3";
 constexpr const char* kClickEffect = "sounds/FX/Button_02.mp3";
-
-constexpr ui::LocalText kEffectText{"EFFECT", "효과음", "効果音"};
-constexpr ui::LocalText kMusicText{"BGM", "음악", "BGM"};
-constexpr ui::LocalText kGamepadText{"Game\nPad", "게임\n패드", "ゲーム\nパッド"};
-constexpr ui::LocalText kRateText{"Rate this App", "별점주기", "アプリを評価"};
-constexpr ui::LocalText kSocialText{"Facebook", "Facebook", "Facebook"};
 
 void addRowLabel(PopupBox* box, const ui::LocalText& text, const fw::Vec2& position) {
   QzLabelTTFStroke* label = UIHelper::makeStrokeLabel(ui::localize(text), 30, 1.5f, kRowLabelStroke);
@@ -64,10 +59,10 @@ bool SettingBox::init() {
 }
 
 void SettingBox::addRowLabels() {
-  addRowLabel(this, kEffectText, fw::Vec2(115, 669));
-  addRowLabel(this, kMusicText, fw::Vec2(115, 583));
+  addRowLabel(this, ui::kEffectText, fw::Vec2(115, 669));
+  addRowLabel(this, ui::kMusicText, fw::Vec2(115, 583));
   addPicture(this, "pad_option.png", fw::Vec2(69, 497));
-  addRowLabel(this, kGamepadText, fw::Vec2(153, 497));
+  addRowLabel(this, ui::kGamepadText, fw::Vec2(153, 497));
   addPicture(this, "opt_star.png", fw::Vec2(115, 388));
   addPicture(this, "opt_face.png", fw::Vec2(115, 286));
 }
@@ -79,9 +74,9 @@ void SettingBox::addButtons() {
   effectButton_ = makeItem(ui::makeTogglePicture(settings->getEffectEnabled()), fw::Vec2(323, 669));
   musicButton_ = makeItem(ui::makeTogglePicture(settings->getBgmEnabled()), fw::Vec2(323, 583));
   gamepadButton_ = makeItem(ui::makeTogglePicture(settings->getGamepadEnabled()), fw::Vec2(323, 497));
-  rateButton_ =
-      makeItem(ui::makeOptionPicture("opt_btn_a.png", ui::localize(kRateText), 25, 1.5f), fw::Vec2(323, 388));
-  socialButton_ = makeItem(ui::makeOptionPicture("opt_btn_a.png", ui::localize(kSocialText), 25, 1.5f),
+  rateButton_ = makeItem(ui::makeOptionPicture("opt_btn_a.png", ui::localize(ui::kRateText), 25, 1.5f),
+                         fw::Vec2(323, 388));
+  socialButton_ = makeItem(ui::makeOptionPicture("opt_btn_a.png", ui::localize(ui::kSocialText), 25, 1.5f),
                            fw::Vec2(323, 286));
   // Insertion order gives the tags 0..5 of ButtonTag.
   for (QzMenuItemSpriteZoom* button : {closeButton_.get(), effectButton_.get(), musicButton_.get(),

@@ -1,5 +1,7 @@
 // The cross-promotion box.
 #include "ui/swapline_box.h"
+#include "texts/popup_texts.h"
+#include "texts/swapline_texts.h"
 
 #include <cmath>
 #include <filesystem>
@@ -34,18 +36,6 @@ constexpr float kIconHeight = 104;
 // third).
 constexpr float kBadgeTextCentre = 0.66f;
 
-// Shown in every language: the service's partners are Korean games.
-constexpr const char* kNote = "제휴 게임을 설치 후 실행하시고 돌아오시면\n골드를 받을수 있습니다~!";
-constexpr ui::LocalText kCloseText{"CLOSE", "닫기", "クローズ"};
-constexpr ui::LocalText kLoadingText{"Loading the partner games...", "제휴 게임을 불러오는 중...",
-                                     "提携ゲームを読み込み中..."};
-constexpr ui::LocalText kUnreachableText{
-    "Cannot reach the partner games service.\nPlease try again later.",
-    "제휴 게임 서비스에 연결할 수 없습니다.\n잠시 후 다시 시도해 주세요.",
-    "提携ゲームのサービスに接続できません。\nしばらくしてからもう一度お試しください。"};
-constexpr ui::LocalText kNoPartnersText{"There are no partner games at the moment.",
-                                        "지금은 제휴 게임이 없습니다.", "現在、提携ゲームはありません。"};
-
 fw::Label* makeWhiteLabel(const std::string& text, float fontSize, float width, fw::TextHAlignment align) {
   fw::Label* label = UIHelper::makeLabel("", fontSize);
   ui::setEvenText(label, text, width);
@@ -76,7 +66,7 @@ bool SwaplineBox::init() {
 
   addScrollView();
   addNote();
-  ui::addStandardButton(this, kCloseText, fw::Vec2(350, 65));
+  ui::addStandardButton(this, ui::kCloseText, fw::Vec2(350, 65));
   iconFolder_ = ui::swaplineIconFolder();
 
   itemListener_ = fw::EventListenerTouchOneByOne::create();
@@ -110,7 +100,7 @@ void SwaplineBox::addNote() {
     bar->setPosition(fw::Vec2(350, -75));
     addBoxContent(bar);
   }
-  fw::Label* note = makeWhiteLabel(kNote, 30, 600, fw::TextHAlignment::Center);
+  fw::Label* note = makeWhiteLabel(ui::kPartnerGamesNote, 30, 600, fw::TextHAlignment::Center);
   note->setPosition(fw::Vec2(350, -70));
   addBoxContent(note);
 }
@@ -130,7 +120,7 @@ void SwaplineBox::playButtonEffect() {
 void SwaplineBox::askForList() {
   state_ = kWaitingForList;
   // The shown list stays until the new one arrives, but taps wait (the state is not idle).
-  if (items_.empty()) showStatus(ui::localize(kLoadingText));
+  if (items_.empty()) showStatus(ui::localize(ui::kPartnerGamesLoadingText));
   Swapline::getInstance()->getList();
   scheduleUpdate();
 }
@@ -204,7 +194,7 @@ void SwaplineBox::showUnreachable() {
   // The message takes the list's place: after a failed request its entries are not tappable.
   content_->removeAllChildrenWithCleanup(true);
   items_.clear();
-  showStatus(ui::localize(kUnreachableText));
+  showStatus(ui::localize(ui::kPartnerGamesUnreachableText));
 }
 
 std::string SwaplineBox::getStatusText() const {
@@ -232,7 +222,7 @@ void SwaplineBox::makeContents() {
   }
   scrollView_->updateInset();
   scrollView_->setContentOffset(fw::Vec2(0, kViewSize.height - height));
-  showStatus(partners.empty() ? ui::localize(kNoPartnersText) : "");
+  showStatus(partners.empty() ? ui::localize(ui::kNoPartnerGamesText) : "");
 }
 
 fw::Node* SwaplineBox::makeAdItem(const std::string& name, const std::string& description) {

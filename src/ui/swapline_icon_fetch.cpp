@@ -6,11 +6,14 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <optional>
+#include <set>
 
 #include "framework/net/http_client.h"
 #include "framework/net/http_request.h"
 #include "framework/net/http_response.h"
 #include "framework/render/image_io.h"
+#include "framework/render/image_probe.h"
 #include "framework/runtime/config.h"
 #include "framework/runtime/file_utils.h"
 #include "services/swapline_form.h"
@@ -21,6 +24,21 @@ namespace ui {
 
 namespace {
 constexpr const char* kIconFolderName = "swapline_icon";
+
+// Icons refused as too large (the download over its cap, or a picture over the side limit): the
+// service would send the same bytes again, so they are not asked for again this session. Main
+// thread only.
+std::set<std::string>& iconsRefusedAsTooLarge() {
+  static std::set<std::string> names;
+  return names;
+}
+
+bool refusedAsTooLarge(const fw::HttpResponse& response) {
+  if (response.isTruncated()) return true;
+  if (!response.isSucceeded()) return false;
+  const std::optional<fw::ImageHeaderSize> size = fw::probeImageSize(response.getBody());
+  return size && (size->width > kIconMaxSide || size->height > kIconMaxSide);
+}
 }  // namespace
 
 std::string swaplineIconFolder() {
@@ -54,6 +72,11 @@ bool saveDownloadedIcon(const std::string& bytes, const std::string& path) {
 fw::HttpRequest* fetchSwaplineIcon(const std::string& fileName, const std::string& folder,
                                    std::function<void(const std::string& path)> done) {
   const std::string path = swapline::iconFilePath(folder, fileName);
+  if (path.empty() || iconsRefusedAsTooLarge().count(fileName)) {
+    // Not a usable name, or refused already: nothing is fetched.
+    done(std::string());
+    return nullptr;
+  }
   fw::HttpRequest* request = fw::HttpRequest::create();
   request->setUrl(swaplineIconUrl(fileName));
   request->setMethod(fw::HttpRequest::Method::Get);
@@ -63,16 +86,11 @@ fw::HttpRequest* fetchSwaplineIcon(const std::string& fileName, const std::strin
       "swapline.connect_timeout", SwaplineHttpTransport::kDefaultConnectTimeout));
   request->setTotalTimeout(SwaplineHttpTransport::configuredSeconds(
       "swapline.timeout", SwaplineHttpTransport::kDefaultTotalTimeout));
-  request->setCallback([path, done = std::move(done)](fw::HttpClient*, fw::HttpResponse* response) {
-    const bool saved =
-        !path.empty() && response->isSucceeded() && saveDownloadedIcon(response->getBody(), path);
+  request->setCallback([fileName, path, done = std::move(done)](fw::HttpClient*, fw::HttpResponse* response) {
+    if (refusedAsTooLarge(*response)) iconsRefusedAsTooLarge().insert(fileName);
+    const bool saved = response->isSucceeded() && saveDownloadedIcon(response->getBody(), path);
     done(saved ? path : std::string());
   });
-  if (path.empty()) {
-    // Not a usable name: nothing is fetched.
-    done(std::string());
-    return nullptr;
-  }
   fw::HttpClient::getInstance()->send(request);
   return request;
 }

@@ -25,7 +25,8 @@ std::string swaplineIconUrl(const std::string& fileName);
 
 // Downloads the icon `fileName` (a name the file-name rule kept) into `folder`; `done` runs on the
 // main thread with the saved file's path, or "" when the download, the decoding or the save
-// failed. The returned request is already sent; clearing its callback drops the reply.
+// failed. The returned request is already sent; clearing its callback drops the reply. An icon
+// refused as too large (bytes or picture) is not fetched again this session (none returned).
 fw::HttpRequest* fetchSwaplineIcon(const std::string& fileName, const std::string& folder,
                                    std::function<void(const std::string& path)> done);
 

@@ -6,14 +6,7 @@
 namespace ui {
 
 const char* localizeFor(const LocalText& text, int language) {
-  switch (language) {
-    case 1:
-      return text.korean;
-    case 2:
-      return text.japanese;
-    default:
-      return text.english;
-  }
+  return texts::entryFor(text, language);
 }
 
 const char* localize(const LocalText& text) {

@@ -1,14 +1,12 @@
-// Player-visible texts of the UI kit: each is a three-entry table (English, Korean, Japanese)
-// picked by the game language of SettingData.
+// Picking the entry of a player-visible text (texts/local_text.h) for the game language of
+// SettingData.
 #pragma once
+
+#include "texts/local_text.h"
 
 namespace ui {
 
-struct LocalText {
-  const char* english;
-  const char* korean;
-  const char* japanese;
-};
+using texts::LocalText;
 
 // The entry for the current game language; English for any value outside 0..2.
 const char* localize(const LocalText& text);

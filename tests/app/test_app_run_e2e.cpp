@@ -102,6 +102,31 @@ TEST_F(AppRun, UnusablePathsExit2WithTheReason) {
   }
 }
 
+// A device named by mistake is read no further than a line (the script) or a bound (the
+// configuration): the run ends at once with the reason, instead of reading without end.
+TEST_F(AppRun, EndlessInputEndsTheRunWithTheReason) {
+  const std::string script = writeScript("quit\n");
+  const struct {
+    std::string args, reason;
+    int exitCode;
+  } cases[] = {
+      {"--headless --script /dev/zero", "/dev/zero: line 1: longer than 4096 bytes", 3},
+      {"--headless --config /dev/zero --script " + script,
+       "--config /dev/zero: /dev/zero: larger than 1048576 bytes", 2},
+  };
+  for (const auto& c : cases) {
+    RunResult r = run(c.args);
+    EXPECT_EQ(r.exitCode, c.exitCode) << c.args << "\n" << r.output << r.errors;
+    EXPECT_NE(r.errors.find(c.reason), std::string::npos) << c.args << "\n" << r.errors;
+  }
+}
+
+TEST_F(AppRun, AScriptBeginningWithAByteOrderMarkRuns) {
+  RunResult r = run("--headless --script " + writeScript("\xEF\xBB\xBFwait 0.1\ntree\nquit\n"));
+  EXPECT_EQ(r.exitCode, 0) << r.output << r.errors;
+  EXPECT_NE(r.output.find("\"type\""), std::string::npos) << r.output << r.errors;
+}
+
 TEST_F(AppRun, StoreDumpsTheSettingsStoreAsJson) {
   RunResult r = run("--headless --script " + writeScript("store\n"));
   ASSERT_EQ(r.exitCode, 0) << r.output << r.errors;

@@ -70,6 +70,28 @@ INSTANTIATE_TEST_SUITE_P(
         Bad{{"--script", ""}, "--script needs a value"},
         Bad{{"--headless"}, "--headless needs --script (frames advance only by the script)"}));
 
+TEST(CommandLine, VersionAndHelpNeedNothingElse) {
+  Options o;
+  std::string reason;
+  ASSERT_TRUE(parseCommandLine({"--headless", "--version"}, &o, &reason)) << reason;
+  EXPECT_TRUE(o.version);
+  EXPECT_EQ(versionText().rfind("quiltopia ", 0), 0u);
+  EXPECT_NE(versionText().find_first_of("0123456789"), std::string::npos);
+}
+
+// Every option the usage line names has its own line in the help text.
+TEST(CommandLine, HelpDescribesEveryOptionOfTheUsageLine) {
+  const std::string usage = usageText();
+  const std::string help = helpText();
+  int options = 0;
+  for (std::size_t at = usage.find("--"); at != std::string::npos; at = usage.find("--", at + 2)) {
+    const std::string name = usage.substr(at, usage.find_first_of(" ]", at) - at);
+    EXPECT_NE(help.find("\n  " + name), std::string::npos) << name << " is not described";
+    ++options;
+  }
+  EXPECT_GE(options, 10);
+}
+
 TEST(CommandLine, DefaultDataDirFollowsXdgThenHome) {
   tellFrameworkTheGame();
   const char* oldXdg = std::getenv("XDG_DATA_HOME");

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "catalogue/tool_manager.h"
+#include "catalogue/manager/tool_manager.h"
 #include "framework/runtime/file_utils.h"
 #include "sample_files.h"
 #include "support/files.h"

@@ -1,7 +1,7 @@
 // CToolManager: one catalogue for the process, loaded from bytes the same way as from the file.
 #include <gtest/gtest.h>
 
-#include "catalogue/tool_manager.h"
+#include "catalogue/manager/tool_manager.h"
 #include "sample_files.h"
 
 namespace {

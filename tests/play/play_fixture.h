@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "framework/core/render_target.h"
-#include "framework/testing/scene_test_fixture.h"
 #include "play/game_scene.h"
 #include "play_session.h"
 #include "services/store_sandbox.h"
+#include "support/scene_test_fixture.h"
 
 namespace playtest {
 
@@ -22,7 +22,7 @@ class NullTarget : public fw::RenderTarget {
   void popClip() override {}
 };
 
-class PlayTest : public ::testing::Test, protected fw::SceneTestFixture {
+class PlayTest : public ::testing::Test, protected fwtest::SceneTestFixture {
  protected:
   void SetUp() override;
   void TearDown() override;

@@ -19,13 +19,13 @@
 #include <thread>
 #include <vector>
 
-#include "catalogue/tool_manager.h"
+#include "catalogue/manager/tool_manager.h"
 #include "framework/audio/audio_setup.h"
+#include "framework/headless/headless_driver.h"
+#include "framework/headless/script_runner.h"
 #include "framework/render/backend.h"
 #include "framework/runtime/director.h"
 #include "framework/store/settings_store.h"
-#include "framework/testing/headless_driver.h"
-#include "framework/testing/script_runner.h"
 #include "play/game_scene.h"
 #include "play/register_screens.h"
 #include "play_session.h"

@@ -2,7 +2,7 @@
 #include "play_session.h"
 
 #include "catalogue/grd_writer.h"
-#include "catalogue/tool_manager.h"
+#include "catalogue/manager/tool_manager.h"
 #include "framework/runtime/director.h"
 #include "framework/runtime/file_utils.h"
 #include "framework/store/settings_store.h"

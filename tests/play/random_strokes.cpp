@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "framework/testing/headless_driver.h"
+#include "framework/headless/headless_driver.h"
 #include "play/game_scene.h"
 #include "play_session.h"
 #include "records/game_data.h"

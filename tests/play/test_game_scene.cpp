@@ -5,7 +5,7 @@
 
 #include <clocale>
 
-#include "catalogue/tool_manager.h"
+#include "catalogue/manager/tool_manager.h"
 #include "framework/store/settings_store.h"
 #include "play/logic/clue_layout.h"
 #include "play_fixture.h"

@@ -1,22 +1,27 @@
 // The guided tutorial play on the play screen: every message reached as a player reaches it, what
 // touches, back and the buttons do at each, the free time item, the congratulations over the
 // result, nothing stored; a short first stage; the mascot's eyes on every play screen.
+#include <iterator>
 #include <map>
 #include <string>
 
 #include "framework/render/sdl_texture.h"
 #include "play/logic/tutorial_steps.h"
 #include "play/result_popup_box.h"
-#include "play/tutorial_texts.h"
 #include "play_fixture.h"
 #include "records/game_data.h"
 #include "records/setting_data.h"
 #include "records/user_data.h"
 #include "screens/panel_text.h"
 #include "support/line_breaks.h"
+#include "texts/play_tutorial_texts.h"
 #include "ui/question_popup_box.h"
 #include "ui/screen_router.h"
 #include "ui/setting_box.h"
+#include "ui/ui_text.h"
+
+static_assert(std::size(play::kTutorialMessages) == play::kTutorialMessageCount,
+              "one message for each tutorial step");
 
 namespace {
 

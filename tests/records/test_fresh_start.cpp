@@ -2,7 +2,7 @@
 // objects: the store then holds the first-start gift and the start's music volume, on disk.
 #include <gtest/gtest.h>
 
-#include "catalogue/tool_manager.h"
+#include "catalogue/manager/tool_manager.h"
 #include "framework/audio/audio_engine.h"
 #include "framework/audio/audio_setup.h"
 #include "framework/runtime/file_utils.h"

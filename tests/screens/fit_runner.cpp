@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/app_main.h"
-#include "catalogue/tool_manager.h"
+#include "catalogue/manager/tool_manager.h"
 #include "framework/runtime/director.h"
 #include "text_fit_check.h"
 #include "ui/screen_router.h"

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "app/app_main.h"
-#include "catalogue/tool_manager.h"
+#include "catalogue/manager/tool_manager.h"
 #include "framework/runtime/director.h"
 #include "framework/runtime/file_utils.h"
 

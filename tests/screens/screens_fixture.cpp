@@ -16,10 +16,10 @@
 #include "framework/audio/audio_setup.h"
 #include "framework/runtime/application.h"
 #include "framework/runtime/file_utils.h"
-#include "framework/testing/stand_in_images.h"
 #include "records/game_data.h"
 #include "records/setting_data.h"
 #include "support/stand_in_assets.h"
+#include "support/stand_in_images.h"
 
 namespace screenstest {
 
@@ -67,7 +67,7 @@ void writeScreenAssets(const std::string& root) {
   std::string failed;
   ASSERT_TRUE(fwtest::writeStandIns(root + "/images", kPictures, &failed)) << failed;
   ASSERT_TRUE(fwtest::writeStandIns(root + "/images", kShopPictures, &failed)) << failed;
-  fw::linkFirstExisting(kFontCandidates, root + "/fonts/GodoB.ttf");
+  fwtest::linkFirstExisting(kFontCandidates, root + "/fonts/GodoB.ttf");
 }
 
 std::string catalogueBytes(unsigned worlds) {

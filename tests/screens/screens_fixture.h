@@ -13,9 +13,9 @@
 #include "framework/core/geometry.h"
 #include "framework/core/node.h"
 #include "framework/core/render_target.h"
-#include "framework/testing/headless_driver.h"
-#include "framework/testing/scene_test_fixture.h"
+#include "framework/headless/headless_driver.h"
 #include "services/store_sandbox.h"
+#include "support/scene_test_fixture.h"
 
 namespace screenstest {
 
@@ -32,7 +32,7 @@ class NullRenderTarget : public fw::RenderTarget {
   void popClip() override {}
 };
 
-class ScreensTest : public ::testing::Test, protected fw::SceneTestFixture {
+class ScreensTest : public ::testing::Test, protected fwtest::SceneTestFixture {
  protected:
   void SetUp() override;
   void TearDown() override;

@@ -1,16 +1,16 @@
 // World and stage selection test support.
 #include "select_fixture.h"
 
-#include "catalogue/tool_manager.h"
+#include "catalogue/manager/tool_manager.h"
 #include "framework/render/label.h"
 #include "framework/render/sprite.h"
 #include "framework/runtime/director.h"
 #include "framework/runtime/transition.h"
-#include "framework/testing/stand_in_images.h"
 #include "records/game_data.h"
 #include "records/setting_data.h"
 #include "screens/register_screens.h"
 #include "support/stand_in_assets.h"
+#include "support/stand_in_images.h"
 #include "ui/pxl_layers.h"
 #include "ui/qz_label_ttf_stroke.h"
 #include "ui/screen_router.h"

@@ -15,15 +15,15 @@
 #include <string>
 
 #include "framework/audio/audio_setup.h"
+#include "framework/headless/headless_driver.h"
+#include "framework/headless/script_runner.h"
 #include "framework/render/backend.h"
 #include "framework/runtime/director.h"
 #include "framework/runtime/file_utils.h"
 #include "framework/store/settings_store.h"
-#include "framework/testing/headless_driver.h"
-#include "framework/testing/script_runner.h"
 #include "records/game_data.h"
 #include "records/setting_data.h"
-#include "screens/app_start_rules.h"
+#include "screens/logic/app_start_rules.h"
 #include "screens/register_screens.h"
 #include "screens/shop_scene.h"
 

@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <string>
 
+#include "app/app_delegate.h"
 #include "framework/runtime/config.h"
 #include "framework/runtime/director.h"
 #include "records/setting_data.h"
-#include "screens/app_delegate.h"
 #include "screens/home_scene.h"
 #include "screens/splash_scene.h"
 #include "screens_fixture.h"

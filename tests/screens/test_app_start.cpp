@@ -4,14 +4,14 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "app/app_delegate.h"
+#include "app/entry_hook.h"
 #include "framework/audio/audio_engine.h"
 #include "framework/runtime/director.h"
 #include "framework/runtime/file_utils.h"
 #include "records/pxl_sound.h"
 #include "records/setting_data.h"
-#include "screens/app_delegate.h"
-#include "screens/app_start_rules.h"
-#include "screens/entry_hook.h"
+#include "screens/logic/app_start_rules.h"
 #include "screens/splash_scene.h"
 #include "screens_fixture.h"
 #include "services/hxgame_center.h"
@@ -151,16 +151,16 @@ TEST_F(AppStartTest, AGivenSeedMakesTheRandomSequenceRepeatable) {
 
 TEST(EntryHook, LogsOneTaggedLineAndReplacesTheApplicationObject) {
   std::ostringstream log;
-  AppDelegate* first = screens::enterNativePart(&log);
+  AppDelegate* first = app::enterNativePart(&log);
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(fw::Application::getInstance(), first);
   const std::string once = log.str();
   EXPECT_EQ(once.rfind("D/main: ", 0), 0u);
   EXPECT_EQ(std::count(once.begin(), once.end(), '\n'), 1);
 
-  AppDelegate* second = screens::enterNativePart(&log);
+  AppDelegate* second = app::enterNativePart(&log);
   EXPECT_EQ(fw::Application::getInstance(), second);
-  EXPECT_EQ(screens::currentAppDelegate(), second);
+  EXPECT_EQ(app::currentAppDelegate(), second);
   const std::string twice = log.str();
   EXPECT_EQ(std::count(twice.begin(), twice.end(), '\n'), 2);
 }

@@ -78,6 +78,7 @@ class GameE2ETest : public ::testing::Test {
 
   static constexpr unsigned kPackagedWorlds = 2;
   static constexpr unsigned kUpdatedWorlds = 5;
+  static constexpr unsigned kMendedWorlds = 7;
   fwtest::TempDir data_, assets_, work_;
 };
 
@@ -112,6 +113,59 @@ TEST_F(GameE2ETest, UpdateIsInstalledAndFoundFirstAtTheNextStartWithTheServerGon
   EXPECT_EQ(second.report["catalogue"], storage() + "/quilt2.grd");
   EXPECT_EQ(second.report["worlds"], std::to_string(kUpdatedWorlds));
   EXPECT_TRUE(has(output("tree2.json"), "\"HomeScene\""));
+}
+
+// The server's archive for `version`: `catalogue` as its quilt2.grd.
+void serveUpdate(const fwtest::HttpsTestServer& server, const std::string& version,
+                 const std::string& catalogue, const std::string& scratch) {
+  server.putFile("version.php", version + "\n");
+  fwtest::writeFile(scratch, catalogue);
+  ASSERT_EQ(fwtest::runProcess({"python3", std::string(SCREENS_FIXTURE_DIR) + "/make_update_zip.py",
+                                server.root() + "/quilt2.zip", scratch}),
+            0);
+}
+
+// An archive whose catalogue does not load is refused: the earlier update stays in use and the
+// version is not recorded, so the same version installs once the server mends its archive.
+TEST_F(GameE2ETest, AnUpdateWhoseCatalogueDoesNotLoadKeepsTheEarlierOneUntilMended) {
+  auto server = std::make_unique<fwtest::HttpsTestServer>();
+  ASSERT_TRUE(server->ok()) << server->error();
+  setServer(server->url("/files"), server->caFile());
+  serveUpdate(*server, "v-good", screenstest::catalogueBytes(kUpdatedWorlds), work_.file("good.grd"));
+  ASSERT_EQ(runGame({kWaitForHome}).exitCode, 0);
+  const std::string goodCatalogue = fwtest::readFile(storage() + "/quilt2.grd");
+
+  std::string garbage = screenstest::catalogueBytes(kMendedWorlds);
+  garbage.resize(garbage.size() / 2);  // a header, then records cut short
+  serveUpdate(*server, "v-broken", garbage, work_.file("broken.grd"));
+  GameRun broken = runGame({kWaitForHome, "store " + outputPath("store-broken.json")});
+  ASSERT_EQ(broken.exitCode, 0);
+  EXPECT_EQ(server->requestCount("/files/quiltopia/quilt2.zip"), 2);
+  EXPECT_TRUE(fwtest::readFile(storage() + "/quilt2.grd") == goodCatalogue) << "the good update was replaced";
+  EXPECT_EQ(broken.report["catalogue"], storage() + "/quilt2.grd");
+  EXPECT_EQ(broken.report["worlds"], std::to_string(kUpdatedWorlds));
+  EXPECT_TRUE(has(output("store-broken.json"), "v-good"));
+  EXPECT_FALSE(has(output("store-broken.json"), "v-broken"));
+
+  serveUpdate(*server, "v-broken", screenstest::catalogueBytes(kMendedWorlds), work_.file("mended.grd"));
+  GameRun mended = runGame({kWaitForHome});
+  ASSERT_EQ(mended.exitCode, 0);
+  EXPECT_EQ(server->requestCount("/files/quiltopia/quilt2.zip"), 3);
+  EXPECT_EQ(mended.report["worlds"], std::to_string(kMendedWorlds));
+}
+
+// In Korean the start notice and two reward checks (the splash's, then the return to the
+// foreground's) wait on a service that accepts and never answers when the game quits: the quit
+// frees them, so the process ends with exit code 0 (a sanitizer build reports a request left
+// behind as a leak and exits otherwise).
+TEST_F(GameE2ETest, RequestsStillWaitingOnASilentServiceAtTheQuitAreFreed) {
+  fwtest::SilentListener silent;
+  fwtest::writeFile(work_.file("game.conf"),
+                    "update.base_url = https://127.0.0.1:" + std::to_string(fwtest::closedPort()) +
+                        "\nswapline.url = https://127.0.0.1:" + std::to_string(silent.port()) +
+                        "/Client/\nswapline.connect_timeout = 60\n");
+  GameRun run = runGame({kWaitForHome, "background", "foreground", "wait 0.2", "quit"}, "ko");
+  EXPECT_EQ(run.exitCode, 0);
 }
 
 TEST_F(GameE2ETest, WithoutAServerThePackagedCatalogueIsUsed) {

@@ -10,12 +10,13 @@
 #include "records/setting_data.h"
 #include "records/user_data.h"
 #include "screens/common_ui_scene.h"
-#include "screens/item_box_texts.h"
 #include "screens_fixture.h"
+#include "texts/item_box_texts.h"
 #include "ui/pxl_layers.h"
 #include "ui/qz_label_ttf_stroke.h"
 #include "ui/screen_router.h"
 #include "ui/shop_popup_box.h"
+#include "ui/ui_text.h"
 
 namespace {
 

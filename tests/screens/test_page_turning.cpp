@@ -1,7 +1,7 @@
 // The paged screens on the desktop: the mouse wheel and the left and right keys turn the pages of
 // the world selection, the stage selection and the shop, the dots follow, the ends hold, and a
 // popup over the pages keeps them still.
-#include "catalogue/tool_manager.h"
+#include "catalogue/manager/tool_manager.h"
 #include "framework/input/event.h"
 #include "records/user_data.h"
 #include "screens/shop_scene.h"

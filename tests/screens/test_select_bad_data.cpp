@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "catalogue/grd_writer.h"
-#include "catalogue/tool_manager.h"
+#include "catalogue/manager/tool_manager.h"
 #include "screens/stage_select_scene.h"
 #include "screens/world_select_scene.h"
 #include "select_fixture.h"

@@ -11,7 +11,7 @@
 #include "framework/core/render_target.h"
 #include "framework/render/draw_node.h"
 #include "records/records_types.h"
-#include "screens/select_rules.h"
+#include "screens/logic/select_rules.h"
 #include "screens/stage_picture.h"
 
 namespace {

@@ -4,9 +4,9 @@
 // 25 stages. The play screen is the router's stand-in, which counts that it was asked for.
 #include <sstream>
 
-#include "catalogue/tool_manager.h"
+#include "catalogue/manager/tool_manager.h"
+#include "framework/headless/script_runner.h"
 #include "framework/runtime/director.h"
-#include "framework/testing/script_runner.h"
 #include "records/setting_data.h"
 #include "screens/home_scene.h"
 #include "screens/stage_select_scene.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "catalogue/tool_manager.h"
+#include "catalogue/manager/tool_manager.h"
 #include "framework/render/backend.h"
 #include "framework/render/label.h"
 #include "framework/runtime/director.h"

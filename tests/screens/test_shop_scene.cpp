@@ -12,7 +12,7 @@
 #include "records/game_item_data.h"
 #include "records/setting_data.h"
 #include "records/user_data.h"
-#include "screens/shop_goods_rules.h"
+#include "screens/logic/shop_goods_rules.h"
 #include "screens/shop_scene.h"
 #include "screens_fixture.h"
 #include "ui/cover_layer.h"

@@ -5,12 +5,12 @@
 #include <filesystem>
 #include <utility>
 
-#include "catalogue/tool_manager.h"
+#include "catalogue/manager/tool_manager.h"
 #include "framework/runtime/file_utils.h"
 #include "framework/runtime/transition.h"
 #include "framework/store/settings_store.h"
+#include "lifecycle/update_source.h"
 #include "records/game_data.h"
-#include "screens/update_source.h"
 #include "splash_fixture.h"
 #include "support/platform_test_support.h"
 #include "ui/pxl_sprite.h"
@@ -66,8 +66,8 @@ TEST_F(SplashOfflineTest, CoverThenLogoThenHomeOnceTheLogoHasBeenUpLongEnough) {
   EXPECT_TRUE(fs::is_directory(storage));
   EXPECT_EQ(fw::FileUtils::getInstance()->getSearchPaths(),
             (std::vector<std::string>{storage, "images/720x1280", "images/"}));
-  ASSERT_NE(screens::existingAssetsUpdater(), nullptr);
-  EXPECT_EQ(screens::existingAssetsUpdater()->getConnectionTimeout(), 3u);
+  ASSERT_NE(lifecycle::existingAssetsUpdater(), nullptr);
+  EXPECT_EQ(lifecycle::existingAssetsUpdater()->getConnectionTimeout(), 3u);
 
   stepUntil([] { return false; }, 0.45, true);
   EXPECT_EQ(cover->getOpacity(), 0);
@@ -104,12 +104,12 @@ TEST_F(SplashOfflineTest, AnUpdaterThatNeverReportsIsGivenUpAfterTenSeconds) {
   // check to make the splash its delegate. Its reports reach the delegate only at a later frame.
   ASSERT_TRUE(stepUntil(
       [this] {
-        fw::AssetsUpdater* updater = screens::existingAssetsUpdater();
+        fw::AssetsUpdater* updater = lifecycle::existingAssetsUpdater();
         return updater && splash() && updater->getDelegate() == splash();
       },
       1));
   // The updater stays silent for this screen from now on.
-  screens::existingAssetsUpdater()->setDelegate(nullptr);
+  lifecycle::existingAssetsUpdater()->setDelegate(nullptr);
   wait(9);
   ASSERT_NE(splash(), nullptr);
   EXPECT_FALSE(splash()->isUpdateFinished());

@@ -1,10 +1,10 @@
 // The stage selection screen: twelve stages a page, the big-world page over its board, the stage
 // box for uncleared, cleared and big-world stages, the two taps, the resume question and the back
 // key under it, the way back, and worlds without stages or with damaged stages and records.
-#include "catalogue/tool_manager.h"
+#include "catalogue/manager/tool_manager.h"
 #include "framework/render/draw_node.h"
 #include "records/game_data.h"
-#include "screens/select_rules.h"
+#include "screens/logic/select_rules.h"
 #include "screens/stage_select_scene.h"
 #include "screens/world_select_scene.h"
 #include "select_fixture.h"

@@ -8,14 +8,13 @@
 #include <memory>
 #include <string>
 
+#include "app/app_delegate.h"
 #include "framework/net/http_client.h"
 #include "framework/render/label.h"
 #include "framework/runtime/config.h"
 #include "framework/runtime/director.h"
-#include "framework/testing/stand_in_images.h"
 #include "records/setting_data.h"
 #include "records/user_data.h"
-#include "screens/app_delegate.h"
 #include "screens/home_scene.h"
 #include "screens/shop_scene.h"
 #include "screens_fixture.h"
@@ -23,6 +22,7 @@
 #include "services/fixtures/swapline_test_server.h"
 #include "services/native_utils.h"
 #include "support/files.h"
+#include "support/stand_in_images.h"
 #include "support/suite_server.h"
 #include "ui/swapline_box.h"
 
@@ -51,7 +51,7 @@ class SwaplineE2ETest : public fwtest::SuiteServer<SwaplineTestServer, screenste
     SettingData::getInstance()->setShowFirstTutorialQuestion(false);
     for (const auto& partner : swaplinetest::kPartners) {
       const std::string file = sandbox_->dir() + "/icon.png";
-      ASSERT_TRUE(fw::writeStandInImage(file, 96, 96, fw::Color3B(90, 160, 220)));
+      ASSERT_TRUE(fwtest::writeStandInImage(file, 96, 96, fw::Color3B(90, 160, 220)));
       server_->putIcon(partner.icon, fwtest::readFile(file));
     }
   }

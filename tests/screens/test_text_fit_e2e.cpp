@@ -13,9 +13,9 @@
 #include <string>
 #include <tuple>
 
-#include "framework/testing/stand_in_images.h"
 #include "services/fixtures/swapline_test_server.h"
 #include "support/platform_test_support.h"
+#include "support/stand_in_images.h"
 #include "text_fit_run.h"
 
 namespace {
@@ -32,7 +32,7 @@ std::unique_ptr<swaplinetest::SwaplineTestServer> startPartnerService(const std:
   auto server = std::make_unique<swaplinetest::SwaplineTestServer>();
   if (!server->ok()) return server;
   server->modes({});
-  fw::writeStandInImage(iconFile, 96, 96, fw::Color3B(90, 160, 220));
+  fwtest::writeStandInImage(iconFile, 96, 96, fw::Color3B(90, 160, 220));
   for (const auto& partner : swaplinetest::kPartners)
     server->putIcon(partner.icon, fwtest::readFile(iconFile));
   return server;

@@ -4,17 +4,18 @@
 // The home screen's ways in: TUTORIAL and YES to the first-run question.
 #include <string>
 
-#include "catalogue/tool_manager.h"
-#include "framework/testing/stand_in_images.h"
+#include "catalogue/manager/tool_manager.h"
 #include "records/game_data.h"
 #include "records/setting_data.h"
 #include "screens/home_scene.h"
-#include "screens/tutorial_pages.h"
 #include "screens/tutorial_scene.h"
 #include "select_fixture.h"
 #include "support/line_breaks.h"
+#include "support/stand_in_images.h"
+#include "texts/tutorial_pages.h"
 #include "ui/question_popup_box.h"
 #include "ui/screen_router.h"
+#include "ui/ui_text.h"
 
 namespace {
 
@@ -31,14 +32,14 @@ class TutorialSceneTest : public SelectTest {
   void SetUp() override {
     SelectTest::SetUp();
     std::string failed;
-    const fw::StandInImage pictures[] = {
+    const fwtest::StandInImage pictures[] = {
         {"cat_body.png", 200, 190, {240, 160, 80}}, {"cat_eye_01.png", 120, 44, {10, 10, 10}},
         {"cat_eye_02.png", 120, 44, {20, 20, 20}},  {"cat_eye_03.png", 120, 44, {30, 30, 30}},
         {"cat_eye_04.png", 120, 44, {40, 40, 40}},  {"cat_eye_05.png", 120, 44, {50, 50, 50}},
         {"cat_eye_06.png", 120, 44, {60, 60, 60}},  {"pop-up_bg.png", 120, 120, {90, 60, 100}},
         {"btn_X_b.png", 150, 110, {250, 120, 60}},  {"time_-1min.png", 150, 56, {230, 60, 60}},
     };
-    ASSERT_TRUE(fw::writeStandInImages(assetDir_ + "/images", pictures, &failed)) << failed;
+    ASSERT_TRUE(fwtest::writeStandInImages(assetDir_ + "/images", pictures, &failed)) << failed;
     guidedPlays = 0;
     ui::registerScreen(ScreenId::TutorialPlay, &guidedPlayStandIn);
     addWorld(0, 3);

@@ -2,11 +2,11 @@
 // thumbnails of the right stage, clear counts, placeholder or mosaic, grid size, "new" marks), the
 // mode buttons, picking against swiping, the page of the selection on return, the way back, and
 // catalogues that are empty, hold entries without stages or are full.
-#include "catalogue/tool_manager.h"
+#include "catalogue/manager/tool_manager.h"
 #include "framework/render/draw_node.h"
 #include "records/game_data.h"
 #include "screens/home_scene.h"
-#include "screens/select_rules.h"
+#include "screens/logic/select_rules.h"
 #include "screens/stage_select_scene.h"
 #include "screens/world_select_scene.h"
 #include "select_fixture.h"

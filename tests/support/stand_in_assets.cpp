@@ -7,8 +7,8 @@
 
 namespace fwtest {
 
-std::vector<fw::StandInImage> standInImages(std::span<const StandIn> pictures) {
-  std::vector<fw::StandInImage> images;
+std::vector<fwtest::StandInImage> standInImages(std::span<const StandIn> pictures) {
+  std::vector<fwtest::StandInImage> images;
   for (const StandIn& picture : pictures) {
     const assetgen::AssetEntry* entry = assetgen::findAsset(picture.name);
     if (!entry || !assetgen::isImage(*entry)) {
@@ -21,7 +21,7 @@ std::vector<fw::StandInImage> standInImages(std::span<const StandIn> pictures) {
 }
 
 bool writeStandIns(const std::string& imagesDir, std::span<const StandIn> pictures, std::string* failed) {
-  return fw::writeStandInImages(imagesDir, standInImages(pictures), failed);
+  return fwtest::writeStandInImages(imagesDir, standInImages(pictures), failed);
 }
 
 }  // namespace fwtest

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "framework/core/color.h"
-#include "framework/testing/stand_in_images.h"
+#include "support/stand_in_images.h"
 
 namespace fwtest {
 
@@ -18,7 +18,7 @@ struct StandIn {
 
 // The stand-ins with their manifest sizes. A name the manifest does not list fails the test
 // (and is left out).
-std::vector<fw::StandInImage> standInImages(std::span<const StandIn> pictures);
+std::vector<fwtest::StandInImage> standInImages(std::span<const StandIn> pictures);
 // Writes them under imagesDir; false at the first that cannot be written, its path in *failed.
 bool writeStandIns(const std::string& imagesDir, std::span<const StandIn> pictures,
                    std::string* failed = nullptr);

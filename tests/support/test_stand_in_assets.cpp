@@ -11,7 +11,7 @@ namespace {
 
 TEST(StandInAssets, SizesComeFromTheManifest) {
   const fwtest::StandIn pictures[] = {{"btn_bg.png", {1, 2, 3}}, {"bg_01.jpg", {4, 5, 6}}};
-  const std::vector<fw::StandInImage> images = fwtest::standInImages(pictures);
+  const std::vector<fwtest::StandInImage> images = fwtest::standInImages(pictures);
   ASSERT_EQ(images.size(), 2u);
   EXPECT_EQ(images[0].w, 200);
   EXPECT_EQ(images[0].h, 84);

@@ -16,11 +16,11 @@
 #include "framework/render/image_io.h"
 #include "framework/render/sprite.h"
 #include "framework/runtime/application.h"
-#include "framework/testing/stand_in_images.h"
 #include "records/user_data.h"
 #include "services/fixtures/swapline_test_server.h"
 #include "services/store_sandbox.h"
 #include "services/swapline.h"
+#include "support/stand_in_images.h"
 #include "support/suite_server.h"
 #include "ui/swapline_box.h"
 #include "ui_fixture.h"
@@ -74,11 +74,11 @@ class SwaplineBoxTest : public fwtest::SuiteServer<SwaplineTestServer, uitest::U
 
   // The box's own pictures at the asset generator's sizes.
   void writeBoxImages() {
-    static constexpr fw::StandInImage kBoxImages[] = {{"coin_add_bg_00.png", 120, 56, {230, 120, 60}},
-                                                      {"coin_add_bg_01.png", 640, 120, {120, 90, 140}},
-                                                      {"coin_add_bg_03.png", 660, 110, {80, 60, 100}}};
+    static constexpr fwtest::StandInImage kBoxImages[] = {{"coin_add_bg_00.png", 120, 56, {230, 120, 60}},
+                                                          {"coin_add_bg_01.png", 640, 120, {120, 90, 140}},
+                                                          {"coin_add_bg_03.png", 660, 110, {80, 60, 100}}};
     std::string failed;
-    ASSERT_TRUE(fw::writeStandInImages(assetDir_ + "/images", kBoxImages, &failed)) << failed;
+    ASSERT_TRUE(fwtest::writeStandInImages(assetDir_ + "/images", kBoxImages, &failed)) << failed;
   }
 
   void writePartnerIcons() {

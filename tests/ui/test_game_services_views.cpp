@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "framework/runtime/director.h"
 #include "framework/render/label.h"
 #include "framework/render/sprite.h"
-#include "framework/testing/stand_in_images.h"
+#include "framework/runtime/director.h"
 #include "records/achievement_table.h"
 #include "records/setting_data.h"
 #include "services/hxgame_center.h"
 #include "services/local_game_services.h"
 #include "services/store_sandbox.h"
+#include "support/stand_in_images.h"
 #include "ui/achievements_view.h"
 #include "ui/game_center_box.h"
 #include "ui/game_services_views.h"
@@ -50,11 +50,11 @@ class GameServicesViewsTest : public uitest::UiTest {
   void SetUp() override {
     sandbox_ = std::make_unique<StoreSandbox>();
     UiTest::SetUp();
-    static constexpr fw::StandInImage kImages[] = {{"clear_star_a.png", 140, 134, {200, 200, 210}},
-                                                   {"clear_star_b.png", 140, 134, {250, 200, 60}},
-                                                   {"coin_add_bg_01.png", 640, 120, {120, 90, 140}}};
+    static constexpr fwtest::StandInImage kImages[] = {{"clear_star_a.png", 140, 134, {200, 200, 210}},
+                                                       {"clear_star_b.png", 140, 134, {250, 200, 60}},
+                                                       {"coin_add_bg_01.png", 640, 120, {120, 90, 140}}};
     std::string failed;
-    ASSERT_TRUE(fw::writeStandInImages(assetDir_ + "/images", kImages, &failed)) << failed;
+    ASSERT_TRUE(fwtest::writeStandInImages(assetDir_ + "/images", kImages, &failed)) << failed;
     local_.requestSignIn();
   }
   void TearDown() override {

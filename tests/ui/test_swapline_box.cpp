@@ -13,6 +13,7 @@
 #include "framework/runtime/file_utils.h"
 #include "records/user_data.h"
 #include "swapline_fixture.h"
+#include "ui/swapline_icon_fetch.h"
 
 namespace {
 
@@ -181,6 +182,30 @@ TEST_F(SwaplineBoxTest, HostileIconsNeverLeaveTheFolderAndAreNotShown) {
   }
   for (const auto& entry : fs::directory_iterator(box->getIconFolder()))
     EXPECT_EQ(entry.path().filename().string().find(".part"), std::string::npos) << entry.path();
+}
+
+// An icon refused as too large (its bytes or its picture) is asked for once a session, however
+// often the box opens; one that failed for another reason is asked for again.
+TEST_F(SwaplineBoxTest, AnIconRefusedAsTooLargeIsNotFetchedAgainThisSession) {
+  std::string wide("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x01\x01\0\0\0\x10\x08\x06\0\0\0", 29);
+  wide += std::string(64, '\0');  // announces 257 x 16, one pixel over the side limit
+  server_->putIcon("wide-once.png", wide);
+  server_->putIcon("heavy-once.png", std::string(ui::kIconDownloadLimit + 1, 'x'));
+  server_->putIcon("broken-again.png", "<html>not a picture</html>");
+  server_->modes({{"GetList.aspx",
+                   "1|W&qa1partner0&wide-once.png&x&|H&qb2partner0&heavy-once.png&x&|"
+                   "B&qc3partner0&broken-again.png&x&|"}});
+  for (int visit = 1; visit <= 3; ++visit) {
+    SwaplineBox* box = openBox();
+    ASSERT_NE(box, nullptr);
+    settleNetwork();
+    EXPECT_EQ(iconCount(box), 0);
+    box->hide();
+    step(2);
+    EXPECT_EQ(requestsTo("/Icon/wide-once.png"), 1) << "visit " << visit;
+    EXPECT_EQ(requestsTo("/Icon/heavy-once.png"), 1) << "visit " << visit;
+    EXPECT_EQ(requestsTo("/Icon/broken-again.png"), visit);
+  }
 }
 
 TEST_F(SwaplineBoxTest, IconRepliesAfterTheBoxClosedOrRebuiltItsListTouchNothing) {

@@ -10,10 +10,10 @@
 #include "framework/audio/audio_engine.h"
 #include "framework/audio/audio_setup.h"
 #include "framework/runtime/file_utils.h"
-#include "framework/testing/stand_in_images.h"
 #include "records/game_data.h"
 #include "records/setting_data.h"
 #include "support/stand_in_assets.h"
+#include "support/stand_in_images.h"
 
 namespace uitest {
 
@@ -35,7 +35,7 @@ constexpr const char* kCjkFont = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bol
 }  // namespace
 
 void writeImage(const std::string& path, int w, int h, uint8_t r, uint8_t g, uint8_t b) {
-  ASSERT_TRUE(fw::writeStandInImage(path, w, h, fw::Color3B(r, g, b))) << path;
+  ASSERT_TRUE(fwtest::writeStandInImage(path, w, h, fw::Color3B(r, g, b))) << path;
 }
 
 void UiTest::SetUp() {
@@ -68,7 +68,7 @@ void UiTest::writeKitImages() {
   ASSERT_TRUE(fwtest::writeStandIns(assetDir_ + "/images", kKitImages, &failed)) << failed;
   // A test icon of the shop popup, not one of the game's pictures.
   writeImage(assetDir_ + "/images/icon_test.png", 60, 60, 98, 132, 154);
-  fw::linkFirstExisting({kCjkFont}, assetDir_ + "/fonts/GodoB.ttf");
+  fwtest::linkFirstExisting({kCjkFont}, assetDir_ + "/fonts/GodoB.ttf");
 }
 
 void UiTest::resetRecords() {

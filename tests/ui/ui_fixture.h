@@ -12,8 +12,8 @@
 #include "framework/core/geometry.h"
 #include "framework/core/node.h"
 #include "framework/core/ref.h"
-#include "framework/testing/headless_driver.h"
-#include "framework/testing/scene_test_fixture.h"
+#include "framework/headless/headless_driver.h"
+#include "support/scene_test_fixture.h"
 #include "support/temp_dir.h"
 #include "ui/pxl_layers.h"
 
@@ -24,7 +24,7 @@ inline constexpr float kFrame = 1.0f / 60.0f;
 // Writes an opaque PNG of w x h in one colour (parent folders are made).
 void writeImage(const std::string& path, int w, int h, uint8_t r = 200, uint8_t g = 180, uint8_t b = 220);
 
-class UiTest : public ::testing::Test, protected fw::SceneTestFixture {
+class UiTest : public ::testing::Test, protected fwtest::SceneTestFixture {
  protected:
   void SetUp() override;
   void TearDown() override;

@@ -3,10 +3,12 @@
 //   assetgen --font FILE --face N --sheet FILE.png [--cell PIXELS] [--only NAME]...
 //   assetgen --scan-text OUT ROOT...     characters beyond ASCII in the game's texts, for the font subset
 //   assetgen --list                      every name of the manifest with its size
+//   assetgen --icons DIR --icon-name NAME the application icon, DIR/hicolor/<N>x<N>/apps/NAME.png and .svg
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "app_icon.h"
 #include "generate.h"
 #include "manifest.h"
 #include "scan_text.h"
@@ -16,7 +18,7 @@
 namespace {
 
 struct Args {
-  std::string font, out, work, lame, sheet, scanOut;
+  std::string font, out, work, lame, sheet, scanOut, icons, iconName;
   int face = 0, jobs = 2, cell = 200;
   bool list = false;
   std::vector<std::string> only, roots;
@@ -27,7 +29,8 @@ int usage(const std::string& why) {
             << "usage: assetgen --font FILE --face N (--out DIR --work DIR --lame PATH | --sheet FILE.png)\n"
             << "                [--jobs N] [--cell PIXELS] [--only NAME]...\n"
             << "       assetgen --scan-text OUT ROOT...\n"
-            << "       assetgen --list\n";
+            << "       assetgen --list\n"
+            << "       assetgen --icons DIR --icon-name NAME\n";
   return 2;
 }
 
@@ -59,6 +62,10 @@ bool parse(int argc, char** argv, Args* a, std::string* why) {
       ok = value(&v) && (a->jobs = std::stoi(v), true);
     else if (k == "--cell")
       ok = value(&v) && (a->cell = std::stoi(v), true);
+    else if (k == "--icons")
+      ok = value(&a->icons);
+    else if (k == "--icon-name")
+      ok = value(&a->iconName);
     else if (k == "--list")
       a->list = true;
     else if (k == "--scan-text") {
@@ -85,6 +92,14 @@ int scanText(const Args& a) {
   return 0;
 }
 
+int writeIcons(const Args& a) {
+  if (a.iconName.empty()) return usage("--icons needs --icon-name");
+  std::string error;
+  if (assetgen::writeAppIcons(a.icons, a.iconName, &error)) return 0;
+  std::cerr << "assetgen: " << error << "\n";
+  return 1;
+}
+
 int listManifest() {
   for (const assetgen::AssetEntry& s : assetgen::manifest())
     std::cout << s.name << "\t" << s.width << "x" << s.height << "\t" << s.geometry << "\n";
@@ -103,6 +118,7 @@ int main(int argc, char** argv) {
   }
   if (a.list) return listManifest();
   if (!a.scanOut.empty()) return scanText(a);
+  if (!a.icons.empty()) return writeIcons(a);
   if (a.font.empty()) return usage("--font is required");
   if (a.sheet.empty() && (a.out.empty() || a.work.empty() || a.lame.empty()))
     return usage("--out, --work and --lame are required");

@@ -237,6 +237,15 @@ void paintEyes(cairo_t* cr, int kind) {
 
 }  // namespace
 
+void paintMascotHead(cairo_t* cr) {
+  face(cr);
+  // The eye pictures sit with their box's centre on the body's centre (100, 95).
+  cairo_save(cr);
+  cairo_translate(cr, 100 - 60, 95 - 22);
+  paintEyes(cr, 1);
+  cairo_restore(cr);
+}
+
 void addCatPainters(PainterMap& map) {
   map["cat_body.png"] = [](cairo_t* cr, int, int) { paintCatBody(cr); };
   for (int k = 1; k <= 6; ++k)

@@ -28,4 +28,8 @@ void addTutorialPainters(PainterMap& map);    // tutorial pictures
 
 const PainterMap& allPainters();
 
+// The mascot's head with open eyes, in the body picture's coordinates (200 x 190; the head and
+// ears take about x 30..170, y 10..150). The application icon shows it.
+void paintMascotHead(cairo_t* cr);
+
 }  // namespace assetgen

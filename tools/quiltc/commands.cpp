@@ -14,8 +14,10 @@
 #include "catalogue/quilt_data.h"
 #include "compile_sources.h"
 #include "contact_sheet.h"
+#include "grades.h"
 #include "json_dump.h"
 #include "picture_rules.h"
+#include "stall_report.h"
 
 namespace quiltc {
 namespace {
@@ -136,11 +138,12 @@ void solveStage(const QuiltStage& stage, const std::string& label, FILE* out, So
   const double ms =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   const int n = stage.getCellType();
-  std::fprintf(out, "%s %dx%d \"%s\": %s, %d steps, %d sweeps", label.c_str(), n, n,
-               stage.getNameUtf8(LANG_TYPE_ENGLISH), verdictText(verdict.verdict), verdict.lines.steps,
-               verdict.lines.sweeps);
+  std::fprintf(out, "%s %dx%d \"%s\": %s, grade %s, %d steps", label.c_str(), n, n,
+               stage.getNameUtf8(LANG_TYPE_ENGLISH), verdictText(verdict.verdict),
+               gradeText(gradeOf(cluesOf(stage))).c_str(), verdict.lines.steps);
   if (verdict.verdict != Verdict::LineUnique) std::fprintf(out, ", %ld guesses", verdict.search.guesses);
   std::fprintf(out, ", %.3f ms\n", ms);
+  std::fputs(stallReport(verdict, pictureOf(stage)).c_str(), out);
   tally->counts[static_cast<int>(verdict.verdict)] += 1;
   if (verdict.verdict != Verdict::LineUnique) return;
   tally->steps.push_back(verdict.lines.steps);
@@ -209,6 +212,8 @@ int checkCommand(const std::string& file, FILE* out, FILE* err) {
   auto data = std::make_unique<QuiltData>();
   if (!loadFile(file, data.get(), err)) return 1;
   const int broken = reportFrames(*data, out) + reportBigWorlds(*data, out);
+  // The climb is reported for the authors; it does not fail the check.
+  std::fputs(climbReport(climbTargets(gradeCatalogue(*data))).c_str(), out);
   if (broken > 0) {
     std::fprintf(out, "%d picture rule(s) broken: %s\n", broken, summary(*data).c_str());
     return 1;
@@ -217,9 +222,22 @@ int checkCommand(const std::string& file, FILE* out, FILE* err) {
   return 0;
 }
 
-int solveCommand(const std::string& file, FILE* out, FILE* err) {
+int climbCommand(const std::string& file, FILE* out, FILE* err) {
   auto data = std::make_unique<QuiltData>();
   if (!loadFile(file, data.get(), err)) return 1;
+  const std::vector<ClimbTarget> targets = climbTargets(gradeCatalogue(*data));
+  std::fputs(climbReport(targets).c_str(), out);
+  return std::all_of(targets.begin(), targets.end(), [](const ClimbTarget& t) { return t.met; }) ? 0 : 1;
+}
+
+int solveCommand(const std::string& file, bool tableOnly, FILE* out, FILE* err) {
+  auto data = std::make_unique<QuiltData>();
+  if (!loadFile(file, data.get(), err)) return 1;
+  const std::string table = gradeTable(gradeCatalogue(*data));
+  if (tableOnly) {
+    std::fputs(table.c_str(), out);
+    return 0;
+  }
   SolveTally tally;
   for (unsigned w = 0; w < data->getWorldCount(); ++w) {
     const QuiltWorld& world = *data->getWorld(w);
@@ -235,6 +253,7 @@ int solveCommand(const std::string& file, FILE* out, FILE* err) {
     }
   }
   printTally(&tally, out);
+  std::fputs(table.c_str(), out);
   return tally.counts[0] == static_cast<int>(stageTotal(*data, false) + stageTotal(*data, true)) ? 0 : 1;
 }
 

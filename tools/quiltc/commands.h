@@ -11,10 +11,14 @@ int buildCommand(const std::string& dir, const std::string& output, FILE* out, F
 // Prints the catalogue as JSON.
 int dumpCommand(const std::string& file, FILE* out, FILE* err);
 // Loads the file as the game does, then reviews the pictures: the frame of every 15x15 and 20x20
-// stage, the specks, dashes and tile fill of every big world. Prints ok (with counts) or what fails.
+// stage, the specks, dashes and tile fill of every big world. Prints ok (with counts) or what fails,
+// after the climb figures (which are a report only: they never fail the check).
 int checkCommand(const std::string& file, FILE* out, FILE* err);
-// Line-solves every stage and prints the verdict, steps and time of each, then a summary.
-int solveCommand(const std::string& file, FILE* out, FILE* err);
+// The climb figures alone; exit code 1 when a target is missed.
+int climbCommand(const std::string& file, FILE* out, FILE* err);
+// Line-solves every stage and prints the verdict, grade, steps and time of each, then a summary
+// and the grade table of every world; with tableOnly, the table alone.
+int solveCommand(const std::string& file, bool tableOnly, FILE* out, FILE* err);
 // Draws every stage picture into one PNG.
 int sheetCommand(const std::string& file, const std::string& output, FILE* out, FILE* err);
 

@@ -1,15 +1,18 @@
-// Contact sheet drawn with cairo. Each world stage is a thumbnail in a 96-pixel box with its order
-// and English name below; a red frame marks a stage that line logic does not solve uniquely, a
-// red dot a stage marked new. Big worlds are drawn whole, 5 pixels per cell, tiles outlined.
+// Contact sheet drawn with cairo. Each world stage is a thumbnail in a 96-pixel box with its order,
+// size, grade and English name below; a red frame marks a stage that line logic does not solve
+// uniquely, a red dot a stage marked new. Big worlds are drawn whole, 5 pixels per cell, tiles
+// outlined, each tile's grade in its corner. A legend line at the top explains the grades.
 #include "contact_sheet.h"
 
 #include <cairo.h>
 
 #include <algorithm>
+#include <cctype>
 #include <vector>
 
 #include "catalogue/quilt_data.h"
 #include "grid_solver.h"
+#include "line_solver.h"
 
 namespace quiltc {
 namespace {
@@ -20,6 +23,7 @@ constexpr int kThumb = 96;
 constexpr int kTileWidth = kThumb + 16;
 constexpr int kTileHeight = kThumb + 34;
 constexpr int kTitleHeight = 34;
+constexpr int kLegendHeight = 24;
 constexpr int kBigCell = 5;
 constexpr int kBigSide = 5 * 20 * kBigCell;
 constexpr int kWidth = 2 * kMargin + kColumns * kTileWidth;
@@ -40,7 +44,7 @@ int worldHeight(const QuiltWorld& world) {
 }
 
 int sheetHeight(const QuiltData& data) {
-  int height = 2 * kMargin;
+  int height = 2 * kMargin + kLegendHeight;
   for (unsigned i = 0; i < data.getWorldCount(); ++i) height += worldHeight(*data.getWorld(i));
   height += static_cast<int>(data.getBigWorldCount()) * (kTitleHeight + kBigSide + kMargin);
   return std::max(height, 2 * kMargin + kTitleHeight);
@@ -51,6 +55,14 @@ void text(cairo_t* cr, double x, double y, double size, const std::string& line)
   cairo_set_font_size(cr, size);
   cairo_move_to(cr, x, y);
   cairo_show_text(cr, line.c_str());
+}
+
+// "P7 O": passes and the first letter of the depth (Overlap, Ranges, Enumeration).
+std::string shortGrade(const QuiltStage& stage) {
+  const Grade grade = gradeOf(cluesOf(stage));
+  if (!grade.solved) return "stalls";
+  return "P" + std::to_string(grade.passes) + " " +
+         static_cast<char>(std::toupper(static_cast<unsigned char>(depthName(grade.depth)[0])));
 }
 
 void drawCells(cairo_t* cr, const QuiltStage& stage, double x, double y, double cell) {
@@ -86,7 +98,8 @@ void drawThumbnail(cairo_t* cr, const QuiltWorld& world, unsigned slot, double x
   std::string name = stage.getNameUtf8(LANG_TYPE_ENGLISH);
   if (name.size() > 15) name = name.substr(0, 14) + "~";
   text(cr, x, y + kThumb + 13, 10,
-       std::to_string(world.getStageOrder(slot)) + "  " + std::to_string(n) + "x" + std::to_string(n));
+       std::to_string(world.getStageOrder(slot)) + "  " + std::to_string(n) + "x" + std::to_string(n) + "  " +
+           shortGrade(stage));
   text(cr, x, y + kThumb + 26, 10, name);
 }
 
@@ -119,6 +132,10 @@ double drawBigWorld(cairo_t* cr, const QuiltData& data, unsigned slot, double y)
     unique ? cairo_set_source_rgb(cr, 0.7, 0.7, 0.7) : cairo_set_source_rgb(cr, 0.85, 0.1, 0.1);
     cairo_rectangle(cr, tileX, tileY, 20.0 * kBigCell, 20.0 * kBigCell);
     cairo_stroke(cr);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_rectangle(cr, tileX + 1, tileY + 1, 40, 13);
+    cairo_fill(cr);
+    text(cr, tileX + 3, tileY + 11, 10, shortGrade(*bigWorld.getStage(k)));
   }
   return top + kBigSide + kMargin;
 }
@@ -131,14 +148,17 @@ bool writeContactSheet(const QuiltData& data, const std::string& path, std::stri
   cairo_set_source_rgb(cr, 1, 1, 1);
   cairo_paint(cr);
   cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-  double y = kMargin;
+  text(cr, kMargin, kMargin + 14, 13,
+       "Grades: P = passes (every row and column once, full enumeration); depth needed: O = overlap, "
+       "R = ranges, E = enumeration (quiltc help)");
+  double y = kMargin + kLegendHeight;
   const auto worlds = byOrder(data.getWorldCount(), [&](unsigned i) { return data.getWorldOrder(i); });
   for (unsigned slot : worlds) y = drawWorld(cr, data, slot, y);
   const auto bigWorlds =
       byOrder(data.getBigWorldCount(), [&](unsigned i) { return data.getBigWorldOrder(i); });
   for (unsigned slot : bigWorlds) y = drawBigWorld(cr, data, slot, y);
   if (data.getWorldCount() == 0 && data.getBigWorldCount() == 0)
-    text(cr, kMargin, kMargin + 22, 18, "(empty catalogue)");
+    text(cr, kMargin, y + 22, 18, "(empty catalogue)");
   cairo_destroy(cr);
   const cairo_status_t status = cairo_surface_write_to_png(surface, path.c_str());
   cairo_surface_destroy(surface);

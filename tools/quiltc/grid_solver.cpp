@@ -19,18 +19,35 @@ struct LineView {
 };
 
 // Solves one line; marks the crossing lines of every new cell dirty.
-LineOutcome deduceLine(const LineView& view, int line, std::vector<bool>* dirty) {
+LineOutcome deduceLine(const LineView& view, int line, LineDepth depth, std::vector<bool>* dirty) {
   const int n = view.size();
   Cell cells[kMaxLineLength];
   for (int i = 0; i < n; ++i) cells[i] = view.cell(line, i);
-  const LineOutcome outcome = solveLine(view.runs(line), cells, n);
+  const LineOutcome outcome = solveLine(view.runs(line), cells, n, depth);
   if (outcome != LineOutcome::Changed) return outcome;
   for (int i = 0; i < n; ++i) {
     if (view.cell(line, i) == cells[i]) continue;
     view.cell(line, i) = cells[i];
-    (*dirty)[line < n ? n + i : i] = true;
+    if (dirty != nullptr) (*dirty)[line < n ? n + i : i] = true;
   }
   return outcome;
+}
+
+// Full passes (every row, then every column) until the grid is complete or a pass changes
+// nothing; returns how many passes it took to complete it, or 0 when it stalls.
+int passesToSolve(const Clues& clues) {
+  Grid grid(clues.size);
+  const LineView view{clues, &grid};
+  for (int passes = 1;; ++passes) {
+    bool changed = false;
+    for (int line = 0; line < 2 * clues.size; ++line) {
+      const LineOutcome outcome = deduceLine(view, line, LineDepth::Enumeration, nullptr);
+      if (outcome == LineOutcome::Contradiction) return 0;
+      changed = changed || outcome == LineOutcome::Changed;
+    }
+    if (grid.complete()) return passes;
+    if (!changed) return 0;
+  }
 }
 
 // The unknown cell to guess: the first unknown in the line with the fewest unknown cells, where a
@@ -54,6 +71,7 @@ void search(const Clues& clues, Grid grid, long maxGuesses, SearchResult* result
   if (lines.contradiction) return;
   if (lines.complete) {
     if (++result->solutions == 1) result->first = grid;
+    if (result->solutions == 2) result->second = grid;
     return;
   }
   const int cell = guessCell(grid);
@@ -71,7 +89,7 @@ void search(const Clues& clues, Grid grid, long maxGuesses, SearchResult* result
 
 }  // namespace
 
-LineLogicResult solveByLines(const Clues& clues, Grid* grid) {
+LineLogicResult solveByLines(const Clues& clues, Grid* grid, LineDepth depth) {
   LineLogicResult result;
   const LineView view{clues, grid};
   std::vector<bool> dirty(2 * clues.size, true);
@@ -81,7 +99,7 @@ LineLogicResult solveByLines(const Clues& clues, Grid* grid) {
       if (!dirty[line]) continue;
       dirty[line] = false;
       anyDirty = true;
-      const LineOutcome outcome = deduceLine(view, line, &dirty);
+      const LineOutcome outcome = deduceLine(view, line, depth, &dirty);
       if (outcome == LineOutcome::Contradiction) {
         result.contradiction = true;
         return result;
@@ -100,10 +118,30 @@ SearchResult countSolutions(const Clues& clues, const Grid& grid, long maxGuesse
   return result;
 }
 
+Grade gradeOf(const Clues& clues) {
+  Grade grade;
+  grade.passes = passesToSolve(clues);
+  grade.solved = grade.passes > 0;
+  for (LineDepth depth : {LineDepth::Overlap, LineDepth::Ranges}) {
+    Grid grid(clues.size);
+    if (solveByLines(clues, &grid, depth).complete) {
+      grade.depth = depth;
+      break;
+    }
+  }
+  return grade;
+}
+
+std::string gradeText(const Grade& grade) {
+  if (!grade.solved) return "unsolved";
+  return "P" + std::to_string(grade.passes) + " " + depthName(grade.depth);
+}
+
 StageVerdict judge(const Clues& clues) {
   StageVerdict verdict;
   Grid grid(clues.size);
   verdict.lines = solveByLines(clues, &grid);
+  verdict.stalled = grid;
   if (verdict.lines.contradiction) {
     verdict.verdict = Verdict::NoSolution;
   } else if (verdict.lines.complete) {

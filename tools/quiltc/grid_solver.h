@@ -2,6 +2,9 @@
 // whether the solution is unique when line deduction stalls.
 #pragma once
 
+#include <string>
+
+#include "line_solver.h"
 #include "nonogram.h"
 
 namespace quiltc {
@@ -16,7 +19,21 @@ struct LineLogicResult {
 };
 
 // Applies line deduction to every row and column until a fixpoint; grid is updated in place.
-LineLogicResult solveByLines(const Clues& clues, Grid* grid);
+LineLogicResult solveByLines(const Clues& clues, Grid* grid, LineDepth depth = LineDepth::Enumeration);
+
+// How hard a stage is for a solver that uses line logic alone.
+struct Grade {
+  bool solved = false;  // line logic (enumeration) completes the grid
+  // Passes: sweeps in which every row and then every column is solved once with full line
+  // enumeration, counted up to the one that completes the grid.
+  int passes = 0;
+  // The shallowest line depth whose fixpoint completes the grid (Enumeration when none does).
+  LineDepth depth = LineDepth::Enumeration;
+};
+
+Grade gradeOf(const Clues& clues);
+// "P7 ranges" (or "unsolved" when line logic stalls).
+std::string gradeText(const Grade& grade);
 
 struct SearchResult {
   // 0, 1, or 2 meaning two or more.
@@ -24,7 +41,8 @@ struct SearchResult {
   // Guesses made, and whether the node budget ran out before an answer.
   long guesses = 0;
   bool exhausted = false;
-  Grid first;  // the first solution found
+  Grid first;   // the first solution found
+  Grid second;  // the second one, when there are several
 };
 
 // Counts the solutions that extend grid (up to two), guessing a cell whenever line deduction
@@ -36,6 +54,7 @@ enum class Verdict { LineUnique, NeedsGuessing, Multiple, NoSolution, Undecided 
 struct StageVerdict {
   Verdict verdict = Verdict::Undecided;
   LineLogicResult lines;
+  Grid stalled;  // the grid where line logic stopped (complete when it solved the stage)
   SearchResult search;
 };
 

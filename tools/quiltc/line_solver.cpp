@@ -5,8 +5,14 @@
 // toEnd[j][i]: cells [i, n + 1) can hold exactly runs j..k-1 the same way. A cell can be empty
 // when some j joins the two around it as an empty cell or it closes a placed run, and filled when
 // some placement of run j covering it joins them.
+//
+// The shallower depths use only the leftmost and the rightmost placement. The leftmost is found by
+// placing each run at the first start from which the rest still fits (toEnd); it is the least
+// start of every run over all placements, and the rightmost (the leftmost of the reversed line)
+// the greatest, so each run's range lies between the two.
 #include "line_solver.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace quiltc {
@@ -24,6 +30,17 @@ class LinePlacements {
   }
 
   bool possible() const { return fromStart_[runs_.size()][n_ + 1]; }
+
+  // The start of every run in the leftmost placement; call only when possible().
+  void leftmostStarts(int* starts) const {
+    const int k = static_cast<int>(runs_.size());
+    for (int j = 0, from = 0; j < k; ++j) {
+      int s = from;
+      while (!(fits(j, s) && toEnd_[j + 1][s + runs_[j] + 1])) ++s;
+      starts[j] = s;
+      from = s + runs_[j] + 1;
+    }
+  }
 
   // What each cell can be in some placement.
   void reachable(bool* canBeEmpty, bool* canBeFilled) const {
@@ -104,14 +121,81 @@ bool runsFit(const std::vector<int>& runs, int n) {
   return needed <= n;
 }
 
+// The leftmost and rightmost start of every run.
+struct RunRanges {
+  int left[kMaxRuns], right[kMaxRuns];
+};
+
+RunRanges runRanges(const LinePlacements& placements, const std::vector<int>& runs, const Cell* line, int n) {
+  RunRanges ranges;
+  placements.leftmostStarts(ranges.left);
+  const std::vector<int> reversedRuns(runs.rbegin(), runs.rend());
+  Cell reversedLine[kMaxLineLength];
+  std::reverse_copy(line, line + n, reversedLine);
+  int reversedStarts[kMaxRuns];
+  LinePlacements(reversedRuns, reversedLine, n).leftmostStarts(reversedStarts);
+  const int k = static_cast<int>(runs.size());
+  for (int j = 0; j < k; ++j) ranges.right[j] = n - reversedStarts[k - 1 - j] - runs[j];
+  return ranges;
+}
+
+// Overlap: filled where run j covers the cell in both extreme placements; empty where the cell
+// lies after run j - 1 ends at its rightmost and before run j starts at its leftmost.
+void overlapReach(const std::vector<int>& runs, const RunRanges& ranges, int n, bool* canBeEmpty,
+                  bool* canBeFilled) {
+  const int k = static_cast<int>(runs.size());
+  std::fill(canBeEmpty, canBeEmpty + n, true);
+  std::fill(canBeFilled, canBeFilled + n, true);
+  for (int j = 0; j < k; ++j) {
+    for (int i = ranges.right[j]; i < ranges.left[j] + runs[j]; ++i) canBeEmpty[i] = false;
+  }
+  for (int j = 0; j <= k; ++j) {
+    const int gapStart = j == 0 ? 0 : ranges.right[j - 1] + runs[j - 1];
+    const int gapEnd = j == k ? n : ranges.left[j];
+    for (int i = gapStart; i < gapEnd; ++i) canBeFilled[i] = false;
+  }
+}
+
+// Ranges: additionally, a cell can be filled only when some run covers it from a start inside the
+// run's range whose cells hold no known empty.
+void rangeReach(const std::vector<int>& runs, const RunRanges& ranges, const Cell* line, int n,
+                bool* canBeFilled) {
+  bool covered[kMaxLineLength] = {};
+  for (size_t j = 0; j < runs.size(); ++j) {
+    for (int s = ranges.left[j]; s <= ranges.right[j]; ++s) {
+      if (std::any_of(line + s, line + s + runs[j], [](Cell c) { return c == Cell::Empty; })) continue;
+      std::fill(covered + s, covered + s + runs[j], true);
+    }
+  }
+  for (int i = 0; i < n; ++i) canBeFilled[i] = canBeFilled[i] && covered[i];
+}
+
 }  // namespace
 
-LineOutcome solveLine(const std::vector<int>& runs, Cell* line, int n) {
+const char* depthName(LineDepth depth) {
+  switch (depth) {
+    case LineDepth::Overlap:
+      return "overlap";
+    case LineDepth::Ranges:
+      return "ranges";
+    case LineDepth::Enumeration:
+      return "enumeration";
+  }
+  return "?";
+}
+
+LineOutcome solveLine(const std::vector<int>& runs, Cell* line, int n, LineDepth depth) {
   if (!runsFit(runs, n)) return LineOutcome::Contradiction;
   const LinePlacements placements(runs, line, n);
   if (!placements.possible()) return LineOutcome::Contradiction;
   bool canBeEmpty[kMaxLineLength], canBeFilled[kMaxLineLength];
-  placements.reachable(canBeEmpty, canBeFilled);
+  if (depth == LineDepth::Enumeration) {
+    placements.reachable(canBeEmpty, canBeFilled);
+  } else {
+    const RunRanges ranges = runRanges(placements, runs, line, n);
+    overlapReach(runs, ranges, n, canBeEmpty, canBeFilled);
+    if (depth == LineDepth::Ranges) rangeReach(runs, ranges, line, n, canBeFilled);
+  }
   LineOutcome outcome = LineOutcome::Unchanged;
   for (int i = 0; i < n; ++i) {
     if (line[i] != Cell::Unknown || canBeEmpty[i] == canBeFilled[i]) continue;

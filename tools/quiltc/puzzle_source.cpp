@@ -1,6 +1,7 @@
 // Line-by-line parser of the puzzle sources.
 #include "puzzle_source.h"
 
+#include <cstdio>
 #include <set>
 
 namespace quiltc {
@@ -23,9 +24,23 @@ std::string trim(const std::string& s) {
   return s.substr(begin, s.find_last_not_of(space) - begin + 1);
 }
 
+// Inside a stage a line that starts with '.' or '#' is a grid row, unless the '#' is followed by
+// a space or a tab: that is a comment. A mistyped row is then refused on its own line instead of
+// vanishing as a comment and leaving the grid a row short.
 bool isGridRow(const std::string& line) {
-  return line.find_first_not_of("#.") == std::string::npos;
+  if (line[0] == '.') return true;
+  return line[0] == '#' && (line.size() == 1 || (line[1] != ' ' && line[1] != '\t'));
 }
+
+std::string describeByte(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  if (byte > 0x20 && byte < 0x7F) return std::string("'") + c + "'";
+  char text[16];
+  std::snprintf(text, sizeof text, "byte 0x%02X", byte);
+  return text;
+}
+
+constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
 
 class Parser {
  public:
@@ -35,6 +50,10 @@ class Parser {
   }
 
   void line(int number, const std::string& raw) {
+    const size_t nul = raw.find('\0');
+    if (nul != std::string::npos)
+      error(number,
+            "the line holds a NUL byte (byte " + std::to_string(nul + 1) + "); sources are UTF-8 text");
     const std::string text = trim(raw);
     if (text.empty()) return;
     if (inStage() && isGridRow(text)) return gridRow(number, text);
@@ -71,6 +90,12 @@ class Parser {
   void gridRow(int number, const std::string& text) {
     if (stage().rows.empty()) stage().firstRowLine = number;
     stage().rows.push_back(text);
+    const size_t bad = text.find_first_not_of("#.");
+    if (bad != std::string::npos) {
+      error(number, "grid row " + std::to_string(stage().rows.size()) + " holds " + describeByte(text[bad]) +
+                        " at cell " + std::to_string(bad + 1) +
+                        "; rows hold only '#' and '.', and a comment starts with '# '");
+    }
   }
 
   void keyLine(int number, const std::string& text) {
@@ -110,7 +135,8 @@ void parseSource(const std::string& file, const std::string& text, SourceRecord*
                  std::vector<Diagnostic>* diagnostics) {
   Parser parser(file, record, diagnostics);
   int number = 1;
-  size_t start = 0;
+  // A byte-order mark is not part of the first line.
+  size_t start = text.rfind(kByteOrderMark, 0) == 0 ? sizeof kByteOrderMark - 1 : 0;
   while (start <= text.size()) {
     const size_t end = text.find('\n', start);
     const size_t stop = end == std::string::npos ? text.size() : end;

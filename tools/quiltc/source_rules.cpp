@@ -4,6 +4,7 @@
 #include <map>
 
 #include "catalogue/utf8.h"
+#include "stall_report.h"
 
 namespace quiltc {
 namespace {
@@ -164,8 +165,10 @@ StageVerdict checkPicture(const std::string& file, const SourceStage& source, co
   if (stage.getTotalEnabledCellCount() == 0) report(out, file, source.line, "the stage has no picture cell");
   const StageVerdict verdict = judge(clues);
   if (verdict.verdict != Verdict::LineUnique) {
-    report(out, file, source.line,
-           std::string("not solvable by line logic alone: ") + verdictText(verdict.verdict));
+    std::string message = std::string("not solvable by line logic alone: ") + verdictText(verdict.verdict);
+    const std::string stall = stallReport(verdict, pictureOf(stage));
+    if (!stall.empty()) message += "\n" + stall.substr(0, stall.size() - 1);
+    report(out, file, source.line, message);
   }
   return verdict;
 }

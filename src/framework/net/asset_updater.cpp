@@ -115,7 +115,8 @@ void AssetsUpdater::checkUpdate() {
   shared_->updating = true;
   UpdateJob job{archiveUrl_,           versionUrl_,      storageDir_,
                 getInstalledVersion(), shadowedDir_,     Config::getInstance()->get("http.ca_file"),
-                connectTimeout_,       maxArchiveBytes_, zipLimits_};
+                connectTimeout_,       maxArchiveBytes_, zipLimits_,
+                archiveCheck_};
   UpdateEvents events = postingEvents(shared_);
   SharedPtr shared = shared_;
   beginNetworkWork();

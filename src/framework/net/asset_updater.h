@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -53,6 +54,12 @@ class AssetsUpdater {
   // may stay silent.
   void setConnectionTimeout(unsigned int seconds);
   unsigned int getConnectionTimeout() const { return connectTimeout_; }
+  // A check of the files an archive unpacked to, given their folder: false (with a reason) refuses
+  // the archive, which then ends in onError(kBadArchive) with the installed files and version kept.
+  // The installed files get the same check before each run: files that fail it do not count as
+  // installed, so even the same version is fetched again. Runs on the worker thread.
+  using ArchiveCheck = std::function<bool(const std::string& folder, std::string& reason)>;
+  void setArchiveCheck(ArchiveCheck check) { archiveCheck_ = std::move(check); }
   // Caps on what the archive may be and unpack to.
   void setMaxArchiveBytes(std::uint64_t bytes) { maxArchiveBytes_ = bytes; }
   void setZipLimits(const ZipLimits& limits) { zipLimits_ = limits; }
@@ -75,6 +82,7 @@ class AssetsUpdater {
   unsigned int connectTimeout_ = 10;
   std::uint64_t maxArchiveBytes_ = 64ull << 20;
   ZipLimits zipLimits_;
+  ArchiveCheck archiveCheck_;
   std::shared_ptr<AssetsUpdaterShared> shared_;
   std::thread worker_;
 };

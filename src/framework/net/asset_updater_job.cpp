@@ -67,6 +67,14 @@ Failure transferFailure(const HttpResponse::Result& r, const std::string& what) 
   return ok ? Failure{} : Failure{AssetsUpdater::kNetwork, what + ": " + r.errorText};
 }
 
+// The version the storage folder holds, or "" when its files fail the archive check (installed
+// before the check refused such files, or damaged since): then even the same version is fetched.
+std::string usableInstalledVersion(const UpdateJob& job) {
+  std::string reason;
+  if (job.installedVersion.empty() || !job.archiveCheck) return job.installedVersion;
+  return job.archiveCheck(job.storageDir, reason) ? job.installedVersion : std::string();
+}
+
 Failure fetchVersion(const UpdateJob& job, const std::atomic<bool>& cancel, std::string& version) {
   HttpTransferOptions options = transferOptionsFor(job, job.versionUrl);
   options.totalTimeout = kVersionTotalTimeout;
@@ -80,7 +88,7 @@ Failure fetchVersion(const UpdateJob& job, const std::atomic<bool>& cancel, std:
   if (Failure f = transferFailure(result, "version request")) return f;
   version = parseVersionText(result.body);
   if (version.empty()) return {AssetsUpdater::kNetwork, "unusable version text"};
-  if (version == job.installedVersion)
+  if (version == usableInstalledVersion(job))
     return {AssetsUpdater::kNoNewVersion, "version " + version + " is installed"};
   return {};
 }
@@ -146,6 +154,8 @@ Failure unpackAndInstall(const UpdateJob& job, const UpdatePaths& paths, const s
   std::string error;
   if (!job.shadowedDir.empty() && !checkShadowedKinds(paths.staging.string(), job.shadowedDir, error))
     return {AssetsUpdater::kBadArchive, error};
+  if (job.archiveCheck && !job.archiveCheck(paths.staging.string(), error))
+    return {AssetsUpdater::kBadArchive, "archive refused: " + error};
   if (!writeVersionFile(paths.staging, version))
     return {AssetsUpdater::kStorage, "cannot write the version into " + paths.staging.string()};
   if (!installStagedTree(paths.staging, paths.storage, error)) return {AssetsUpdater::kStorage, error};

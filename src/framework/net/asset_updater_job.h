@@ -19,6 +19,8 @@ struct UpdateJob {
   unsigned int connectTimeout = 10;
   std::uint64_t maxArchiveBytes = 64ull << 20;
   ZipLimits zipLimits;
+  // The files an archive unpacked to must pass it before they are installed; empty: no check.
+  std::function<bool(const std::string& folder, std::string& reason)> archiveCheck;
 };
 
 // What the worker reports; each is called on the worker thread and must hand off to the main

@@ -60,7 +60,8 @@ HttpClient::HttpClient() {
 }
 
 void HttpClient::send(HttpRequest* request) {
-  if (!request) return;
+  // After shutdown no worker would ever finish the request: it is not taken.
+  if (!request || stopping_) return;
   request->retain();
   ++pending_;
   beginNetworkWork();  // ended by deliver(), once the reply waits in the main-thread queue
@@ -77,6 +78,24 @@ void HttpClient::shutdown() {
   if (stopping_.exchange(true)) return;
   curl_multi_wakeup(multi_);
   if (worker_.joinable()) worker_.join();
+  releaseUnfinished();
+}
+
+// Main thread, the worker joined: the requests it never started or left in flight are released
+// without their callbacks, so none outlives the client (and what their callbacks hold goes too).
+void HttpClient::releaseUnfinished() {
+  std::vector<std::unique_ptr<Job>> jobs = std::move(abandoned_);
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (auto& job : queued_) jobs.push_back(std::move(job));
+    queued_.clear();
+  }
+  for (auto& job : jobs) {
+    job->transfer.reset();
+    job->request->release();
+    --pending_;
+    endNetworkWork();
+  }
 }
 
 void HttpClient::run() {
@@ -88,7 +107,11 @@ void HttpClient::run() {
     finishDone(active);
     curl_multi_poll(multi_, nullptr, 0, 1000, nullptr);
   }
-  for (auto& job : active) curl_multi_remove_handle(multi_, job->transfer->handle());
+  for (auto& job : active) {
+    curl_multi_remove_handle(multi_, job->transfer->handle());
+    job->transfer.reset();
+  }
+  abandoned_ = std::move(active);  // their requests are released on the main thread
 }
 
 void HttpClient::startQueued(std::vector<std::unique_ptr<Job>>& active) {

@@ -29,7 +29,8 @@ class HttpClient {
   // Requests sent whose replies have not been delivered yet.
   int pendingCount() const { return pending_; }
 
-  // Stops the worker, dropping transfers in flight (their callbacks never run). Called at exit.
+  // Main thread. Stops the worker, dropping transfers in flight: their callbacks never run and
+  // their requests are released. Later sends are not taken. Called on every way out.
   void shutdown();
   // shutdown() on the client if getInstance() ever made it; nothing otherwise.
   static void shutdownIfStarted();
@@ -41,10 +42,13 @@ class HttpClient {
   void startQueued(std::vector<std::unique_ptr<Job>>& active);
   void finishDone(std::vector<std::unique_ptr<Job>>& active);
   void deliver(HttpRequest* request, HttpResponse::Result result);
+  void releaseUnfinished();
 
   void* multi_ = nullptr;
   std::mutex mutex_;
   std::vector<std::unique_ptr<Job>> queued_;
+  // Jobs in flight when the worker stopped; handed over by the worker's end (the join orders it).
+  std::vector<std::unique_ptr<Job>> abandoned_;
   std::thread worker_;
   std::atomic<bool> stopping_{false};
   std::atomic<int> pending_{0};

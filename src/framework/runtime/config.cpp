@@ -3,10 +3,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <utility>
 
 namespace fw {
 namespace {
+
+// Far above any real configuration (a few dozen short lines).
+constexpr std::size_t kMaxFileBytes = 1u << 20;
+constexpr std::size_t kMaxLineBytes = 4096;
 
 std::string trim(const std::string& s) {
   const char* space = " \t\r\n";
@@ -47,6 +52,18 @@ bool parseLine(std::string line, std::string& key, std::string& value, std::stri
   return true;
 }
 
+// The whole file, read with a bound: a device or pipe named by mistake (/dev/zero) would otherwise
+// be read without end.
+bool readBounded(std::ifstream& in, std::string& text, std::string& reason) {
+  text.assign(kMaxFileBytes + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  if (in.bad()) reason = "cannot read the file";
+  if (text.size() > kMaxFileBytes)
+    reason = "larger than " + std::to_string(kMaxFileBytes) + " bytes, not a configuration file";
+  return reason.empty();
+}
+
 }  // namespace
 
 Config* Config::getInstance() {
@@ -68,10 +85,17 @@ bool Config::loadFile(const std::string& path, std::string* error) {
     if (error) *error = path + ": cannot read the file";
     return false;
   }
-  std::string line, key, value, reason;
-  for (int lineNo = 1; std::getline(in, line); ++lineNo) {
+  std::string text, reason;
+  if (!readBounded(in, text, reason)) {
+    if (error) *error = path + ": " + reason;
+    return false;
+  }
+  std::istringstream lines(text);
+  std::string line, key, value;
+  for (int lineNo = 1; std::getline(lines, line); ++lineNo) {
     if (lineNo == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);  // UTF-8 BOM
-    if (!parseLine(line, key, value, reason)) {
+    if (line.size() > kMaxLineBytes) reason = "line longer than " + std::to_string(kMaxLineBytes) + " bytes";
+    if (line.size() > kMaxLineBytes || !parseLine(line, key, value, reason)) {
       if (error) *error = path + ":" + std::to_string(lineNo) + ": " + reason;
       return false;
     }

@@ -12,7 +12,8 @@ class Config {
   static Config* getInstance();
 
   // Reads key = value lines ('#' comments, blank lines ignored). False with a reason when a line
-  // is malformed or the file cannot be read; keys read before the fault stay applied.
+  // is malformed or longer than 4096 bytes, the file is larger than 1 MiB or cannot be read; keys
+  // read before the fault stay applied.
   // The reason names the file and line but never repeats a value (values may be keys).
   bool loadFile(const std::string& path, std::string* error = nullptr);
 

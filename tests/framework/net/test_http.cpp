@@ -247,7 +247,9 @@ TEST_F(HttpTest, RedirectsStayOnHttpsAndEndAfterAFew) {
   server_->putFile("redirect-target.txt", "arrived");
   const std::string target = "/files/redirect-target.txt";
   const std::string plain = "http://127.0.0.1:" + std::to_string(server_->port()) + target;
-  // libcurl's codes: 1 a scheme refused, 47 too many redirects.
+  // The same server under another host name, which its certificate does not name.
+  const std::string otherHost = "https://localhost:" + std::to_string(server_->port()) + target;
+  // libcurl's codes: 1 a scheme refused, 47 too many redirects, 60 a certificate not for the host.
   struct Case {
     std::string path;
     int transportCode;
@@ -256,6 +258,7 @@ TEST_F(HttpTest, RedirectsStayOnHttpsAndEndAfterAFew) {
       {"/redirect?to=/redirect?to=/redirect?to=" + target, 0},  // three hops are allowed
       {"/redirect?to=" + plain, 1},                             // down to plain http
       {"/redirect?to=file:///etc/passwd", 1},
+      {"/redirect?to=" + otherHost, 60},  // another host is verified as that host
       {"/redirect?to=/redirect?to=/redirect?to=/redirect?to=" + target, 47},
   };
   for (const auto& c : cases) {

@@ -454,3 +454,59 @@ TEST_F(UpdaterTest, TheVersionIsRecordedWithTheInstalledFiles) {
 }
 
 }  // namespace
+
+namespace {
+
+// A check that refuses an archive's "quilt2.grd" starting with `refused` (the check runs on the
+// worker thread, so the prefix is set only while no update runs).
+AssetsUpdater::ArchiveCheck refusing(const std::string* refused) {
+  return [refused](const std::string& folder, std::string& reason) {
+    if (fwtest::readFile(folder + "/quilt2.grd").rfind(*refused, 0) != 0) return true;
+    reason = "refused by the test";
+    return false;
+  };
+}
+
+// An archive the check refuses leaves the earlier update and its version; once the server's
+// archive passes, the same version installs.
+TEST_F(UpdaterTest, AnArchiveTheCheckRefusesKeepsTheEarlierUpdateUntilTheServerMendsIt) {
+  installPreviousVersion();
+  server_->putFile("version-v2.txt", "v2");
+  auto before = snapshot(storage_);
+  std::string refused = "GRD new catalogue";
+  auto updater = makeUpdater("/files/good.zip", "/files/version-v2.txt");
+  updater->setArchiveCheck(refusing(&refused));
+  RecordingDelegate bad;
+  runUpdate(*updater, bad);
+  EXPECT_EQ(bad.errors, std::vector<int>{AssetsUpdater::kBadArchive});
+  EXPECT_NE(updater->getLastError().find("refused by the test"), std::string::npos)
+      << updater->getLastError();
+  EXPECT_EQ(snapshot(storage_), before);
+  EXPECT_EQ(updater->getInstalledVersion(), "v1");
+  EXPECT_EQ(fw::SettingsStore::getInstance()->getString(AssetsUpdater::kVersionKey), "v1");
+  expectNoLeftovers();
+
+  refused = "nothing starts like this";  // the server mended its archive under the same version
+  RecordingDelegate mended;
+  runUpdate(*updater, mended);
+  EXPECT_EQ(mended.successes, 1) << updater->getLastError();
+  EXPECT_EQ(fwtest::readFile(storage_ + "quilt2.grd").rfind("GRD new catalogue", 0), 0u);
+  EXPECT_EQ(updater->getInstalledVersion(), "v2");
+}
+
+// Installed files that fail the check (put there before it refused such archives) do not count as
+// installed: the server's version is fetched even when it is the recorded one.
+TEST_F(UpdaterTest, InstalledFilesThatFailTheCheckAreReplacedEvenByTheSameVersion) {
+  installPreviousVersion();
+  server_->putFile("version-v1.txt", "v1");
+  const std::string refused = "GRD old catalogue";
+  auto updater = makeUpdater("/files/good.zip", "/files/version-v1.txt");
+  updater->setArchiveCheck(refusing(&refused));
+  RecordingDelegate delegate;
+  runUpdate(*updater, delegate);
+  EXPECT_EQ(delegate.successes, 1) << updater->getLastError();
+  EXPECT_EQ(fwtest::readFile(storage_ + "quilt2.grd").rfind("GRD new catalogue", 0), 0u);
+  EXPECT_EQ(updater->getInstalledVersion(), "v1");
+}
+
+}  // namespace

@@ -88,6 +88,27 @@ TEST_F(ConfigTest, MalformedLineStopsWithFileAndLineButNeverTheValue) {
   }
 }
 
+// A device or a huge file named by mistake is refused after a bounded read, never read to its end.
+TEST_F(ConfigTest, OverlongLinesAndFilesAreRefused) {
+  const std::string ok = "update.base_url = https://a.example\n";
+  fwtest::writeFile(dir_.file("long-line.conf"), ok + "store.url = " + std::string(5000, 'x') + "\n");
+  fwtest::writeFile(dir_.file("huge.conf"), std::string(2u << 20, '\n'));
+  struct Case {
+    std::string path, reason;
+  } cases[] = {
+      {dir_.file("long-line.conf"), dir_.file("long-line.conf") + ":2: line longer than 4096 bytes"},
+      {dir_.file("huge.conf"),
+       dir_.file("huge.conf") + ": larger than 1048576 bytes, not a configuration file"},
+      {"/dev/zero", "/dev/zero: larger than 1048576 bytes, not a configuration file"},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    EXPECT_FALSE(Config::getInstance()->loadFile(c.path, &error)) << c.path;
+    EXPECT_EQ(error, c.reason);
+    EXPECT_EQ(Config::getInstance()->get("store.url"), kDefaults.at("store.url"));
+  }
+}
+
 TEST_F(ConfigTest, MissingFileFailsWithReason) {
   std::string error;
   EXPECT_FALSE(Config::getInstance()->loadFile(dir_.file("none.conf"), &error));

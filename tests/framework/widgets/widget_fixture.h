@@ -5,11 +5,11 @@
 
 #include "framework/core/scene.h"
 #include "framework/runtime/director.h"
-#include "framework/testing/scene_test_fixture.h"
+#include "support/scene_test_fixture.h"
 
 namespace fw::test {
 
-class WidgetTest : public ::testing::Test, protected SceneTestFixture {
+class WidgetTest : public ::testing::Test, protected fwtest::SceneTestFixture {
  protected:
   void SetUp() override {
     setUpFramework();

@@ -19,26 +19,6 @@ std::vector<std::string> readAssetList(const std::string& path) {
   return names;
 }
 
-std::vector<std::string> readStrings(const std::string& path) {
-  std::ifstream in(path);
-  std::vector<std::string> out;
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.empty() || line.rfind("# ", 0) == 0) continue;
-    std::string text;
-    for (size_t i = 0; i < line.size(); ++i) {
-      if (line[i] == '\\' && i + 1 < line.size() && line[i + 1] == 'n') {
-        text += '\n';
-        ++i;
-      } else {
-        text += line[i];
-      }
-    }
-    out.push_back(text);
-  }
-  return out;
-}
-
 bool decodeUtf8(const std::string& s, std::u32string* out) {
   out->clear();
   for (size_t i = 0; i < s.size();) {

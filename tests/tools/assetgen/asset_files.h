@@ -11,9 +11,6 @@ namespace assetgen_test {
 
 // Names of the asset list (lines that are neither empty nor comments).
 std::vector<std::string> readAssetList(const std::string& path);
-// Player-visible strings: one per line; blank lines and lines starting with "# " are skipped and
-// "\n" is read as a line break.
-std::vector<std::string> readStrings(const std::string& path);
 
 // Code points of UTF-8 text; false when the text is not valid UTF-8.
 bool decodeUtf8(const std::string& text, std::u32string* out);

@@ -1,11 +1,12 @@
 // The game font opens and has a glyph for every character the game shows: samples of each script,
-// every line of strings.txt and every character beyond ASCII in the game's sources and puzzles.
+// every text of src/texts and every character beyond ASCII in the game's sources and puzzles.
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include "asset_files.h"
 #include "scan_text.h"
+#include "support/text_literals.h"
 
 namespace {
 
@@ -39,13 +40,14 @@ TEST_F(FontTest, OpensAndCoversEveryScript) {
   EXPECT_FALSE(TTF_GlyphIsProvided32(font_, 0x9F98)) << "U+9F98 should have been left out";
 }
 
-TEST_F(FontTest, HasEveryCharacterOfEveryPlayerString) {
+TEST_F(FontTest, HasEveryCharacterOfEveryPlayerText) {
   ASSERT_NE(font_, nullptr);
-  std::vector<std::string> lines = assetgen_test::readStrings(ASSETGEN_STRINGS_FILE);
-  ASSERT_FALSE(lines.empty());
-  for (const std::string& line : lines) {
-    std::u32string missing = assetgen_test::missingGlyphs(font_, line);
-    EXPECT_TRUE(missing.empty()) << "\"" << line << "\" lacks glyphs for: " << describe(missing);
+  const std::vector<fwtest::TextLiteral> texts = fwtest::textLiterals(QUILTOPIA_TEXTS_DIR);
+  ASSERT_GT(texts.size(), 100u) << "the texts of " QUILTOPIA_TEXTS_DIR " were not found";
+  for (const fwtest::TextLiteral& text : texts) {
+    std::u32string missing = assetgen_test::missingGlyphs(font_, text.text);
+    EXPECT_TRUE(missing.empty()) << text.file << ":" << text.line << " \"" << text.text
+                                 << "\" lacks glyphs for: " << describe(missing);
   }
 }
 

@@ -36,6 +36,25 @@ inline std::vector<std::vector<bool>> placements(const std::vector<int>& clue, i
   return out;
 }
 
+// The cells every fitting placement agrees on, as '#', '.' and '?'; "" when none fits. before
+// gives the known cells the same way.
+inline std::string forcedCells(const std::vector<int>& runs, const std::string& before) {
+  const int n = static_cast<int>(before.size());
+  std::string forced;
+  bool any = false;
+  for (const std::vector<bool>& line : placements(runs, n)) {
+    bool agrees = true;
+    for (int i = 0; i < n; ++i) agrees = agrees && (before[i] == '?' || (before[i] == '#') == line[i]);
+    if (!agrees) continue;
+    std::string text;
+    for (bool filled : line) text += filled ? '#' : '.';
+    if (!any) forced = text;
+    for (int i = 0; i < n; ++i) forced[i] = forced[i] == text[i] ? forced[i] : '?';
+    any = true;
+  }
+  return any ? forced : "";
+}
+
 inline quiltc::Clues cluesOfRows(const std::vector<std::string>& rows) {
   quiltc::Clues clues;
   clues.size = static_cast<int>(rows.size());
@@ -79,6 +98,27 @@ inline int countSolutions(const quiltc::Clues& clues, int limit = 2) {
     if (r < 0) break;
   }
   return found;
+}
+
+// Full passes (every row, then every column, each deduced by brute force) until the grid is
+// complete; 0 when a pass changes nothing first.
+inline int passesToSolve(const quiltc::Clues& clues) {
+  const int n = clues.size;
+  std::vector<std::string> grid(n, std::string(n, '?'));
+  for (int passes = 1;; ++passes) {
+    const std::vector<std::string> before = grid;
+    for (int r = 0; r < n; ++r) grid[r] = forcedCells(clues.rows[r], grid[r]);
+    for (int c = 0; c < n; ++c) {
+      std::string column;
+      for (int r = 0; r < n; ++r) column += grid[r][c];
+      column = forcedCells(clues.columns[c], column);
+      for (int r = 0; r < n; ++r) grid[r][c] = column[r];
+    }
+    bool complete = true;
+    for (const std::string& row : grid) complete = complete && row.find('?') == std::string::npos;
+    if (complete) return passes;
+    if (grid == before) return 0;
+  }
 }
 
 }  // namespace oracle

@@ -77,6 +77,9 @@ TEST(GridSolver, VerdictAgreesWithBruteForceOnRandomPictures) {
       default:
         ADD_FAILURE() << "a picture always has a solution";
     }
+    const quiltc::Grade grade = quiltc::gradeOf(clues);
+    EXPECT_EQ(grade.solved, verdict.verdict == Verdict::LineUnique);
+    EXPECT_EQ(grade.passes, oracle::passesToSolve(clues));
     if (verdict.verdict == Verdict::LineUnique) {
       quiltc::Grid grid(5);
       quiltc::solveByLines(clues, &grid);
@@ -88,6 +91,41 @@ TEST(GridSolver, VerdictAgreesWithBruteForceOnRandomPictures) {
   EXPECT_GT(seen[1], 0);
   EXPECT_GT(seen[2], 0);
 }
+
+struct GradeCase {
+  std::vector<std::string> rows;
+  quiltc::LineDepth depth;
+  int passes;
+};
+
+class GridGrade : public ::testing::TestWithParam<GradeCase> {};
+
+// Each picture needs exactly its depth: the shallower depths stall on it.
+TEST_P(GridGrade, ShallowestDepthThatSolvesAndThePassesItTakes) {
+  const GradeCase& c = GetParam();
+  const quiltc::Clues clues = oracle::cluesOfRows(c.rows);
+  const quiltc::Grade grade = quiltc::gradeOf(clues);
+  EXPECT_TRUE(grade.solved);
+  EXPECT_EQ(grade.depth, c.depth);
+  EXPECT_EQ(grade.passes, c.passes);
+  EXPECT_EQ(oracle::passesToSolve(clues), c.passes);
+  for (int d = 1; d < static_cast<int>(c.depth); ++d) {
+    quiltc::Grid grid(clues.size);
+    EXPECT_FALSE(quiltc::solveByLines(clues, &grid, static_cast<quiltc::LineDepth>(d)).complete);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, GridGrade,
+    ::testing::Values(GradeCase{{"..####", ".##...", ".#.###", "#....#", "#.#...", ".#..##"},
+                                quiltc::LineDepth::Overlap,
+                                4},
+                      GradeCase{{".....##", "#...#..", "#..###.", ".#.#..#", "#..#..#", "###.#.#", "#.#...."},
+                                quiltc::LineDepth::Ranges,
+                                6},
+                      GradeCase{{"#...##", ".#.#..", "##.###", "...#.#", "#.##..", ".#...."},
+                                quiltc::LineDepth::Enumeration,
+                                5}));
 
 TEST(GridSolver, SearchBudgetEndsUndecided) {
   // A diagonal of single cells has the clues of every permutation grid (20! solutions); with a

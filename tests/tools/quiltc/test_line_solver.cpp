@@ -54,24 +54,6 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{{1, 1}, "#.#..", "#.#.."},
                       LineCase{{9, 10}, "????????????????????", "#########.##########"}));
 
-// Forced cells from every assignment that fits: the answer line deduction must give.
-std::string bruteForce(const std::vector<int>& runs, const std::string& before) {
-  const int n = static_cast<int>(before.size());
-  std::string forced;
-  bool any = false;
-  for (const std::vector<bool>& line : oracle::placements(runs, n)) {
-    bool agrees = true;
-    for (int i = 0; i < n; ++i) agrees = agrees && (before[i] == '?' || (before[i] == '#') == line[i]);
-    if (!agrees) continue;
-    std::string text;
-    for (bool filled : line) text += filled ? '#' : '.';
-    if (!any) forced = text;
-    for (int i = 0; i < n; ++i) forced[i] = forced[i] == text[i] ? forced[i] : '?';
-    any = true;
-  }
-  return any ? forced : "";
-}
-
 TEST(LineDeductionProperty, AgreesWithBruteForceOnRandomLines) {
   std::mt19937 random(20261223);
   for (int trial = 0; trial < 4000; ++trial) {
@@ -85,12 +67,89 @@ TEST(LineDeductionProperty, AgreesWithBruteForceOnRandomLines) {
     for (int i = 0; i < n; ++i) before += random() % 3 ? '?' : (picture[i] ? '#' : '.');
     std::vector<Cell> line = lineOf(before);
     const LineOutcome outcome = quiltc::solveLine(runs, line.data(), n);
-    const std::string expected = bruteForce(runs, before);
+    const std::string expected = oracle::forcedCells(runs, before);
     if (expected.empty()) {
       EXPECT_EQ(outcome, LineOutcome::Contradiction) << before;
     } else {
       EXPECT_EQ(textOf(line), expected) << before;
     }
+  }
+}
+
+struct DepthCase {
+  std::vector<int> runs;
+  const char* before;
+  const char* overlap;
+  const char* ranges;
+  const char* enumeration;
+};
+
+class LineDepths : public ::testing::TestWithParam<DepthCase> {};
+
+TEST_P(LineDepths, EachDepthFindsItsCells) {
+  const DepthCase& c = GetParam();
+  const std::pair<quiltc::LineDepth, const char*> expected[] = {
+      {quiltc::LineDepth::Overlap, c.overlap},
+      {quiltc::LineDepth::Ranges, c.ranges},
+      {quiltc::LineDepth::Enumeration, c.enumeration}};
+  for (const auto& [depth, after] : expected) {
+    std::vector<Cell> line = lineOf(c.before);
+    quiltc::solveLine(c.runs, line.data(), static_cast<int>(line.size()), depth);
+    EXPECT_EQ(textOf(line), after) << quiltc::depthName(depth) << " on " << c.before;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LineDepths,
+    ::testing::Values(
+        // Overlap of the two extreme placements, and the gaps both leave empty.
+        DepthCase{{3}, "?????", "??#??", "??#??", "??#??"},
+        DepthCase{{3}, "?#???", "?##?.", "?##?.", "?##?."}, DepthCase{{2, 1}, "????", "##.#", "##.#", "##.#"},
+        // A gap too short for the run between two places it can go: ranges and enumeration.
+        DepthCase{{2}, "??.?.??", "??.?.??", "??...??", "??...??"},
+        // Only the run of 1 can cover the known cell, so its neighbour is empty: enumeration alone.
+        DepthCase{{1, 1}, "???.#???", "???.#???", "???.#???", "???.#.??"}));
+
+// True when every cell known in a is known the same way in b.
+bool within(const std::string& a, const std::string& b) {
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (a[i] != '?' && a[i] != b[i]) return false;
+  }
+  return true;
+}
+
+TEST(LineDepthProperty, ShallowDepthsAreSoundAndEachFindsWhatTheOneBeforeFinds) {
+  std::mt19937 random(20270104);
+  int gains[2] = {};
+  for (int trial = 0; trial < 6000; ++trial) {
+    const int n = 1 + static_cast<int>(random() % 12);
+    std::vector<bool> picture(n);
+    for (int i = 0; i < n; ++i) picture[i] = random() % 2;
+    const std::vector<int> runs = oracle::runsOf(picture);
+    std::string before;
+    for (int i = 0; i < n; ++i) before += random() % 3 ? '?' : (picture[i] ? '#' : '.');
+    std::string after[3];
+    for (int d = 0; d < 3; ++d) {
+      std::vector<Cell> line = lineOf(before);
+      ASSERT_NE(quiltc::solveLine(runs, line.data(), n, static_cast<quiltc::LineDepth>(d + 1)),
+                LineOutcome::Contradiction);
+      after[d] = textOf(line);
+    }
+    ASSERT_EQ(after[2], oracle::forcedCells(runs, before)) << before;
+    EXPECT_TRUE(within(before, after[0]) && within(after[0], after[1]) && within(after[1], after[2]))
+        << before << " -> " << after[0] << " / " << after[1] << " / " << after[2];
+    gains[0] += after[0] != after[1];
+    gains[1] += after[1] != after[2];
+  }
+  EXPECT_GT(gains[0], 0);
+  EXPECT_GT(gains[1], 0);
+}
+
+TEST(LineDepthProperty, EveryDepthSeesAContradiction) {
+  for (int d = 1; d <= 3; ++d) {
+    std::vector<Cell> line = lineOf("#.#??");
+    EXPECT_EQ(quiltc::solveLine({1}, line.data(), 5, static_cast<quiltc::LineDepth>(d)),
+              LineOutcome::Contradiction);
   }
 }
 

@@ -205,6 +205,13 @@ INSTANTIATE_TEST_SUITE_P(
                 12, "255"},
         Refusal{"name not UTF-8", replaced(kWorld, "name.en: Heart", "name.en: Caf\xE9"), 12, "UTF-8"},
         Refusal{"not a world", replaced(kWorld, "world\n", "planet\n"), 2, "'world' or 'bigworld'"},
+        Refusal{"NUL byte in a name", replaced(kWorld, "name.en: Heart", std::string("name.en: He\0art", 15)),
+                12, "NUL byte (byte 12)"},
+        // A mistyped row that starts with '#' is refused on its own line, not read as a comment.
+        Refusal{"grid row with a stray space", replaced(kWorld, "#####\n#####\n.###.", "#####\n## ##\n.###."),
+                17, "grid row 3 holds byte 0x20 at cell 3"},
+        Refusal{"grid row with a letter", replaced(kWorld, "..#..\n\nstage", "..#x.\n\nstage"), 19,
+                "grid row 5 holds 'x' at cell 4"},
         Refusal{"big world stage with an order",
                 replaced(bigWorldText(), "name.en: P3\n", "name.en: P3\norder: 3\n"), 80,
                 "no order or new flag"},
@@ -216,6 +223,26 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"big picture of specks", bigWorldText(dottedTile), 1, "1225 specks"},
         Refusal{"big world tile under a tenth filled", bigWorldText(crossTile, 3), 6 + 3 * 24,
                 "holds 21 picture cells (5 %)"}));
+
+TEST(PuzzleSource, AByteOrderMarkIsNotPartOfTheFirstLine) {
+  EXPECT_TRUE(compile({{"w.quilt", "\xEF\xBB\xBF" + replaced(kWorld, "# a comment\n", "")}}).ok);
+  const Compiled c = compile({{"w.quilt", "\xEF\xBB\xBFplanet\n"}});
+  ASSERT_FALSE(c.diagnostics.empty());
+  EXPECT_EQ(c.diagnostics[0].text(), "w.quilt:1: the first line must be 'world' or 'bigworld', not 'planet'");
+}
+
+TEST(PuzzleSource, SeveralSolutionsShowWhereLineLogicStallsAndAnotherPicture) {
+  const Compiled c = compile({{"w.quilt", replaced(kWorld, ".#.#.\n#####\n#####\n.###.\n..#..",
+                                                   "#....\n.#...\n.....\n.....\n.....")}});
+  ASSERT_FALSE(c.diagnostics.empty());
+  EXPECT_EQ(
+      c.diagnostics[0].text(),
+      "w.quilt:10: not solvable by line logic alone: several solutions\n"
+      "  line logic stalls with 4 of 25 cells unknown ('?'):\n"
+      "    ??...\n    ??...\n    .....\n    .....\n    .....\n"
+      "  another picture with the same clues, 4 cells away ('+' filled only there, '-' empty only there):\n"
+      "    -+...\n    +-...\n    .....\n    .....\n    .....");
+}
 
 TEST(PuzzleSource, EightRunsAreReportedOnTheirRow) {
   // Row 3 of the cross becomes #.#.#.#.#.#.#.#.#.#. on a 20 x 20 grid: ten runs.

@@ -14,6 +14,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+bool endsWith(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
 const char kSource[] = R"(world
 order: 0
 name.en: Shapes "one"
@@ -76,7 +80,10 @@ TEST_F(QuiltcCommands, BuildThenCheckDumpSolveAndSheet) {
             0)
       << stderrText;
   EXPECT_EQ(run([&](FILE* o, FILE* e) { return quiltc::checkCommand(grd(), o, e); }), 0);
-  EXPECT_EQ(stdoutText, "ok: 1 worlds (1 stages), 0 big worlds (0 stages)\n");
+  EXPECT_TRUE(endsWith(stdoutText, "\nok: 1 worlds (1 stages), 0 big worlds (0 stages)\n")) << stdoutText;
+  // The climb figures are a report: a missed target leaves the check passing.
+  EXPECT_NE(stdoutText.find("climb MISSED: at least 40 stages need more than overlap: 0 stages"),
+            std::string::npos);
 
   ASSERT_EQ(run([&](FILE* o, FILE* e) { return quiltc::dumpCommand(grd(), o, e); }), 0);
   EXPECT_NE(stdoutText.find(R"("en": "Shapes \"one\"")"), std::string::npos) << stdoutText;
@@ -84,7 +91,7 @@ TEST_F(QuiltcCommands, BuildThenCheckDumpSolveAndSheet) {
   EXPECT_NE(stdoutText.find(R"("order": 0, "new": true)"), std::string::npos);
   EXPECT_NE(stdoutText.find("\".###.\""), std::string::npos);
 
-  EXPECT_EQ(run([&](FILE* o, FILE* e) { return quiltc::solveCommand(grd(), o, e); }), 0);
+  EXPECT_EQ(run([&](FILE* o, FILE* e) { return quiltc::solveCommand(grd(), false, o, e); }), 0);
   EXPECT_NE(stdoutText.find("world 0 stage 0 (order 0) 5x5 \"Heart\": unique by line logic"),
             std::string::npos)
       << stdoutText;
@@ -101,7 +108,7 @@ TEST_F(QuiltcCommands, EmptyFolderBuildsAnEmptyCatalogue) {
   ASSERT_EQ(run([&](FILE* o, FILE* e) { return quiltc::buildCommand((dir / "src").string(), grd(), o, e); }),
             0);
   EXPECT_EQ(run([&](FILE* o, FILE* e) { return quiltc::checkCommand(grd(), o, e); }), 0);
-  EXPECT_EQ(stdoutText, "ok: 0 worlds (0 stages), 0 big worlds (0 stages)\n");
+  EXPECT_TRUE(endsWith(stdoutText, "\nok: 0 worlds (0 stages), 0 big worlds (0 stages)\n")) << stdoutText;
 }
 
 TEST_F(QuiltcCommands, RefusedBuildLeavesThePreviousFile) {
@@ -163,7 +170,7 @@ TEST_F(QuiltcCommands, CheckAndSolveRefuseADamagedFile) {
   std::ofstream(grd(), std::ios::app) << 'x';
   EXPECT_EQ(run([&](FILE* o, FILE* e) { return quiltc::checkCommand(grd(), o, e); }), 1);
   EXPECT_NE(stderrText.find("bytes follow the last big world"), std::string::npos) << stderrText;
-  EXPECT_EQ(run([&](FILE* o, FILE* e) { return quiltc::solveCommand(grd(), o, e); }), 1);
+  EXPECT_EQ(run([&](FILE* o, FILE* e) { return quiltc::solveCommand(grd(), false, o, e); }), 1);
   EXPECT_EQ(run([&](FILE* o, FILE* e) { return quiltc::checkCommand((dir / "missing.grd").string(), o, e); }),
             1);
 }

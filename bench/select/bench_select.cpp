@@ -24,8 +24,8 @@
 #include "framework/store/settings_store.h"
 #include "records/game_data.h"
 #include "records/setting_data.h"
-#include "screens/stage_select_scene.h"
-#include "screens/world_select_scene.h"
+#include "screens/stage_scene.h"
+#include "screens/world_scene.h"
 
 namespace {
 

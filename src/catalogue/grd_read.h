@@ -11,6 +11,8 @@ namespace grd {
 // Capacities of the two block kinds of the format.
 constexpr size_t kNamesBlockCapacity = 1088;
 constexpr size_t kCellsBlockCapacity = 416;
+// Marks the credits that may follow the names in a names block.
+constexpr char kCreditsTag[] = "CRED";
 
 // An enciphered little-endian field of width 1, 2 or 4 bytes. Fails only when no byte is left; the
 // bytes a short field lacks read as zero.

@@ -2,6 +2,7 @@
 #include "catalogue/grd_writer.h"
 
 #include "catalogue/grd_cipher.h"
+#include "catalogue/grd_read.h"
 #include "catalogue/quilt_data.h"
 #include "catalogue/utf8.h"
 
@@ -89,7 +90,15 @@ bool namesPayload(const QuiltBase& record, std::vector<unsigned char>* payload, 
     appendU32(payload, static_cast<uint32_t>(text.size()));
     payload->insert(payload->end(), text.begin(), text.end());
   }
-  return true;
+  const std::string credits = record.getCreditsUtf8();
+  if (credits.empty()) return true;
+  payload->insert(payload->end(), kCreditsTag, kCreditsTag + 4);
+  appendU32(payload, static_cast<uint32_t>(credits.size()));
+  payload->insert(payload->end(), credits.begin(), credits.end());
+  if (payload->size() <= kNamesBlockCapacity) return true;
+  *error = "names and credits take " + std::to_string(payload->size()) + " bytes; a names block holds " +
+           std::to_string(kNamesBlockCapacity);
+  return false;
 }
 
 bool cellsPayload(const QuiltStage& stage, std::vector<unsigned char>* payload, std::string* error) {

@@ -34,8 +34,9 @@ class GrdWriter {
   std::vector<unsigned char> bytes_;
 };
 
-// Plain payloads of the two block kinds. namesPayload fails when a name is not valid Unicode or
-// takes 256 UTF-8 bytes or more; cellsPayload when the stage has no valid side length.
+// Plain payloads of the two block kinds. namesPayload (the names, then the credits when the record
+// has any) fails when a name is not valid Unicode or takes 256 UTF-8 bytes or more, or when names
+// and credits together overflow the block; cellsPayload when the stage has no valid side length.
 bool namesPayload(const QuiltBase& record, std::vector<unsigned char>* payload, std::string* error);
 bool cellsPayload(const QuiltStage& stage, std::vector<unsigned char>* payload, std::string* error);
 

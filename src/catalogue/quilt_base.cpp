@@ -24,6 +24,20 @@ size_t nameTextSize(const unsigned char* bytes, uint32_t size) {
   return nul ? static_cast<size_t>(static_cast<const unsigned char*>(nul) - bytes) : size;
 }
 
+// The credits after the names: the tag, a 32-bit length and that many bytes of UTF-8 without NUL.
+// Anything else there (nothing, as in files without credits, or damage) reads as no credits: the
+// credits are not needed to play, and readers that do not know them skip these bytes too.
+void findCredits(const unsigned char* payload, uint32_t payloadSize, size_t offset, size_t* start,
+                 size_t* length) {
+  if (offset + 8 > payloadSize || std::memcmp(payload + offset, grd::kCreditsTag, 4) != 0) return;
+  const uint32_t size = grd::payloadU32(payload, offset + 4);
+  if (size > payloadSize - offset - 8) return;
+  const unsigned char* text = payload + offset + 8;
+  if (std::memchr(text, 0, size) != nullptr || !catalogue::isValidUtf8(text, size)) return;
+  *start = offset + 8;
+  *length = size;
+}
+
 }  // namespace
 
 QuiltBase::QuiltBase() = default;
@@ -58,7 +72,17 @@ void QuiltBase::setName(_e_langType lang, const wchar_t* text) {
   std::string texts[catalogue::kLanguageCount];
   for (int i = 0; i < catalogue::kLanguageCount; ++i) texts[i] = utf8Name(i);
   catalogue::encodeUtf8(name, &texts[lang]);
-  storeNames(texts);
+  storeNames(texts, getCreditsUtf8());
+}
+
+const char* QuiltBase::getCreditsUtf8() const {
+  return utf8Names_.empty() ? "" : utf8Names_.c_str() + creditsOffset_;
+}
+
+void QuiltBase::setCreditsUtf8(const std::string& text) {
+  std::string texts[catalogue::kLanguageCount];
+  for (int i = 0; i < catalogue::kLanguageCount; ++i) texts[i] = utf8Name(i);
+  storeNames(texts, text.substr(0, text.find('\0')));
 }
 
 const char* QuiltBase::getNameUtf8(_e_langType lang) const {
@@ -73,21 +97,26 @@ std::string QuiltBase::utf8Name(int lang) const {
 void QuiltBase::clearNames() {
   utf8Names_.clear();
   for (auto& offset : nameOffsets_) offset = 0;
+  creditsOffset_ = 0;
   wideDecoded_ = 0;
 }
 
-void QuiltBase::storeNames(const std::string* texts) {
+void QuiltBase::storeNames(const std::string* texts, const std::string& credits) {
   clearNames();
   for (int i = 0; i < catalogue::kLanguageCount; ++i) {
     nameOffsets_[i] = static_cast<unsigned short>(utf8Names_.size());
     utf8Names_ += texts[i];
     utf8Names_.push_back('\0');
   }
+  creditsOffset_ = static_cast<unsigned short>(utf8Names_.size());
+  utf8Names_ += credits;
+  utf8Names_.push_back('\0');
 }
 
 bool QuiltBase::loadNames(FileData* data) {
   unsigned char payload[grd::kNamesBlockCapacity];
-  if (!grd::readBlock(data, payload, sizeof payload, nullptr)) return false;
+  uint32_t payloadSize = 0;
+  if (!grd::readBlock(data, payload, sizeof payload, &payloadSize)) return false;
   clearNames();
   const int32_t count = static_cast<int32_t>(grd::payloadU32(payload, 0));
   if (count > catalogue::kLanguageCount) {
@@ -117,11 +146,16 @@ bool QuiltBase::loadNames(FileData* data) {
     }
     offset += size;
   }
-  utf8Names_.reserve(length[0] + length[1] + length[2] + catalogue::kLanguageCount);
+  size_t creditsStart = 0, creditsLength = 0;
+  findCredits(payload, payloadSize, offset, &creditsStart, &creditsLength);
+  utf8Names_.reserve(length[0] + length[1] + length[2] + creditsLength + catalogue::kLanguageCount + 1);
   for (int i = 0; i < catalogue::kLanguageCount; ++i) {
     nameOffsets_[i] = static_cast<unsigned short>(utf8Names_.size());
     utf8Names_.append(reinterpret_cast<const char*>(payload + start[i]), length[i]);
     utf8Names_.push_back('\0');
   }
+  creditsOffset_ = static_cast<unsigned short>(utf8Names_.size());
+  utf8Names_.append(reinterpret_cast<const char*>(payload + creditsStart), creditsLength);
+  utf8Names_.push_back('\0');
   return true;
 }

@@ -6,9 +6,9 @@
 //   game_scene.cpp            construction, init, enter/exit, the scene factory
 //   game_scene_board.cpp      board picture, grid lines, clue labels, marks, restore
 //   game_scene_marking.cpp    mode buttons, touches, stroke feedback, processCellMark
-//   game_scene_clock.cpp      GO, clock, penalties shown, clue greying, end of the play
+//   game_scene_clock.cpp      GO, clock, penalties shown, clue greying, end of the play, the
+//                             result popup and its hand-over
 //   game_scene_menu.cpp       quit question, settings popup, leaving the screen
-//   game_scene_result.cpp     the result popup and its hand-over
 //   game_scene_pad.cpp        game pad mode (updateUI and the pad touches), carried out by the
 //                             GamePadController child (game_pad_*.cpp), which also takes the
 //                             desktop's keys, controllers and right-button strokes

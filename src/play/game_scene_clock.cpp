@@ -39,10 +39,10 @@ void GameScene::startGoEffect() {
   go->setOpacity(0);
   go->setScale(10);
   addChild(go);
-  auto* appear = fw::EaseExponentialIn::create(
-      fw::Spawn::create(fw::FadeIn::create(0.5f), fw::ScaleTo::create(0.5f, 1)));
-  auto* vanish = fw::EaseExponentialOut::create(
-      fw::Spawn::create(fw::FadeOut::create(0.2f), fw::ScaleTo::create(0.2f, 4)));
+  auto* appear = fw::Ease::create(fw::EaseCurve::ExponentialIn,
+                                  fw::Spawn::create(fw::FadeIn::create(0.5f), fw::ScaleTo::create(0.5f, 1)));
+  auto* vanish = fw::Ease::create(fw::EaseCurve::ExponentialOut,
+                                  fw::Spawn::create(fw::FadeOut::create(0.2f), fw::ScaleTo::create(0.2f, 4)));
   go->runAction(fw::Sequence::create(fw::DelayTime::create(0.1f), appear,
                                      fw::CallFunc::create([] { playGoEffect(); }),
                                      fw::DelayTime::create(0.6f), vanish, fw::Hide::create(),

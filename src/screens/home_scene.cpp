@@ -51,8 +51,10 @@ void HomeScene::addTitlePicture() {
   if (!title) return;
   title->setPosition(fw::Vec2(getCenterPosition().x, kTitleY));
   title->setScale(kTitleRestScale);
-  auto* swell = fw::EaseSineInOut::create(fw::ScaleTo::create(kBreathSeconds, kTitleFullScale));
-  auto* shrink = fw::EaseSineInOut::create(fw::ScaleTo::create(kBreathSeconds, kTitleRestScale));
+  auto* swell =
+      fw::Ease::create(fw::EaseCurve::SineInOut, fw::ScaleTo::create(kBreathSeconds, kTitleFullScale));
+  auto* shrink =
+      fw::Ease::create(fw::EaseCurve::SineInOut, fw::ScaleTo::create(kBreathSeconds, kTitleRestScale));
   title->runAction(fw::RepeatForever::create(fw::Sequence::create(swell, shrink)));
   addChild(title);
 }

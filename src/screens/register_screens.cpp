@@ -2,9 +2,9 @@
 
 #include "screens/home_scene.h"
 #include "screens/shop_scene.h"
-#include "screens/stage_select_scene.h"
+#include "screens/stage_scene.h"
 #include "screens/tutorial_scene.h"
-#include "screens/world_select_scene.h"
+#include "screens/world_scene.h"
 #include "ui/screen_router.h"
 
 namespace screens {

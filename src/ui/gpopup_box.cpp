@@ -82,7 +82,8 @@ void GPopupBox::show(fw::Node* parent, int) {
   if (!box_) return;
   box_->setScale(0.0f);
   box_->setVisible(true);
-  auto* grow = fw::EaseElasticOut::create(fw::ScaleTo::create(kBoxGrowSeconds, 1.0f), kBoxElasticPeriod);
+  auto* grow = fw::Ease::create(fw::EaseCurve::ElasticOut, fw::ScaleTo::create(kBoxGrowSeconds, 1.0f),
+                                kBoxElasticPeriod);
   auto* didShow = fw::CallFunc::create([this] { popupBoxDidShow(); });
   box_->runAction(fw::Sequence::create(grow, didShow));
 }

@@ -53,7 +53,7 @@ void QzMenuItemZoom::setJellyEnabled(bool enabled) {
 void QzMenuItemZoom::runScaleAnimation(float scale) {
   stopActionByTag(kJellyActionTag);
   fw::ActionInterval* scaleTo = fw::ScaleTo::create(kScaleSeconds, scale);
-  if (elasticEnabled_) scaleTo = fw::EaseElasticOut::create(scaleTo, kScaleElasticPeriod);
+  if (elasticEnabled_) scaleTo = fw::Ease::create(fw::EaseCurve::ElasticOut, scaleTo, kScaleElasticPeriod);
   fw::Action* animation = scaleTo;
   if (jellyEnabled_)
     animation = fw::Sequence::create(scaleTo, fw::CallFunc::create([this] { startJelly(); }));

@@ -4,10 +4,8 @@
 // each store write of either action in turn (strace fault injection), then started again: each
 // action must have landed whole or not at all, and resuming the play afterwards must not pay a
 // clear twice.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 
 #include <filesystem>
@@ -20,10 +18,10 @@
 #include <vector>
 
 #include "game_routes.h"
+#include "support/files.h"
+#include "support/process_run.h"
 #include "support/sanitizer_build.h"
 #include "support/temp_dir.h"
-
-extern char** environ;
 
 namespace {
 
@@ -53,31 +51,6 @@ std::string value(const Store& store, const std::string& key) {
 int number(const Store& store, const std::string& key) {
   const std::string v = value(store, key);
   return v == "true" ? 1 : v == "false" || v == "(none)" ? 0 : std::atoi(v.c_str());
-}
-
-std::string readFile(const fs::path& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// Runs argv (found along PATH) with the dummy drivers, output into outFile; the wait status.
-int runProcess(std::vector<std::string> args, const fs::path& outFile) {
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_adddup2(&actions, 1, 2);
-  pid_t child = -1;
-  int status = -1;
-  if (posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0) waitpid(child, &status, 0);
-  posix_spawn_file_actions_destroy(&actions);
-  return status;
 }
 
 bool killedBySignal(int status) {
@@ -150,8 +123,9 @@ class ActionKill : public ::testing::Test {
     const std::string tracePath = (root_ / "trace.txt").string();
     const auto args =
         underStrace({"-s", "512", "-o", tracePath, "-e", "trace=pwrite64,openat"}, game("play.txt"));
-    const int status = runProcess(args, root_ / "reference.out");
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << readFile(root_ / "reference.out");
+    const int status = fwtest::runWithOutput(args, (root_ / "reference.out").string());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << fwtest::readFile((root_ / "reference.out").string());
     std::map<std::string, int> writes;  // thread -> pwrite64 calls so far
     std::map<std::string, int> atMark;
     std::ifstream trace(tracePath);
@@ -171,19 +145,21 @@ class ActionKill : public ::testing::Test {
     const std::string inject = "inject=pwrite64:signal=KILL:when=" + std::to_string(n);
     const auto args =
         underStrace({"-o", "/dev/null", "-e", "trace=pwrite64", "-e", inject}, game("play.txt"));
-    *killed = killedBySignal(runProcess(args, root_ / "killed.out"));
+    *killed = killedBySignal(fwtest::runWithOutput(args, (root_ / "killed.out").string()));
     fs::remove(mark("restart"));
-    const int status = runProcess(game("restart.txt"), root_ / "restart.out");
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << readFile(root_ / "restart.out");
-    return parseStore(readFile(mark("restart")));
+    const int status = fwtest::runWithOutput(game("restart.txt"), (root_ / "restart.out").string());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << fwtest::readFile((root_ / "restart.out").string());
+    return parseStore(fwtest::readFile(mark("restart")));
   }
 
   // The play resumed after the restart (it may clear at once when every cell had been filled).
   Store resume() const {
     fs::remove(mark("resumed"));
-    const int status = runProcess(game("resume.txt"), root_ / "resume.out");
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << readFile(root_ / "resume.out");
-    return parseStore(readFile(mark("resumed")));
+    const int status = fwtest::runWithOutput(game("resume.txt"), (root_ / "resume.out").string());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << fwtest::readFile((root_ / "resume.out").string());
+    return parseStore(fwtest::readFile(mark("resumed")));
   }
 
   fwtest::TempDir folder_{"action-kill"};
@@ -237,15 +213,16 @@ std::string itemProblem(const Store& store) {
 TEST_F(ActionKill, AClearAndAnItemUseKilledAtAnyStoreWriteLandWholeOrNotAtAll) {
   const std::map<std::string, int> marks = referenceRun();
   ASSERT_EQ(marks.size(), 4u) << "the store dumps were not found in the trace";
-  const Store clearBefore = parseStore(readFile(mark("clear-before")));
-  const Store clearAfter = parseStore(readFile(mark("clear-after")));
+  const Store clearBefore = parseStore(fwtest::readFile(mark("clear-before")));
+  const Store clearAfter = parseStore(fwtest::readFile(mark("clear-after")));
   const std::set<std::string> clearKeys = changedKeys(clearBefore, clearAfter);
   const int reward = number(clearAfter, "_gg") - number(clearBefore, "_gg");
   ASSERT_GT(reward, 0) << "the reference play did not clear";
   ASSERT_EQ(number(clearAfter, "_wm00gc"), 1);
   ASSERT_TRUE(clearKeys.count("_gg") && clearKeys.count("_wm00gc") && clearKeys.count("_wm0_0sc"));
-  ASSERT_EQ(itemProblem(parseStore(readFile(mark("item-after")))), "");
-  ASSERT_EQ(number(parseStore(readFile(mark("item-after"))), "_set_item0"), -1) << "the item was not used";
+  ASSERT_EQ(itemProblem(parseStore(fwtest::readFile(mark("item-after")))), "");
+  ASSERT_EQ(number(parseStore(fwtest::readFile(mark("item-after"))), "_set_item0"), -1)
+      << "the item was not used";
   ASSERT_GT(marks.at("item-after"), marks.at("item-before"));
   ASSERT_GT(marks.at("clear-after"), marks.at("clear-before"));
 

@@ -17,6 +17,7 @@ void putNames(grd::GrdWriter* writer, const RawNames& names) {
     appendU32(&payload, static_cast<uint32_t>(text.size()));
     payload.insert(payload.end(), text.begin(), text.end());
   }
+  payload.insert(payload.end(), names.after.begin(), names.after.end());
   writer->putBlock(payload);
 }
 

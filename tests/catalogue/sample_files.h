@@ -17,6 +17,7 @@ struct RawNames {
       : texts(std::move(t)), count(c) {}
   std::vector<std::string> texts;  // bytes of each name, in language order
   std::optional<int32_t> count;    // the name count; texts.size() when unset
+  std::string after;               // bytes of the payload after the names (credits)
 };
 
 struct RawStage {

@@ -245,6 +245,46 @@ TEST_F(FileLoad, WriterOutputReadsBackToTheSameCatalogue) {
   EXPECT_EQ(written, rewritten);
 }
 
+std::string creditsBytes(const std::string& tag, uint32_t length, const std::string& text) {
+  std::string bytes = tag;
+  for (int i = 0; i < 4; ++i) bytes += static_cast<char>(length >> (8 * i));
+  return bytes + text;
+}
+
+// Credits ride after the names of a stage's names block; readers that do not know them see bytes
+// past the last name, which they skip, so files with and without them load either way.
+TEST_F(FileLoad, CreditsAfterTheNamesAreReadAndWrittenBack) {
+  RawFile file = samples::smallCatalogue();
+  file.worlds[0].stages[0].names.after = creditsBytes("CRED", 22, "author: A\nlicence: CC0");
+  ASSERT_TRUE(load(file)) << failure.reason;
+  EXPECT_STREQ(stage(0, 0).getCreditsUtf8(), "author: A\nlicence: CC0");
+  EXPECT_STREQ(stage(0, 0).getName(LANG_TYPE_ENGLISH), L"Heart");
+  EXPECT_STREQ(stage(0, 1).getCreditsUtf8(), "");
+  std::vector<unsigned char> written;
+  std::string error;
+  ASSERT_TRUE(grd::writeCatalogue(*data, &written, &error)) << error;
+  EXPECT_EQ(written, samples::encode(file));
+  // Setting a name keeps the credits, and init clears them.
+  QuiltStage& first = *data->getWorld(0)->getStage(0);
+  first.setName(LANG_TYPE_KOREAN, L"하트");
+  EXPECT_STREQ(first.getCreditsUtf8(), "author: A\nlicence: CC0");
+  first.init();
+  EXPECT_STREQ(first.getCreditsUtf8(), "");
+}
+
+TEST_F(FileLoad, DamagedCreditsReadAsNone) {
+  const std::string damaged[] = {creditsBytes("CRED", 50, "too short"), creditsBytes("CRXD", 4, "abcd"),
+                                 creditsBytes("CRED", 3, "a\xFF" "b"),
+                                 creditsBytes("CRED", 3, std::string("a\0b", 3)), "CRE"};
+  for (const std::string& after : damaged) {
+    RawFile file = samples::smallCatalogue();
+    file.worlds[0].stages[0].names.after = after;
+    ASSERT_TRUE(load(file)) << failure.reason;
+    EXPECT_STREQ(stage(0, 0).getCreditsUtf8(), "");
+    EXPECT_STREQ(stage(0, 0).getName(LANG_TYPE_JAPANESE), L"ハート");
+  }
+}
+
 TEST(FileWriter, RefusesRecordsTheReaderWouldRefuse) {
   auto data = std::make_unique<QuiltData>();
   data->setWorldCount(1);
@@ -259,6 +299,10 @@ TEST(FileWriter, RefusesRecordsTheReaderWouldRefuse) {
   data->getWorld(0)->setName(LANG_TYPE_KOREAN, std::wstring(86, L'가').c_str());
   EXPECT_FALSE(grd::writeCatalogue(*data, &out, &error));
   EXPECT_NE(error.find("256"), std::string::npos);
+  data->getWorld(0)->setName(LANG_TYPE_KOREAN, L"");
+  data->getWorld(0)->getStage(0)->setCreditsUtf8(std::string(1100, 'c'));
+  EXPECT_FALSE(grd::writeCatalogue(*data, &out, &error));
+  EXPECT_NE(error.find("a names block holds 1088"), std::string::npos) << error;
 }
 
 TEST(FileReader, FieldsFailOnlyWhenNoByteIsLeft) {

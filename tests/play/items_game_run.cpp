@@ -1,35 +1,18 @@
 // Game runs for the items and painting tests.
 #include "items_game_run.h"
 
-#include <fcntl.h>
-#include <signal.h>
-#include <stdlib.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
-#include <sstream>
-#include <thread>
 
 #include "framework/store/settings_store_sqlite.h"
+#include "support/files.h"
+#include "support/process_run.h"
 
 namespace playtest {
-
-namespace fs = std::filesystem;
-
-DataDir::DataDir() {
-  std::string pattern = (fs::temp_directory_path() / "quiltopia-items-XXXXXX").string();
-  path_ = mkdtemp(pattern.data()) ? pattern : std::string();
-}
-
-DataDir::~DataDir() {
-  std::error_code ec;
-  fs::remove_all(path_, ec);
-}
 
 void seedStore(const std::string& dir, int gold, const std::vector<int>& slots) {
   fw::SqliteSettingsStore store;
@@ -71,38 +54,14 @@ bool storeBool(const std::map<std::string, fw::StoreValue>& store, const std::st
 
 namespace {
 
-// Runs argv (argv[0] found along PATH) with stdout and stderr into outputPath; waits for it.
+// Runs argv with its output into outputPath and waits for its end.
 GameRun runProcess(const std::vector<std::string>& argv, const std::string& outputPath) {
   GameRun run;
   const auto start = std::chrono::steady_clock::now();
-  const pid_t child = fork();
-  if (child == 0) {
-    const int out = ::open(outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (out >= 0) {
-      dup2(out, 1);
-      dup2(out, 2);
-    }
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    if (argv.front() == "strace") {
-      // A sanitizer build's leak check cannot run under ptrace; the rest of it still does.
-      const char* asan = getenv("ASAN_OPTIONS");
-      setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + ":detect_leaks=0").c_str(), 1);
-    }
-    std::vector<char*> args;
-    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    execvp(args[0], args.data());
-    _exit(127);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
+  const int status = fwtest::runWithOutput(argv, outputPath);
   run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::ifstream in(outputPath);
-  std::stringstream text;
-  text << in.rdbuf();
-  run.output = text.str();
+  run.exitCode = status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.output = fwtest::readFile(outputPath);
   return run;
 }
 

@@ -8,20 +8,14 @@
 #include <vector>
 
 #include "framework/store/settings_store.h"
+#include "support/temp_dir.h"
 
 namespace playtest {
 
 // A fresh data folder (removed by the destructor).
-class DataDir {
+class DataDir : public fwtest::TempDir {
  public:
-  DataDir();
-  ~DataDir();
-  DataDir(const DataDir&) = delete;
-  DataDir& operator=(const DataDir&) = delete;
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
+  DataDir() : TempDir("items") {}
 };
 
 // Stores gold and the four slots (-1 empty); the first-start gift counts as given and the

@@ -5,8 +5,8 @@
 #include "framework/input/event.h"
 #include "records/user_data.h"
 #include "screens/shop_scene.h"
-#include "screens/stage_select_scene.h"
-#include "screens/world_select_scene.h"
+#include "screens/stage_scene.h"
+#include "screens/world_scene.h"
 #include "select_fixture.h"
 #include "ui/setting_box.h"
 

@@ -6,8 +6,8 @@
 
 #include "catalogue/grd_writer.h"
 #include "catalogue/manager/tool_manager.h"
-#include "screens/stage_select_scene.h"
-#include "screens/world_select_scene.h"
+#include "screens/stage_scene.h"
+#include "screens/world_scene.h"
 #include "select_fixture.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include "framework/runtime/director.h"
 #include "records/setting_data.h"
 #include "screens/home_scene.h"
-#include "screens/stage_select_scene.h"
-#include "screens/world_select_scene.h"
+#include "screens/stage_scene.h"
+#include "screens/world_scene.h"
 #include "select_fixture.h"
 
 namespace {

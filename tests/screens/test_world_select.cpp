@@ -7,8 +7,8 @@
 #include "records/game_data.h"
 #include "screens/home_scene.h"
 #include "screens/logic/select_rules.h"
-#include "screens/stage_select_scene.h"
-#include "screens/world_select_scene.h"
+#include "screens/stage_scene.h"
+#include "screens/world_scene.h"
 #include "select_fixture.h"
 
 namespace {

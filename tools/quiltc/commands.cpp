@@ -14,9 +14,12 @@
 #include "catalogue/quilt_data.h"
 #include "compile_sources.h"
 #include "contact_sheet.h"
+#include "font_coverage.h"
 #include "grades.h"
 #include "json_dump.h"
+#include "non_import.h"
 #include "picture_rules.h"
+#include "puzzle_source.h"
 #include "stall_report.h"
 
 namespace quiltc {
@@ -58,6 +61,45 @@ bool loadFile(const std::string& path, QuiltData* data, FILE* err) {
   std::fprintf(err, "%s: not a valid catalogue: %s (at byte %llu)\n", path.c_str(), failure.reason,
                static_cast<unsigned long long>(failure.position));
   return false;
+}
+
+bool loadFont(const std::string& path, FontCoverage* coverage, FILE* err) {
+  std::string error;
+  if (coverage->load(path, &error)) return true;
+  std::fprintf(err, "quiltc: %s; names are checked against the game font (--font FILE)\n", error.c_str());
+  return false;
+}
+
+// Prints the names of one record that hold characters the font cannot draw; returns how many.
+int reportNames(const QuiltBase& record, const std::string& label, const FontCoverage& font, FILE* out) {
+  int broken = 0;
+  for (int i = 0; i < 3; ++i) {
+    const std::u32string missing = undrawable(font, record.getNameUtf8(static_cast<_e_langType>(i)));
+    if (missing.empty()) continue;
+    std::fprintf(out, "%s %s holds %s, which the game font cannot draw\n", label.c_str(), kNameKeys[i],
+                 describeCharacters(missing).c_str());
+    broken += 1;
+  }
+  return broken;
+}
+
+int reportUndrawableNames(const QuiltData& data, const FontCoverage& font, FILE* out) {
+  int broken = 0;
+  for (unsigned w = 0; w < data.getWorldCount(); ++w) {
+    const QuiltWorld& world = *data.getWorld(w);
+    broken += reportNames(world, "world " + std::to_string(w), font, out);
+    for (unsigned s = 0; s < world.getStageCount(); ++s)
+      broken += reportNames(*world.getStage(s), "world " + std::to_string(w) + " stage " + std::to_string(s),
+                            font, out);
+  }
+  for (unsigned b = 0; b < data.getBigWorldCount(); ++b) {
+    const QuiltBigWorld& bigWorld = *data.getBigWorld(b);
+    broken += reportNames(bigWorld, "big world " + std::to_string(b), font, out);
+    for (unsigned s = 0; s < bigWorld.getStageCount(); ++s)
+      broken += reportNames(*bigWorld.getStage(s),
+                            "big world " + std::to_string(b) + " stage " + std::to_string(s), font, out);
+  }
+  return broken;
 }
 
 unsigned stageTotal(const QuiltData& data, bool bigWorlds) {
@@ -174,12 +216,16 @@ void printTally(SolveTally* tally, FILE* out) {
 
 }  // namespace
 
-int buildCommand(const std::string& dir, const std::string& output, FILE* out, FILE* err) {
+int buildCommand(const std::string& dir, const std::string& output, const std::string& font, FILE* out,
+                 FILE* err) {
+  FontCoverage coverage;
+  if (!font.empty() && !loadFont(font, &coverage, err)) return 1;
   std::vector<SourceRecord> records;
   std::vector<Diagnostic> diagnostics;
   auto data = std::make_unique<QuiltData>();
   const bool read = readSourceDir(dir, &records, &diagnostics);
-  const bool compiled = read && compileSources(records, data.get(), &diagnostics);
+  const bool compiled =
+      read && compileSources(records, data.get(), &diagnostics, nullptr, font.empty() ? nullptr : &coverage);
   for (const Diagnostic& diagnostic : diagnostics) std::fprintf(err, "%s\n", diagnostic.text().c_str());
   if (!compiled || !diagnostics.empty()) {
     std::fprintf(err, "quiltc: %zu problem(s); %s not written\n", diagnostics.size(), output.c_str());
@@ -201,6 +247,29 @@ int buildCommand(const std::string& dir, const std::string& output, FILE* out, F
   return 0;
 }
 
+int importCommand(const std::string& file, const std::string& output, FILE* out, FILE* err) {
+  std::vector<unsigned char> bytes;
+  if (!readBytes(file, &bytes)) {
+    std::fprintf(err, "quiltc: cannot read %s\n", file.c_str());
+    return 1;
+  }
+  NonPuzzle puzzle;
+  std::string stage, error;
+  const std::string text(bytes.begin(), bytes.end());
+  if (!parseNon(text, &puzzle, &error) ||
+      !nonToStage(puzzle, std::filesystem::path(file).stem().string(), &stage, &error)) {
+    std::fprintf(err, "%s: %s\n", file.c_str(), error.c_str());
+    return 1;
+  }
+  if (!writeBytes(output, std::vector<unsigned char>(stage.begin(), stage.end()))) {
+    std::fprintf(err, "quiltc: cannot write %s\n", output.c_str());
+    return 1;
+  }
+  std::fprintf(out, "quiltc: %s -> %s (%dx%d, grade %s)\n", file.c_str(), output.c_str(), puzzle.width,
+               puzzle.height, gradeText(gradeOf(puzzle.clues)).c_str());
+  return 0;
+}
+
 int dumpCommand(const std::string& file, FILE* out, FILE* err) {
   auto data = std::make_unique<QuiltData>();
   if (!loadFile(file, data.get(), err)) return 1;
@@ -208,14 +277,17 @@ int dumpCommand(const std::string& file, FILE* out, FILE* err) {
   return 0;
 }
 
-int checkCommand(const std::string& file, FILE* out, FILE* err) {
+int checkCommand(const std::string& file, const std::string& font, FILE* out, FILE* err) {
+  FontCoverage coverage;
+  if (!font.empty() && !loadFont(font, &coverage, err)) return 1;
   auto data = std::make_unique<QuiltData>();
   if (!loadFile(file, data.get(), err)) return 1;
-  const int broken = reportFrames(*data, out) + reportBigWorlds(*data, out);
+  int broken = reportFrames(*data, out) + reportBigWorlds(*data, out);
+  if (!font.empty()) broken += reportUndrawableNames(*data, coverage, out);
   // The climb is reported for the authors; it does not fail the check.
   std::fputs(climbReport(climbTargets(gradeCatalogue(*data))).c_str(), out);
   if (broken > 0) {
-    std::fprintf(out, "%d picture rule(s) broken: %s\n", broken, summary(*data).c_str());
+    std::fprintf(out, "%d rule(s) broken: %s\n", broken, summary(*data).c_str());
     return 1;
   }
   std::fprintf(out, "ok: %s\n", summary(*data).c_str());

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <map>
 
+#include "catalogue/grd_writer.h"
 #include "catalogue/quilt_data.h"
 #include "catalogue/utf8.h"
 #include "picture_rules.h"
@@ -52,10 +53,27 @@ void checkRecordOrders(const std::vector<const SourceRecord*>& records, const st
   }
 }
 
+// "author: ...", "copyright: ..." and "licence: ..." lines of those the stage gives.
+std::string creditsOf(const SourceStage& source) {
+  std::string credits;
+  const std::pair<const char*, const SourceValue*> lines[] = {
+      {"author", &source.author}, {"copyright", &source.copyright}, {"licence", &source.licence}};
+  for (const auto& [key, value] : lines) {
+    if (value->text.empty()) continue;
+    credits += (credits.empty() ? "" : "\n") + std::string(key) + ": " + value->text;
+  }
+  return credits;
+}
+
 void compileStage(const SourceRecord& record, const SourceStage& source, QuiltStage* stage,
                   std::vector<Diagnostic>* out, CompiledStage* compiled) {
   if (!stageFromSource(record.file, source, stage, out)) return;
   setNames(stage, source.names);
+  stage->setCreditsUtf8(creditsOf(source));
+  std::vector<unsigned char> payload;
+  std::string error;
+  if (stage->getCreditsUtf8()[0] != '\0' && !grd::namesPayload(*stage, &payload, &error))
+    out->push_back({record.file, source.author.present() ? source.author.line : source.line, error});
   compiled->size = stage->getCellType();
   compiled->verdict = checkPicture(record.file, source, *stage, out);
 }
@@ -133,7 +151,8 @@ bool readSourceDir(const std::string& dir, std::vector<SourceRecord>* records,
 }
 
 bool compileSources(const std::vector<SourceRecord>& records, QuiltData* data,
-                    std::vector<Diagnostic>* diagnostics, std::vector<CompiledStage>* stages) {
+                    std::vector<Diagnostic>* diagnostics, std::vector<CompiledStage>* stages,
+                    const FontCoverage* font) {
   const size_t before = diagnostics->size();
   std::vector<CompiledStage> ignored;
   if (stages == nullptr) stages = &ignored;
@@ -142,6 +161,7 @@ bool compileSources(const std::vector<SourceRecord>& records, QuiltData* data,
     if (record.kindLine == 0) continue;
     (record.bigWorld ? bigWorlds : worlds).push_back(&record);
     checkRecord(record, diagnostics);
+    if (font != nullptr) checkNameGlyphs(record, *font, diagnostics);
   }
   if (worlds.size() > 200) diagnostics->push_back({worlds[200]->file, 1, "more than 200 worlds"});
   if (bigWorlds.size() > 200) diagnostics->push_back({bigWorlds[200]->file, 1, "more than 200 big worlds"});

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "font_coverage.h"
 #include "grid_solver.h"
 #include "puzzle_source.h"
 
@@ -24,8 +25,10 @@ struct CompiledStage {
 };
 
 // Checks every rule and fills data (worlds and big worlds each in the order of records). True
-// when nothing was refused. stages (when given) receives each stage's verdict.
+// when nothing was refused. stages (when given) receives each stage's verdict; font (when given)
+// is what every name must be drawable with.
 bool compileSources(const std::vector<SourceRecord>& records, QuiltData* data,
-                    std::vector<Diagnostic>* diagnostics, std::vector<CompiledStage>* stages = nullptr);
+                    std::vector<Diagnostic>* diagnostics, std::vector<CompiledStage>* stages = nullptr,
+                    const FontCoverage* font = nullptr);
 
 }  // namespace quiltc

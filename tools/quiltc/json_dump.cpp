@@ -14,6 +14,12 @@ std::string names(const QuiltBase& record) {
          ", \"ja\": " + fw::jsonQuote(record.getNameUtf8(LANG_TYPE_JAPANESE)) + "}";
 }
 
+// The credits of a picture drawn elsewhere, when the stage has any.
+std::string credits(const QuiltStage& stage) {
+  const std::string text = stage.getCreditsUtf8();
+  return text.empty() ? "" : ", \"credits\": " + fw::jsonQuote(text);
+}
+
 std::string cells(const QuiltStage& stage, const std::string& indent) {
   std::string out = "[";
   for (int r = 0; r < stage.getCellType(); ++r) {
@@ -29,8 +35,8 @@ std::string stageJson(const QuiltStage& stage, unsigned slot, const std::string&
   const std::string indent = "        ";
   return "{\"slot\": " + std::to_string(slot) + orderFields + ", \"names\": " + names(stage) +
          ", \"size\": " + std::to_string(stage.getCellType()) +
-         ", \"filled\": " + std::to_string(stage.getTotalEnabledCellCount()) + ",\n" + indent +
-         "\"cells\": " + cells(stage, indent) + "}";
+         ", \"filled\": " + std::to_string(stage.getTotalEnabledCellCount()) + credits(stage) + ",\n" +
+         indent + "\"cells\": " + cells(stage, indent) + "}";
 }
 
 std::string orderFields(unsigned short order, bool isNew) {

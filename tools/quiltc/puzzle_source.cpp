@@ -121,6 +121,10 @@ class Parser {
     }
     if (key == "order") return inStage() ? &stage().order : &record_->order;
     if (key == "new") return inStage() ? &stage().isNew : &record_->isNew;
+    if (!inStage()) return nullptr;
+    if (key == "author") return &stage().author;
+    if (key == "copyright") return &stage().copyright;
+    if (key == "licence") return &stage().licence;
     return nullptr;
   }
 

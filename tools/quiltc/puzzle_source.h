@@ -25,6 +25,8 @@ struct SourceStage {
   int line = 0;  // of the "stage" line
   SourceValue order, isNew;
   SourceValue names[3];  // en, ko, ja
+  // Credits of a picture drawn by someone else (kept in the source; the catalogue has no field).
+  SourceValue author, copyright, licence;
   std::vector<std::string> rows;
   int firstRowLine = 0;
 };

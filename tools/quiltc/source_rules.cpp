@@ -105,6 +105,11 @@ void checkRecord(const SourceRecord& record, std::vector<Diagnostic>* out) {
   checkFlag(record.file, record.isNew, out);
   for (const SourceStage& stage : record.stages) {
     checkNames(record.file, stage.names, stage.line, "the stage", out);
+    for (const SourceValue* credit : {&stage.author, &stage.copyright, &stage.licence}) {
+      const auto* bytes = reinterpret_cast<const unsigned char*>(credit->text.data());
+      if (!catalogue::isValidUtf8(bytes, credit->text.size()))
+        report(out, record.file, credit->line, "the credit is not valid UTF-8");
+    }
     if (record.bigWorld) {
       checkBigWorldStage(record, stage, out);
     } else {
@@ -120,6 +125,20 @@ void checkRecord(const SourceRecord& record, std::vector<Diagnostic>* out) {
            "a world has 1 to 200 stages, this one " + std::to_string(record.stages.size()));
   }
   if (!record.bigWorld) checkStageOrders(record, out);
+}
+
+void checkNameGlyphs(const SourceRecord& record, const FontCoverage& font, std::vector<Diagnostic>* out) {
+  const auto checkNames = [&](const SourceValue* names) {
+    for (int i = 0; i < 3; ++i) {
+      const std::u32string missing = undrawable(font, names[i].text);
+      if (missing.empty()) continue;
+      report(out, record.file, names[i].line,
+             std::string(kNameKeys[i]) + " holds " + describeCharacters(missing) +
+                 ", which the game font cannot draw");
+    }
+  };
+  checkNames(record.names);
+  for (const SourceStage& stage : record.stages) checkNames(stage.names);
 }
 
 bool stageFromSource(const std::string& file, const SourceStage& source, QuiltStage* stage,

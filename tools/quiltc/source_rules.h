@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "catalogue/quilt_stage.h"
+#include "font_coverage.h"
 #include "grid_solver.h"
 #include "puzzle_source.h"
 
@@ -16,6 +17,10 @@ constexpr int kMaxRunsPerLine = 7;
 // Names, order, new flag and the stage list of one world or big world (the pictures themselves
 // are judged by checkPicture).
 void checkRecord(const SourceRecord& record, std::vector<Diagnostic>* diagnostics);
+
+// Every name of the record and its stages that holds a character the game font cannot draw.
+void checkNameGlyphs(const SourceRecord& record, const FontCoverage& font,
+                     std::vector<Diagnostic>* diagnostics);
 
 // The stage the grid rows describe; false (with a diagnostic) when the grid is malformed.
 bool stageFromSource(const std::string& file, const SourceStage& source, QuiltStage* stage,

@@ -340,85 +340,38 @@ class Hide : public ActionInstant {
   void execute() override;
 };
 
-// Runs an interval action on a warped time curve. Every ease maps 0 to 0 and 1 to exactly 1.
-class ActionEase : public ActionInterval {
+// The time curves an eased action can run on. Each maps 0 to 0 and 1 to exactly 1.
+enum class EaseCurve {
+  ExponentialIn,
+  ExponentialOut,
+  SineIn,
+  SineOut,
+  SineInOut,
+  ElasticOut,  // overshoots and settles like a spring
+};
+
+// Runs an interval action on a warped time curve, so it finishes exactly at its target however
+// the float arithmetic rounds in between.
+class Ease : public ActionInterval {
+  friend struct fw::CreateAccess;
+
  public:
+  // For ElasticOut, `period` is the length of one swing in normalised time (0.3 when not above
+  // zero); the other curves ignore it. None when there is no action.
+  static Ease* create(EaseCurve curve, ActionInterval* action, float period = 0.3f);
+  // The curve's value at t in 0..1.
+  static float at(EaseCurve curve, float t, float period = 0.3f);
+
   void startWithTarget(Node* target) override;
   void stop() override;
   void update(float t) override;
   ActionInterval* getInnerAction() const { return inner_; }
 
- protected:
-  explicit ActionEase(ActionInterval* action);
-  virtual float ease(float t) const = 0;
+ private:
+  Ease(EaseCurve curve, ActionInterval* action, float period);
+
   RefPtr<ActionInterval> inner_;
-};
-
-class EaseExponentialIn : public ActionEase {
-  friend struct fw::CreateAccess;
-
- public:
-  static EaseExponentialIn* create(ActionInterval* action);
-
- private:
-  using ActionEase::ActionEase;
-  float ease(float t) const override;
-};
-
-class EaseExponentialOut : public ActionEase {
-  friend struct fw::CreateAccess;
-
- public:
-  static EaseExponentialOut* create(ActionInterval* action);
-
- private:
-  using ActionEase::ActionEase;
-  float ease(float t) const override;
-};
-
-class EaseSineIn : public ActionEase {
-  friend struct fw::CreateAccess;
-
- public:
-  static EaseSineIn* create(ActionInterval* action);
-
- private:
-  using ActionEase::ActionEase;
-  float ease(float t) const override;
-};
-
-class EaseSineOut : public ActionEase {
-  friend struct fw::CreateAccess;
-
- public:
-  static EaseSineOut* create(ActionInterval* action);
-
- private:
-  using ActionEase::ActionEase;
-  float ease(float t) const override;
-};
-
-class EaseSineInOut : public ActionEase {
-  friend struct fw::CreateAccess;
-
- public:
-  static EaseSineInOut* create(ActionInterval* action);
-
- private:
-  using ActionEase::ActionEase;
-  float ease(float t) const override;
-};
-
-// Overshoots and settles like a spring; `period` is the length of one swing in normalised time.
-class EaseElasticOut : public ActionEase {
-  friend struct fw::CreateAccess;
-
- public:
-  static EaseElasticOut* create(ActionInterval* action, float period = 0.3f);
-
- private:
-  EaseElasticOut(ActionInterval* action, float period) : ActionEase(action), period_(period) {}
-  float ease(float t) const override;
+  EaseCurve curve_;
   float period_;
 };
 

@@ -1,5 +1,6 @@
-// Eased actions. Each curve is pinned at both ends (0 -> 0, 1 -> exactly 1), so an eased action
-// finishes exactly at its target however the float arithmetic rounds in between.
+// Eased actions: one action over a table of time curves. Each curve is pinned at both ends
+// (0 -> 0, 1 -> exactly 1), so an eased action finishes exactly at its target.
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -10,77 +11,47 @@ namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
+using Curve = float (*)(float t, float period);
+
+// In the order of EaseCurve.
+constexpr std::array<Curve, 6> kCurves = {
+    [](float t, float) { return std::pow(2.0f, 10.0f * (t - 1.0f)); },
+    [](float t, float) { return 1.0f - std::pow(2.0f, -10.0f * t); },
+    [](float t, float) { return 1.0f - std::cos(t * kPi / 2); },
+    [](float t, float) { return std::sin(t * kPi / 2); },
+    [](float t, float) { return 0.5f * (1.0f - std::cos(t * kPi)); },
+    [](float t, float period) {
+      return std::pow(2.0f, -10.0f * t) * std::sin((t - period / 4) * 2 * kPi / period) + 1.0f;
+    },
+};
+
 }  // namespace
 
-ActionEase::ActionEase(ActionInterval* action) : ActionInterval(action->getDuration()), inner_(action) {}
+Ease::Ease(EaseCurve curve, ActionInterval* action, float period)
+    : ActionInterval(action->getDuration()), inner_(action), curve_(curve), period_(period) {}
 
-void ActionEase::startWithTarget(Node* target) {
+Ease* Ease::create(EaseCurve curve, ActionInterval* action, float period) {
+  return action ? createAutoreleased<Ease>(curve, action, period > 0 ? period : 0.3f) : nullptr;
+}
+
+float Ease::at(EaseCurve curve, float t, float period) {
+  if (t <= 0) return 0;
+  if (t >= 1) return 1;
+  return kCurves[static_cast<size_t>(curve)](t, period > 0 ? period : 0.3f);
+}
+
+void Ease::startWithTarget(Node* target) {
   ActionInterval::startWithTarget(target);
   inner_->startWithTarget(target);
 }
 
-void ActionEase::stop() {
+void Ease::stop() {
   inner_->stop();
   ActionInterval::stop();
 }
 
-void ActionEase::update(float t) {
-  if (t <= 0) {
-    inner_->update(0);
-  } else if (t >= 1) {
-    inner_->update(1);
-  } else {
-    inner_->update(ease(t));
-  }
-}
-
-EaseExponentialIn* EaseExponentialIn::create(ActionInterval* action) {
-  return action ? createAutoreleased<EaseExponentialIn>(action) : nullptr;
-}
-
-float EaseExponentialIn::ease(float t) const {
-  return std::pow(2.0f, 10.0f * (t - 1.0f));
-}
-
-EaseExponentialOut* EaseExponentialOut::create(ActionInterval* action) {
-  return action ? createAutoreleased<EaseExponentialOut>(action) : nullptr;
-}
-
-float EaseExponentialOut::ease(float t) const {
-  return 1.0f - std::pow(2.0f, -10.0f * t);
-}
-
-EaseSineIn* EaseSineIn::create(ActionInterval* action) {
-  return action ? createAutoreleased<EaseSineIn>(action) : nullptr;
-}
-
-float EaseSineIn::ease(float t) const {
-  return 1.0f - std::cos(t * kPi / 2);
-}
-
-EaseSineOut* EaseSineOut::create(ActionInterval* action) {
-  return action ? createAutoreleased<EaseSineOut>(action) : nullptr;
-}
-
-float EaseSineOut::ease(float t) const {
-  return std::sin(t * kPi / 2);
-}
-
-EaseSineInOut* EaseSineInOut::create(ActionInterval* action) {
-  return action ? createAutoreleased<EaseSineInOut>(action) : nullptr;
-}
-
-float EaseSineInOut::ease(float t) const {
-  return 0.5f * (1.0f - std::cos(t * kPi));
-}
-
-EaseElasticOut* EaseElasticOut::create(ActionInterval* action, float period) {
-  return action ? createAutoreleased<EaseElasticOut>(action, period > 0 ? period : 0.3f) : nullptr;
-}
-
-float EaseElasticOut::ease(float t) const {
-  float shift = period_ / 4;
-  return std::pow(2.0f, -10.0f * t) * std::sin((t - shift) * 2 * kPi / period_) + 1.0f;
+void Ease::update(float t) {
+  inner_->update(at(curve_, t, period_));
 }
 
 }  // namespace fw

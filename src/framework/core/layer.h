@@ -10,7 +10,7 @@ class Layer : public Node {
  public:
   static Layer* create() { return createAutoreleased<Layer>(); }
   bool init() override;
-  FW_TYPE_NAME(Layer)
+  const char* typeName() const override { return "Layer"; }
 };
 
 class LayerColor : public Layer {
@@ -21,7 +21,7 @@ class LayerColor : public Layer {
   static LayerColor* create(const Color4B& color, float width, float height);
   bool init() override;
   virtual bool initWithColor(const Color4B& color, float width, float height);
-  FW_TYPE_NAME(LayerColor)
+  const char* typeName() const override { return "LayerColor"; }
 
   void changeWidth(float width);
   void changeHeight(float height);

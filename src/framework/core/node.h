@@ -20,12 +20,6 @@ class ActionManager;
 class Scheduler;
 class Node;
 
-// Declares the class name the tree dump reports. Every node class names itself with it.
-#define FW_TYPE_NAME(Class)               \
-  const char* typeName() const override { \
-    return #Class;                        \
-  }
-
 // Told when a node is destroyed, so services that keep plain node pointers (the event
 // dispatcher's listeners) can forget it.
 class NodeObserver {
@@ -41,6 +35,7 @@ class Node : public Ref {
   static Node* create();
   virtual bool init();
   ~Node() override;
+  // The class name the tree dump reports; every node class overrides it with its own name.
   virtual const char* typeName() const { return "Node"; }
 
   // --- placement -------------------------------------------------------------------------

@@ -10,7 +10,7 @@ class Scene : public Node {
  public:
   static Scene* create() { return createAutoreleased<Scene>(); }
   bool init() override;
-  FW_TYPE_NAME(Scene)
+  const char* typeName() const override { return "Scene"; }
 };
 
 }  // namespace fw

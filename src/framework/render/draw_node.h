@@ -13,7 +13,7 @@ namespace fw {
 
 class DrawNode : public Node {
  public:
-  FW_TYPE_NAME(DrawNode)
+  const char* typeName() const override { return "DrawNode"; }
   static DrawNode* create() { return createAutoreleased<DrawNode>(); }
 
   // A simple polygon (convex or not, either winding) filled with fill; a border of borderWidth

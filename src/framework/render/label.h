@@ -17,7 +17,7 @@ class Label : public Node {
   friend struct fw::CreateAccess;
 
  public:
-  FW_TYPE_NAME(Label)
+  const char* typeName() const override { return "Label"; }
   // fontFile is a font file name along the search paths (".ttc#N" picks face N). A missing font
   // gives a label that shows nothing but keeps its text and dimensions.
   static Label* createWithSystemFont(const std::string& text, const std::string& fontFile, float fontSize,

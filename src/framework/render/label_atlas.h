@@ -14,7 +14,7 @@ class LabelAtlas : public Node {
   friend struct fw::CreateAccess;
 
  public:
-  FW_TYPE_NAME(LabelAtlas)
+  const char* typeName() const override { return "LabelAtlas"; }
   // The map comes from the texture cache. A missing map still gives a label (of the right size,
   // drawing nothing), so layouts built from item sizes hold. Null only for item sizes below 1.
   static LabelAtlas* create(const std::string& text, const std::string& charMapFile, int itemWidth,

@@ -13,7 +13,7 @@ class Sprite : public Node {
   friend struct fw::CreateAccess;
 
  public:
-  FW_TYPE_NAME(Sprite)
+  const char* typeName() const override { return "Sprite"; }
   // An empty sprite: no texture, size 0, draws nothing until given one.
   static Sprite* create();
   // The whole image of the file through the texture cache; null when it cannot be loaded.

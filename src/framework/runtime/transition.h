@@ -13,7 +13,7 @@ namespace fw {
 
 class TransitionScene : public Scene {
  public:
-  FW_TYPE_NAME(TransitionScene)
+  const char* typeName() const override { return "TransitionScene"; }
   Scene* getInScene() const { return inScene_.get(); }
   Scene* getOutScene() const { return outScene_.get(); }
   float getDuration() const { return duration_; }
@@ -46,7 +46,7 @@ class TransitionScene : public Scene {
 class TransitionSlideInL : public TransitionScene {
  public:
   static TransitionSlideInL* create(float duration, Scene* scene);
-  FW_TYPE_NAME(TransitionSlideInL)
+  const char* typeName() const override { return "TransitionSlideInL"; }
 
  protected:
   void apply(float progress) override;
@@ -58,7 +58,7 @@ class TransitionSlideInL : public TransitionScene {
 class TransitionSlideInR : public TransitionSlideInL {
  public:
   static TransitionSlideInR* create(float duration, Scene* scene);
-  FW_TYPE_NAME(TransitionSlideInR)
+  const char* typeName() const override { return "TransitionSlideInR"; }
 
  protected:
   float side() const override { return -1; }
@@ -69,7 +69,7 @@ class TransitionSlideInR : public TransitionSlideInL {
 class TransitionFade : public TransitionScene {
  public:
   static TransitionFade* create(float duration, Scene* scene, const Color3B& color = Color3B::BLACK);
-  FW_TYPE_NAME(TransitionFade)
+  const char* typeName() const override { return "TransitionFade"; }
 
  protected:
   void apply(float progress) override;

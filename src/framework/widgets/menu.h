@@ -24,7 +24,7 @@ class Menu : public Layer {
   static Menu* createWithArray(const std::vector<MenuItem*>& items);
   bool init() override;
   virtual bool initWithArray(const std::vector<MenuItem*>& items);
-  FW_TYPE_NAME(Menu)
+  const char* typeName() const override { return "Menu"; }
 
   void setEnabled(bool enabled) { enabled_ = enabled; }
   bool isEnabled() const { return enabled_; }

@@ -17,7 +17,7 @@ class MenuItem : public Node {
 
   static MenuItem* create(Callback callback = nullptr);
   bool init() override;
-  FW_TYPE_NAME(MenuItem)
+  const char* typeName() const override { return "MenuItem"; }
 
   void setCallback(Callback callback) { callback_ = std::move(callback); }
   // The click: runs the callback when enabled. The item stays alive for the whole call.
@@ -46,7 +46,7 @@ class MenuItemSprite : public MenuItem {
                                 Callback callback = nullptr);
   static MenuItemSprite* create(Node* normal, Node* selected, Callback callback);
   bool initWithImages(Node* normal, Node* selected, Node* disabled, Callback callback);
-  FW_TYPE_NAME(MenuItemSprite)
+  const char* typeName() const override { return "MenuItemSprite"; }
 
   // Each picture becomes a child anchored at the item's corner; the normal one sets the size.
   void setNormalImage(Node* image);
@@ -71,7 +71,7 @@ class MenuItemLabel : public MenuItem {
  public:
   static MenuItemLabel* create(Node* label, Callback callback = nullptr);
   bool initWithLabel(Node* label, Callback callback);
-  FW_TYPE_NAME(MenuItemLabel)
+  const char* typeName() const override { return "MenuItemLabel"; }
 
   void setLabel(Node* label);
   Node* getLabel() const { return label_; }

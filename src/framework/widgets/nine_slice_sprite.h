@@ -12,7 +12,7 @@ class Scale9Sprite : public Node {
   friend struct fw::CreateAccess;
 
  public:
-  FW_TYPE_NAME(Scale9Sprite)
+  const char* typeName() const override { return "Scale9Sprite"; }
   // The image through the texture cache; null when it cannot be loaded. capInsets is the
   // stretchable centre in image pixels (x right, y down from the top-left), kept at whole pixels;
   // an empty rectangle takes the middle third each way (the caps rounded down to whole pixels).

@@ -17,7 +17,7 @@ class RenderTexture : public Node {
   friend struct fw::CreateAccess;
 
  public:
-  FW_TYPE_NAME(RenderTexture)
+  const char* typeName() const override { return "RenderTexture"; }
   // Null when the size is not positive or too large for a texture.
   static RenderTexture* create(int width, int height);
   bool initWithSize(int width, int height);

@@ -36,7 +36,7 @@ class ScrollView : public Layer {
   static ScrollView* create(const Size& viewSize, Node* container = nullptr);
   bool init() override;
   virtual bool initWithViewSize(const Size& viewSize, Node* container = nullptr);
-  FW_TYPE_NAME(ScrollView)
+  const char* typeName() const override { return "ScrollView"; }
 
   // Immediate: clamped to the limits unless bounceable; the delegate hears of it. Animated:
   // glides there in 0.15 s, the delegate hearing of every frame.

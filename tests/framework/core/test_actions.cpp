@@ -47,22 +47,58 @@ TEST_P(EaseEnds, MoveScaleFadeRotateEndExactlyAtTheirTargets) {
   EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
 }
 
+ActionInterval* eased(EaseCurve curve, ActionInterval* a, float period = 0.3f) {
+  return Ease::create(curve, a, period);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Eases, EaseEnds,
     ::testing::Values(
         EaseCase{"plain", [](ActionInterval* a) { return a; }},
-        EaseCase{"exponential_in", [](ActionInterval* a) { return EaseExponentialIn::create(a); }},
-        EaseCase{"exponential_out", [](ActionInterval* a) { return EaseExponentialOut::create(a); }},
-        EaseCase{"sine_in_out", [](ActionInterval* a) { return EaseSineInOut::create(a); }},
-        EaseCase{"elastic_out_08", [](ActionInterval* a) { return EaseElasticOut::create(a, 0.8f); }},
-        EaseCase{"elastic_out_03", [](ActionInterval* a) { return EaseElasticOut::create(a, 0.3f); }}),
+        EaseCase{"exponential_in", [](ActionInterval* a) { return eased(EaseCurve::ExponentialIn, a); }},
+        EaseCase{"exponential_out", [](ActionInterval* a) { return eased(EaseCurve::ExponentialOut, a); }},
+        EaseCase{"sine_in", [](ActionInterval* a) { return eased(EaseCurve::SineIn, a); }},
+        EaseCase{"sine_out", [](ActionInterval* a) { return eased(EaseCurve::SineOut, a); }},
+        EaseCase{"sine_in_out", [](ActionInterval* a) { return eased(EaseCurve::SineInOut, a); }},
+        EaseCase{"elastic_out_08", [](ActionInterval* a) { return eased(EaseCurve::ElasticOut, a, 0.8f); }},
+        EaseCase{"elastic_out_03", [](ActionInterval* a) { return eased(EaseCurve::ElasticOut, a, 0.3f); }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Every curve in one table: pinned ends (also outside 0..1), the middle, and the elastic curve's
+// swing, including a period that is not above zero (read as 0.3).
+TEST(EaseCurves, ValuesAlongEachCurve) {
+  struct Case {
+    EaseCurve curve;
+    float t, period, expected;
+  };
+  const Case cases[] = {
+      {EaseCurve::ExponentialIn, 0, 0.3f, 0},
+      {EaseCurve::ExponentialIn, 0.5f, 0.3f, 0.03125f},
+      {EaseCurve::ExponentialIn, 1, 0.3f, 1},
+      {EaseCurve::ExponentialOut, 0.5f, 0.3f, 0.96875f},
+      {EaseCurve::ExponentialOut, 1, 0.3f, 1},
+      {EaseCurve::SineIn, 0.5f, 0.3f, 0.2928932f},
+      {EaseCurve::SineOut, 0.5f, 0.3f, 0.7071068f},
+      {EaseCurve::SineInOut, 0.25f, 0.3f, 0.1464466f},
+      {EaseCurve::SineInOut, 0.5f, 0.3f, 0.5f},
+      {EaseCurve::SineInOut, -0.2f, 0.3f, 0},
+      {EaseCurve::SineInOut, 1.3f, 0.3f, 1},
+      {EaseCurve::ElasticOut, 0.075f, 0.3f, 1},
+      {EaseCurve::ElasticOut, 0.5f, 0.3f, 1.015625f},
+      {EaseCurve::ElasticOut, 0.5f, 0, 1.015625f},
+      {EaseCurve::ElasticOut, 1, 0.8f, 1},
+  };
+  for (const Case& c : cases)
+    EXPECT_NEAR(Ease::at(c.curve, c.t, c.period), c.expected, 1e-5f)
+        << "curve " << static_cast<int>(c.curve) << " at " << c.t << " period " << c.period;
+  EXPECT_EQ(Ease::create(EaseCurve::SineIn, nullptr), nullptr);
+}
 
 TEST_F(SceneTest, ElasticOutOvershootsBeforeSettling) {
   Node* node = Node::create();
   scene_->addChild(node);
   node->setScale(0);
-  node->runAction(EaseElasticOut::create(ScaleTo::create(0.4f, 1.0f), 0.8f));
+  node->runAction(Ease::create(EaseCurve::ElasticOut, ScaleTo::create(0.4f, 1.0f), 0.8f));
   float peak = 0;
   for (int i = 0; i < 25; ++i) {
     runFrames(1);

@@ -4,6 +4,10 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <map>
+#include <string>
+
 #include "asset_files.h"
 #include "scan_text.h"
 #include "support/text_literals.h"
@@ -38,6 +42,36 @@ TEST_F(FontTest, OpensAndCoversEveryScript) {
   for (const char* s : samples) EXPECT_EQ(assetgen_test::missingGlyphs(font_, s), U"") << s;
   // A subset really is a subset: a kanji no text uses is not in it.
   EXPECT_FALSE(TTF_GlyphIsProvided32(font_, 0x9F98)) << "U+9F98 should have been left out";
+}
+
+// Every code point of the everyday sets the build lists for the font has a glyph, except where the
+// source font has none: most of Latin Extended-A and U+2252 (of JIS X 0208). quiltc refuses names
+// with those, since it reads the same font. The rest of the kept blocks may hold unassigned points.
+TEST_F(FontTest, CoversTheEverydaySetsOfTheThreeLanguages) {
+  ASSERT_NE(font_, nullptr);
+  std::ifstream list(ASSETGEN_FONT_COVERAGE);
+  ASSERT_TRUE(list) << ASSETGEN_FONT_COVERAGE;
+  std::map<std::string, int> listed, lacking;
+  for (std::string line; std::getline(list, line);) {
+    if (line.rfind("U+", 0) != 0) continue;
+    const auto c = static_cast<Uint32>(std::stoul(line.substr(2), nullptr, 16));
+    const std::string set = line.substr(line.find("# ") + 2);
+    listed[set] += 1;
+    if (TTF_GlyphIsProvided32(font_, c)) continue;
+    lacking[set] += 1;
+    const bool knownGap = set == "block" || set == "latin-ext-a" || c == 0x2252;
+    EXPECT_TRUE(knownGap) << line << " has no glyph";
+  }
+  EXPECT_EQ(listed["ascii"], 95);
+  EXPECT_EQ(listed["latin-1"], 96);
+  EXPECT_EQ(listed["latin-ext-a"], 128);
+  // JIS X 0208 has 6879 characters; the few that are also Latin-1 are counted there.
+  EXPECT_GT(listed["jis-x-0208"], 6850);
+  EXPECT_EQ(listed["ks-x-1001"], 2350);
+  EXPECT_EQ(lacking["ascii"] + lacking["latin-1"] + lacking["ks-x-1001"], 0);
+  EXPECT_LE(lacking["jis-x-0208"], 1);
+  for (const char* s : {"猫の国 北", "똠방각하", "Ωμεγα Жук", "ĀāŌōŪū Œœ"})
+    EXPECT_EQ(assetgen_test::missingGlyphs(font_, s), U"") << s;
 }
 
 TEST_F(FontTest, HasEveryCharacterOfEveryPlayerText) {

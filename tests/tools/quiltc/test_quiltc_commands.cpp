@@ -76,10 +76,10 @@ class QuiltcCommands : public ::testing::Test {
 
 TEST_F(QuiltcCommands, BuildThenCheckDumpSolveAndSheet) {
   writeSource("w00.quilt", kSource);
-  ASSERT_EQ(run([&](FILE* o, FILE* e) { return quiltc::buildCommand((dir / "src").string(), grd(), o, e); }),
-            0)
+  ASSERT_EQ(
+      run([&](FILE* o, FILE* e) { return quiltc::buildCommand((dir / "src").string(), grd(), "", o, e); }), 0)
       << stderrText;
-  EXPECT_EQ(run([&](FILE* o, FILE* e) { return quiltc::checkCommand(grd(), o, e); }), 0);
+  EXPECT_EQ(run([&](FILE* o, FILE* e) { return quiltc::checkCommand(grd(), "", o, e); }), 0);
   EXPECT_TRUE(endsWith(stdoutText, "\nok: 1 worlds (1 stages), 0 big worlds (0 stages)\n")) << stdoutText;
   // The climb figures are a report: a missed target leaves the check passing.
   EXPECT_NE(stdoutText.find("climb MISSED: at least 40 stages need more than overlap: 0 stages"),
@@ -104,21 +104,64 @@ TEST_F(QuiltcCommands, BuildThenCheckDumpSolveAndSheet) {
   EXPECT_EQ(head.substr(0, 8), "\x89PNG\r\n\x1a\n");
 }
 
+// The everyday sets of the three languages pass; what the game font has no glyph for is refused by
+// build (naming file and line) and by check (naming the record).
+TEST_F(QuiltcCommands, NamesAreCheckedAgainstTheGameFont) {
+  const std::string drawable = "猫の国 北 고양이 똠 Ωμεγα? Жук Café ÿ Āō";
+  writeSource("w00.quilt", std::string(kSource).replace(std::string(kSource).find("Heart"), 5, drawable));
+  ASSERT_EQ(run([&](FILE* o, FILE* e) {
+              return quiltc::buildCommand((dir / "src").string(), grd(), QUILTC_TEST_FONT, o, e);
+            }),
+            0)
+      << stderrText;
+  EXPECT_EQ(run([&](FILE* o, FILE* e) { return quiltc::checkCommand(grd(), QUILTC_TEST_FONT, o, e); }), 0)
+      << stdoutText;
+
+  const std::pair<const char*, const char*> refused[] = {{"Smile \U0001F600", "'\U0001F600' (U+1F600)"},
+                                                         {"Łódź", "'Ł' (U+0141), 'ź' (U+017A)"},
+                                                         {"龘", "'龘' (U+9F98)"},
+                                                         {"Tab\tname", "U+0009"}};
+  for (const auto& [name, characters] : refused) {
+    writeSource("w00.quilt", std::string(kSource).replace(std::string(kSource).find("Heart"), 5, name));
+    EXPECT_EQ(run([&](FILE* o, FILE* e) {
+                return quiltc::buildCommand((dir / "src").string(), grd(), QUILTC_TEST_FONT, o, e);
+              }),
+              1);
+    EXPECT_NE(stderrText.find("w00.quilt:9: name.en holds " + std::string(characters) +
+                              ", which the game font cannot draw"),
+              std::string::npos)
+        << stderrText;
+  }
+  // A catalogue made without the check is refused by check.
+  ASSERT_EQ(
+      run([&](FILE* o, FILE* e) { return quiltc::buildCommand((dir / "src").string(), grd(), "", o, e); }),
+      0);
+  EXPECT_EQ(run([&](FILE* o, FILE* e) { return quiltc::checkCommand(grd(), QUILTC_TEST_FONT, o, e); }), 1);
+  EXPECT_NE(stdoutText.find("world 0 stage 0 name.en holds U+0009, which the game font cannot draw"),
+            std::string::npos)
+      << stdoutText;
+  EXPECT_EQ(run([&](FILE* o, FILE* e) { return quiltc::checkCommand(grd(), "/no/such/font.ttf", o, e); }), 1);
+  EXPECT_NE(stderrText.find("cannot open the font /no/such/font.ttf"), std::string::npos);
+}
+
 TEST_F(QuiltcCommands, EmptyFolderBuildsAnEmptyCatalogue) {
-  ASSERT_EQ(run([&](FILE* o, FILE* e) { return quiltc::buildCommand((dir / "src").string(), grd(), o, e); }),
-            0);
-  EXPECT_EQ(run([&](FILE* o, FILE* e) { return quiltc::checkCommand(grd(), o, e); }), 0);
+  ASSERT_EQ(
+      run([&](FILE* o, FILE* e) { return quiltc::buildCommand((dir / "src").string(), grd(), "", o, e); }),
+      0);
+  EXPECT_EQ(run([&](FILE* o, FILE* e) { return quiltc::checkCommand(grd(), "", o, e); }), 0);
   EXPECT_TRUE(endsWith(stdoutText, "\nok: 0 worlds (0 stages), 0 big worlds (0 stages)\n")) << stdoutText;
 }
 
 TEST_F(QuiltcCommands, RefusedBuildLeavesThePreviousFile) {
   writeSource("w00.quilt", kSource);
-  ASSERT_EQ(run([&](FILE* o, FILE* e) { return quiltc::buildCommand((dir / "src").string(), grd(), o, e); }),
-            0);
+  ASSERT_EQ(
+      run([&](FILE* o, FILE* e) { return quiltc::buildCommand((dir / "src").string(), grd(), "", o, e); }),
+      0);
   const auto before = fs::file_size(grd());
   writeSource("w01.quilt", kSource);  // a second world with the same order
-  EXPECT_EQ(run([&](FILE* o, FILE* e) { return quiltc::buildCommand((dir / "src").string(), grd(), o, e); }),
-            1);
+  EXPECT_EQ(
+      run([&](FILE* o, FILE* e) { return quiltc::buildCommand((dir / "src").string(), grd(), "", o, e); }),
+      1);
   EXPECT_NE(stderrText.find("w01.quilt:2: world order 0 is also used by"), std::string::npos) << stderrText;
   EXPECT_EQ(fs::file_size(grd()), before);
 }
@@ -152,27 +195,29 @@ TEST_F(QuiltcCommands, CheckReportsBrokenPictureRules) {
   std::ofstream(grd(), std::ios::binary)
       .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 
-  EXPECT_EQ(run([&](FILE* o, FILE* e) { return quiltc::checkCommand(grd(), o, e); }), 1);
+  EXPECT_EQ(run([&](FILE* o, FILE* e) { return quiltc::checkCommand(grd(), "", o, e); }), 1);
   for (const char* expected :
        {"world 0 stage 0 (order 0) \"Narrow\": the picture spans 10 of 15 columns; it must span at least "
         "11\n",
         "big world 0 \"Dots\": 1225 specks, 0 dashes, tiles 12 % to 12 % filled\n",
         "big world 0: 1225 specks (groups of at most 6 cells); at most 15 are allowed\n",
-        "2 picture rule(s) broken: 1 worlds (1 stages), 1 big worlds (25 stages)\n"}) {
+        "2 rule(s) broken: 1 worlds (1 stages), 1 big worlds (25 stages)\n"}) {
     EXPECT_NE(stdoutText.find(expected), std::string::npos) << expected << " in\n" << stdoutText;
   }
 }
 
 TEST_F(QuiltcCommands, CheckAndSolveRefuseADamagedFile) {
   writeSource("w00.quilt", kSource);
-  ASSERT_EQ(run([&](FILE* o, FILE* e) { return quiltc::buildCommand((dir / "src").string(), grd(), o, e); }),
-            0);
+  ASSERT_EQ(
+      run([&](FILE* o, FILE* e) { return quiltc::buildCommand((dir / "src").string(), grd(), "", o, e); }),
+      0);
   std::ofstream(grd(), std::ios::app) << 'x';
-  EXPECT_EQ(run([&](FILE* o, FILE* e) { return quiltc::checkCommand(grd(), o, e); }), 1);
+  EXPECT_EQ(run([&](FILE* o, FILE* e) { return quiltc::checkCommand(grd(), "", o, e); }), 1);
   EXPECT_NE(stderrText.find("bytes follow the last big world"), std::string::npos) << stderrText;
   EXPECT_EQ(run([&](FILE* o, FILE* e) { return quiltc::solveCommand(grd(), false, o, e); }), 1);
-  EXPECT_EQ(run([&](FILE* o, FILE* e) { return quiltc::checkCommand((dir / "missing.grd").string(), o, e); }),
-            1);
+  EXPECT_EQ(
+      run([&](FILE* o, FILE* e) { return quiltc::checkCommand((dir / "missing.grd").string(), "", o, e); }),
+      1);
 }
 
 }  // namespace

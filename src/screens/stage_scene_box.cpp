@@ -10,7 +10,7 @@
 #include "screens/logic/select_rules.h"
 #include "screens/screen_widgets.h"
 #include "screens/select_widgets.h"
-#include "screens/stage_select_scene.h"
+#include "screens/stage_scene.h"
 #include "texts/select_texts.h"
 #include "ui/ui_helper.h"
 #include "ui/ui_text.h"

@@ -1,5 +1,5 @@
 // The UI cover's two pieces.
-#include "screens/common_ui_cover.h"
+#include "screens/ui_cover.h"
 
 #include <utility>
 

@@ -11,7 +11,7 @@
 #include "screens/screen_widgets.h"
 #include "screens/select_widgets.h"
 #include "screens/stage_picture.h"
-#include "screens/world_select_scene.h"
+#include "screens/world_scene.h"
 
 namespace {
 constexpr float kPictureX = 26;

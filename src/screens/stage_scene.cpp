@@ -1,6 +1,6 @@
 // The stage selection screen: frame and title, page view, the two taps on a stage, the resume
 // question and the way back.
-#include "screens/stage_select_scene.h"
+#include "screens/stage_scene.h"
 
 #include <string>
 
@@ -13,7 +13,7 @@
 #include "screens/logic/select_rules.h"
 #include "screens/select_paging.h"
 #include "screens/select_widgets.h"
-#include "screens/world_select_scene.h"
+#include "screens/world_scene.h"
 #include "texts/select_texts.h"
 #include "ui/question_popup_box.h"
 #include "ui/screen_router.h"

@@ -1,5 +1,5 @@
 // The world selection screen: frame, mode buttons, page view, picking and swiping, the way back.
-#include "screens/world_select_scene.h"
+#include "screens/world_scene.h"
 
 #include "catalogue/manager/tool_manager.h"
 #include "catalogue/quilt_data.h"
@@ -10,7 +10,7 @@
 #include "screens/logic/select_rules.h"
 #include "screens/screen_widgets.h"
 #include "screens/select_paging.h"
-#include "screens/stage_select_scene.h"
+#include "screens/stage_scene.h"
 #include "texts/select_texts.h"
 
 namespace {

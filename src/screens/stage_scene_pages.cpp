@@ -8,7 +8,7 @@
 #include "screens/screen_widgets.h"
 #include "screens/select_widgets.h"
 #include "screens/stage_picture.h"
-#include "screens/stage_select_scene.h"
+#include "screens/stage_scene.h"
 
 namespace {
 constexpr const char* kStageButtonImage = "world_bg.png";

@@ -105,12 +105,13 @@ def with_setting(grid, n, setting, water):
 
 
 def rising_orders(stages):
-    """Display orders that rise in size, then in grade (line steps), so each
-    world gets harder as it goes; slots (which progress is stored by) stay as
-    written. The tutorial's Toy Castle, the easiest stage of its world, comes
-    first there (check.py verifies it)."""
+    """Display orders that rise in size, then in passes of the line solver
+    (then line steps), so each world gets harder as it goes; slots (which
+    progress is stored by) stay as written. The tutorial's Toy Castle, the
+    easiest stage of its world, comes first there (check.py verifies it)."""
     ranked = sorted(range(len(stages)),
-                    key=lambda i: (len(stages[i]["grid"]), stages[i]["steps"], i))
+                    key=lambda i: (len(stages[i]["grid"]), stages[i]["passes"],
+                                   stages[i]["steps"], i))
     for order, i in enumerate(ranked):
         stages[i]["order"] = order
 
@@ -140,7 +141,7 @@ def build_world(path, report):
         report.append((os.path.basename(path), i, e["names"][0], n, flips,
                        steps, fixed, pic))
         stages.append({"names": e["names"], "grid": fixed, "order": i, "new": 0,
-                       "steps": steps})
+                       "steps": steps, "passes": L.passes(*L.clues(fixed))})
     rising_orders(stages)
     out = os.path.join(OUT, os.path.basename(path).replace(".txt", ".quilt"))
     quiltfile.write(out, header["kind"], int(header.get("order", 0)),

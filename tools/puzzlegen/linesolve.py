@@ -142,6 +142,42 @@ def solve(row_clues, col_clues):
     return unknown == 0, grid, steps, unknown
 
 
+def passes(row_clues, col_clues):
+    """Passes the line solver needs: sweeps that solve every row and then
+    every column once, each line using what the sweep has found so far, up
+    to the sweep that completes the grid; None if line logic stalls. This is
+    the pass count quiltc grades stages by."""
+    n = len(row_clues)
+    full = (1 << n) - 1
+    known1 = [[0] * n, [0] * n]  # rows, columns
+    known0 = [[0] * n, [0] * n]
+    sweep = 0
+    while True:
+        sweep += 1
+        changed = False
+        for side, clues in ((0, row_clues), (1, col_clues)):
+            for i in range(n):
+                res = deduce_line(n, clues[i], known1[side][i], known0[side][i])
+                if res is None:
+                    return None
+                new1 = res[0] & ~known1[side][i]
+                new0 = res[1] & ~known0[side][i]
+                if not new1 and not new0:
+                    continue
+                changed = True
+                known1[side][i] |= new1
+                known0[side][i] |= new0
+                for j in range(n):
+                    if new1 >> j & 1:
+                        known1[1 - side][j] |= 1 << i
+                    elif new0 >> j & 1:
+                        known0[1 - side][j] |= 1 << i
+        if all(known1[0][r] | known0[0][r] == full for r in range(n)):
+            return sweep
+        if not changed:
+            return None
+
+
 def check(grid):
     """(ok, reason, steps) for a picture: runs per line and unique line solution."""
     rows, cols = clues(grid)

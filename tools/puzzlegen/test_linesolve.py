@@ -42,10 +42,19 @@ def main():
             for c in range(n):
                 if part[r][c] is not None:
                     assert all(s[r][c] == part[r][c] for s in sols), (g, r, c)
+        passes = L.passes(rows, cols)
         if ok:
             assert sols == [g], g
+            assert 1 <= passes <= n * n, (g, passes)
             solved += 1
+        else:
+            assert passes is None, g
         checked += 1
+    # Passes: a full grid falls in one; in this hook the middle row learns
+    # its cell only from the columns, so its right end waits for a second pass.
+    assert L.passes(*L.clues([[1] * 3] * 3)) == 1
+    hook = [[0, 0, 0], [0, 1, 0], [0, 1, 1]]
+    assert L.passes(*L.clues(hook)) == 2
     # A contradiction in the clues is reported, not solved.
     assert L.solve([(3,), (1,)], [(1,), (1,)])[0] is False
     print("%d passed, 0 failed (%d fully line-solved)" % (checked, solved))

@@ -1,0 +1,74 @@
+"""Raise the difficulty of big-picture tiles with small edge edits.
+
+A tile cut from a bold picture often falls to a few sweeps of the line
+solver. Here cells on the edge of a shape (a cell with a neighbour of the
+other colour) are flipped one at a time, and a flip is kept only when the
+tile stays unique by line logic, its passes do not drop (a rise is what the
+search looks for), its lines keep at most seven runs, its fill stays in
+bounds and the assembled picture gains no speck or dash. Only edge cells are
+touched, never to leave a lone bump or pinhole, and each tile gets a small budget, so shapes keep their outline.
+"""
+import random
+
+import bigpicture
+import bigpreview
+import linesolve as L
+import noise
+import repair
+
+TILE = 20
+RAGGED = 3  # a flip may leave a one-cell bump or notch, never a lone cell
+
+
+def _edge_cells(g):
+    out = []
+    for r in range(TILE):
+        for c in range(TILE):
+            for rr, cc in ((r - 1, c), (r + 1, c), (r, c - 1), (r, c + 1)):
+                if 0 <= rr < TILE and 0 <= cc < TILE and g[rr][cc] != g[r][c]:
+                    out.append((r, c))
+                    break
+    return out
+
+
+def _runs_ok(g, r, c):
+    return (len(L.runs_of(g[r])) <= L.MAX_RUNS and
+            len(L.runs_of([g[i][c] for i in range(TILE)])) <= L.MAX_RUNS)
+
+
+def harden(pic, k, target=10, budget=14, tries=1500, seed=0):
+    """Edits tile k of the assembled picture pic in place; returns its passes."""
+    top, left = divmod(k, 5)
+    top, left = top * TILE, left * TILE
+    g = [pic[top + i][left:left + TILE] for i in range(TILE)]
+    rng = random.Random(seed * 1000 + k)
+    best = bigpreview.passes(g)
+    flips = 0
+    for _ in range(tries):
+        if best >= target or flips >= budget:
+            break
+        cells = _edge_cells(g)
+        r, c = rng.choice(cells)
+        if repair.raggedness(g, r, c) > RAGGED or not bigpicture._fill_guard(g, r, c):
+            continue
+        if noise.flip_delta(pic, top + r, left + c) > 0:
+            continue
+        g[r][c] ^= 1
+        p = bigpreview.passes(g) if _runs_ok(g, r, c) else None
+        if p is not None and (p > best or (p == best and rng.random() < 0.3)):
+            best = p
+            flips += 1
+            pic[top + r][left + c] = g[r][c]
+        else:
+            g[r][c] ^= 1
+    return best
+
+
+def hardened_tiles(picture, target=10, budget=12):
+    """Repair every tile as bigpicture does, then harden each in turn."""
+    tiles = [g for g, _ in bigpicture.repaired_tiles(picture)]
+    pic = bigpreview.assemble(tiles)
+    for k in range(25):
+        harden(pic, k, target, budget)
+    return [[pic[(k // 5) * TILE + i][(k % 5) * TILE:(k % 5) * TILE + TILE]
+             for i in range(TILE)] for k in range(25)]

@@ -1,0 +1,217 @@
+"""The hand-drawn big pictures, one function per scene, each a 100 x 100
+grid of 0/1 drawn with bigdraw. Every scene is a bold filled subject that
+spans the picture, inner details cut out as empty lines and holes, and a
+sparse background of small motifs (stars, birds, tufts, short wave curves)
+so that every 20 x 20 tile holds both picture and gaps and no two alike."""
+import math
+import random
+
+import noise
+from bigdraw import BIRD, STAR, TUFT, Canvas, polar
+
+
+def _arched_window(cv, x, y, w, h):
+    cv.rect(x, y + w / 2, x + w, y + h, on=False)
+    cv.ellipse(x + w / 2, y + w / 2, w / 2, w / 2, on=False)
+
+
+def _cone(cv, x0, x1, base, tip):
+    cv.poly([(x0, base), ((x0 + x1) / 2, tip), (x1, base)])
+
+
+def _crenels(cv, x0, x1, top, size=3):
+    """Battlements: notches of size cells cut into the top of a wall."""
+    x = x0 + size
+    while x + size <= x1 - size / 2:
+        cv.rect(x, top, x + size, top + size, on=False)
+        x += 2 * size
+
+
+def _flag(cv, x, top, right=True):
+    """A pole from top down to a roof tip and a pennant flying from it."""
+    cv.line([(x, top + 8), (x, top)], 1.2)
+    d = 7 if right else -7
+    cv.poly([(x, top), (x + d, top + 2), (x, top + 4.5)])
+
+
+def _bricks(cv, x0, x1, y0, y1):
+    """Staggered stone joints cut into a wall."""
+    for i, y in enumerate(range(int(y0), int(y1), 6)):
+        x = x0 + (4 if i % 2 else 0)
+        while x + 3 < x1:
+            cv.rect(x, y, x + 3, y + 1, on=False)
+            x += 8
+
+
+def _interior(g, y0=0, y1=100):
+    """Filled cells whose eight neighbours are filled too, in rows y0..y1."""
+    out = set()
+    for r in range(max(1, y0), min(99, y1)):
+        for c in range(1, 99):
+            if all(g[r + dr][c + dc] for dr in (-1, 0, 1) for dc in (-1, 0, 1)):
+                out.add((r, c))
+    return out
+
+
+def masonry(g, y0, y1, course=5, stones=(4, 9), keep=(), seed=1):
+    """Cut mortar joints into the inside of the filled shapes of rows y0..y1:
+    a joint row every course rows and upright joints between stones of
+    uneven length (seeded, so the picture is the same every build), leaving
+    the shapes' outline solid so they keep their silhouette."""
+    rng = random.Random(seed)
+    joints = {}
+    for band in range(100 // course + 1):
+        x, cols = rng.randint(0, stones[1]), set()
+        while x < 100:
+            cols.add(x)
+            x += rng.randint(*stones) + 1
+        joints[band] = cols
+    for r, c in _interior(g, y0, y1):
+        if any(x0 <= c < x1 and t0 <= r < t1 for x0, t0, x1, t1 in keep):
+            continue
+        if r % course == course - 1 or c in joints[r // course]:
+            g[r][c] = 0
+    return g
+
+
+def castle():
+    cv = Canvas()
+    # the hill's grassy rim, a winding path and tufts on the slope
+    cv.arc(50, 140, 75, 52, 180, 360, 3)
+    for side in (-1, 1):
+        cv.curve(lambda t, s=side: (50 + s * (6 + 5 * t) + 4 * math.sin(t * 3), 88 + 12 * t),
+                 0, 1, 1.5)
+    # curtain wall with battlements
+    cv.rect(14, 56, 86, 89)
+    _crenels(cv, 14, 86, 56)
+    _bricks(cv, 15, 29, 63, 88)
+    _bricks(cv, 71, 86, 63, 88)
+    # outer towers with cone roofs
+    for x0 in (3, 77):
+        cv.rect(x0 + 2, 32, x0 + 18, 90)
+        _cone(cv, x0, x0 + 20, 33, 9)
+        cv.rect(x0, 31, x0 + 20, 34, on=False)
+        cv.rect(x0 + 1, 34, x0 + 19, 36)
+        _arched_window(cv, x0 + 8, 44, 4, 8)
+        _arched_window(cv, x0 + 8, 62, 4, 8)
+        _bricks(cv, x0 + 3, x0 + 17, 75, 89)
+    # keep and its central spire
+    cv.rect(29, 34, 71, 89)
+    _crenels(cv, 29, 71, 34)
+    cv.rect(40, 18, 60, 36)
+    cv.rect(38, 16, 62, 19)
+    _cone(cv, 38, 62, 16, 6)
+    cv.rect(39, 15, 61, 16, on=False)
+    _arched_window(cv, 46, 21, 8, 11)
+    for x in (33, 62):
+        _arched_window(cv, x, 42, 5, 10)
+        _arched_window(cv, x, 62, 5, 10)
+    _arched_window(cv, 45, 42, 10, 14)
+    cv.rect(49.5, 42, 50.5, 56)
+    cv.rect(45, 50, 55, 51)
+    # gate with portcullis
+    _arched_window(cv, 41, 66, 18, 23)
+    for x in (44, 48.5, 53):
+        cv.rect(x, 68, x + 1.5, 89)
+    cv.rect(41, 76, 59, 77.5)
+    # wall windows
+    for x in (19, 72):
+        _arched_window(cv, x, 66, 5, 9)
+    # pennants on the roofs
+    _flag(cv, 13, 1)
+    _flag(cv, 87, 1, right=False)
+    _flag(cv, 50, 0)
+    # night sky: a crescent moon, a cloud and stars
+    cv.ellipse(27, 14, 8, 8)
+    cv.ellipse(31, 11, 7, 7, on=False)
+    for cx, cy, rx, ry in ((68, 11, 6, 3), (73, 9, 4, 3.5), (64, 12, 4, 2)):
+        cv.ellipse(cx, cy, rx, ry)
+    stars = [(20, 2), (60, 1), (80, 18), (27, 26), (1, 18), (93, 22), (65, 24), (89, 46)]
+    for x, y in stars:
+        cv.stamp(x, y, STAR)
+    # grass tufts below the rim
+    for x, y in ((3, 95), (93, 95), (28, 95), (68, 95), (15, 96), (82, 96)):
+        cv.stamp(x, y, TUFT)
+    return masonry(cv.grid(), 37, 89)
+
+
+def _waves(cv, rows, width=1.6, length=11, seed=3):
+    """Short wave crests (arcs opening downwards) scattered along rows."""
+    rng = random.Random(seed)
+    for y, x0 in rows:
+        x = x0
+        while x < 100:
+            cv.arc(x + length / 2, y + 3, length / 2, 3, 200, 340, width)
+            x += length + rng.randint(5, 9)
+
+
+def _sun(cv, cx, cy, r, rays=8, long=5):
+    cv.ellipse(cx, cy, r, r)
+    for i in range(rays):
+        a = 360 * i / rays + 22.5
+        cv.line([polar(cx, cy, r + 2, a), polar(cx, cy, r + 2 + long, a)], 1.6)
+
+
+GULL = ["##.....##", ".##...##.", "..##.##..", "...###..."]
+
+
+def _gull(cv, x, y):
+    cv.stamp(x - 4, y, GULL)
+
+
+def _cloud(cv, x, y, w):
+    cv.ellipse(x, y, w, w * 0.38)
+    cv.ellipse(x - w * 0.35, y - w * 0.15, w * 0.45, w * 0.4)
+    cv.ellipse(x + w * 0.3, y - w * 0.25, w * 0.4, w * 0.45)
+
+
+def whale():
+    cv = Canvas()
+    # body: a big rounded head tapering to the tail stock
+    cv.ellipse(40, 60, 36, 23)
+    cv.ellipse(25, 57, 22, 23)
+    cv.poly([(50, 38), (72, 44), (84, 38), (90, 30), (88, 60), (62, 82)])
+    # fluke raised at the right
+    cv.poly([(82, 36), (74, 14), (84, 20), (90, 32)])
+    cv.poly([(86, 34), (90, 14), (99, 4), (97, 24), (90, 38)])
+    cv.line([(90, 33), (96, 12)], 1.2, on=False)
+    # flipper
+    cv.poly([(36, 74), (56, 94), (54, 76)])
+    # mouth, throat pleats, eye and highlights along the back
+    cv.curve(lambda t: (3 + 40 * t, 62 + 5 * math.sin(t * 2.6)), 0, 1, 1.5, on=False)
+    for i in range(4):
+        cv.arc(38, 47, 30 + 2 * i, 21 + 3.5 * i, 40 + 3 * i, 150 - 3 * i, 1.4, on=False)
+    cv.ellipse(19, 54, 3, 3, on=False)
+    cv.ellipse(19.5, 54.5, 1.3, 1.3)
+    # sheen on the back: broken arcs following the body's curve
+    rng = random.Random(5)
+    for i, (rx, ry) in enumerate(((44, 22), (38, 17.5), (32, 13), (26, 8.5))):
+        a = 195 + rng.randint(0, 20)
+        while a < 345:
+            span = rng.randint(18, 34)
+            cv.arc(46 + 2 * i, 62, rx, ry, a, min(a + span, 345), 1.3, on=False)
+            a += span + rng.randint(8, 14)
+    # the spout: jets rising from the blowhole and falling as drops
+    for bend in (-15, -6, 6, 15):
+        cv.curve(lambda t, b=bend: (30 + b * t * t, 36 - 26 * t + 9 * t * t * abs(b) / 15),
+                 0, 1, 2.2)
+    for x, y in ((10, 26), (50, 26), (13, 16), (47, 16), (30, 5), (22, 8), (39, 9)):
+        cv.ellipse(x, y, 2, 2.6)
+    # sky: sun, clouds and gulls
+    _sun(cv, 8, 8, 5, long=4)
+    _cloud(cv, 64, 12, 8)
+    _gull(cv, 7, 30)
+    _cloud(cv, 72, 32, 6)
+    for x, y in ((52, 4), (76, 4), (60, 28), (94, 44)):
+        _gull(cv, x, y)
+    # the sea: short crests around the whale's belly
+    _waves(cv, ((80, 66), (86, 2), (91, 28), (96, 6), (86, 62), (92, 76), (75, 84)), width=2.2)
+    return cv.grid()
+
+
+SCENES = {"castle": castle, "whale": whale}
+
+
+def draw(name):
+    pic = SCENES[name]()
+    return noise.remove_small(pic)

@@ -209,7 +209,68 @@ def whale():
     return cv.grid()
 
 
-SCENES = {"castle": castle, "whale": whale}
+def elephant():
+    cv = Canvas()
+    # body, head with its domed brow
+    cv.ellipse(62, 50, 32, 25)
+    cv.ellipse(29, 42, 19, 21)
+    cv.ellipse(26, 30, 13, 13)
+    # legs, the far pair a cell shorter, toenails cut out
+    for x0, y1 in ((33, 93), (49, 91), (69, 91), (83, 93)):
+        cv.rect(x0, 58, x0 + 10, y1)
+        for dx in (2, 5.5):
+            cv.rect(x0 + dx, y1 - 2, x0 + dx + 2, y1 - 0.5, on=False)
+    cv.rect(43, 70, 49, 95, on=False)
+    cv.rect(59, 72, 69, 95, on=False)
+    cv.ellipse(60, 76, 11, 6, on=False)
+    # trunk hanging and curling forward, its rings cut across
+    pts = [(16, 48), (10, 60), (7, 72), (8, 82), (12, 88), (17, 87)]
+    for i in range(len(pts) - 1):
+        cv.line([pts[i], pts[i + 1]], 10 - 1.2 * i)
+    for y in (62, 68, 74, 80):
+        cv.line([(4, y), (13, y + 1.5)], 1.1, on=False)
+    # tusk: an outlined crescent beside the trunk
+    cv.curve(lambda t: (24 - 10 * t, 57 + 10 * t - 4 * t * t), 0, 1, 3.2, on=False)
+    cv.curve(lambda t: (24 - 10 * t, 57 + 10 * t - 4 * t * t), 0, 1, 1.2)
+    # ear: a big flap outlined in white, with its own folds
+    cv.ellipse(45, 44, 14, 18, on=False)
+    cv.ellipse(45, 44, 12.6, 16.6)
+    cv.arc(52, 44, 12, 14, 120, 240, 1.1, on=False)
+    cv.arc(56, 46, 12, 11, 130, 230, 1.1, on=False)
+    cv.arc(40, 40, 6, 9, 280, 420, 1.1, on=False)
+    # eye, mouth and skin folds
+    cv.ellipse(22, 37, 2.2, 2.2, on=False)
+    cv.arc(20, 30, 8, 7, 200, 300, 1.1, on=False)
+    cv.arc(30, 26, 7, 5, 210, 330, 1.1, on=False)
+    cv.arc(33, 36, 5, 4, 200, 320, 1.1, on=False)
+    cv.arc(30, 47, 5, 3, 200, 340, 1.1, on=False)
+    cv.arc(28, 56, 5, 3, 20, 160, 1.2, on=False)
+    for cx in (38, 54, 74, 88):
+        cv.arc(cx, 64, 5, 3, 200, 340, 1.1, on=False)
+    cv.arc(72, 40, 16, 12, 200, 320, 1.2, on=False)
+    cv.arc(76, 52, 12, 8, 210, 330, 1.2, on=False)
+    # wrinkles: short folds scattered over the flank
+    rng = random.Random(7)
+    for gy in range(31, 64, 6):
+        for gx in range(61, 93, 7):
+            x, y = gx + rng.uniform(-2, 2), gy + rng.uniform(-2, 2)
+            if ((x - 62) / 28) ** 2 + ((y - 50) / 21) ** 2 < 0.8:
+                cv.arc(x, y + 2, 3.5, 2.2, 200, 340, 1.1, on=False)
+    # tail with its tuft
+    cv.curve(lambda t: (93 + 4 * t, 42 + 20 * t), 0, 1, 1.6)
+    cv.ellipse(97, 64, 1.8, 3)
+    # sky: sun, clouds, birds; grass tufts below
+    _sun(cv, 88, 10, 5, long=4)
+    _cloud(cv, 14, 9, 7)
+    _cloud(cv, 57, 10, 8)
+    for x, y in ((74, 6), (40, 16), (84, 28)):
+        _gull(cv, x, y)
+    for x, y in ((1, 95), (23, 95), (56, 95), (77, 95), (94, 95), (44, 96)):
+        cv.stamp(x, y, TUFT)
+    return cv.grid()
+
+
+SCENES = {"castle": castle, "whale": whale, "elephant": elephant}
 
 
 def draw(name):

@@ -270,7 +270,49 @@ def elephant():
     return cv.grid()
 
 
-SCENES = {"castle": castle, "whale": whale, "elephant": elephant}
+def ferris_wheel():
+    cv = Canvas()
+    cx, cy = 50, 42
+    # the A-frame that carries the axle, on a platform
+    for dx in (-19, 19):
+        cv.line([(cx, cy), (cx + dx, 91)], 3.2)
+    cv.rect(24, 90, 76, 94)
+    for x in range(27, 74, 6):
+        cv.rect(x, 91, x + 3, 93, on=False)
+    cv.rect(27, 94, 30, 97)
+    cv.rect(70, 94, 73, 97)
+    # rim, inner ring, spokes and hub
+    cv.ring(cx, cy, 37, 3)
+    cv.ring(cx, cy, 29, 1.5)
+    for i in range(12):
+        a = 30 * i + 15
+        cv.line([polar(cx, cy, 5, a), polar(cx, cy, 36, a)], 1.5)
+    cv.ellipse(cx, cy, 6, 6)
+    cv.ellipse(cx, cy, 2.3, 2.3, on=False)
+    # cabins hanging from the rim, each with a window
+    for i in range(12):
+        hx, hy = polar(cx, cy, 37, 30 * i)
+        cv.line([(hx, hy), (hx, hy + 3)], 1.3)
+        cv.ellipse(hx, hy + 6.5, 4.5, 4)
+        cv.rect(hx - 4.5, hy + 6.5, hx + 4.5, hy + 10)
+        cv.rect(hx - 2.5, hy + 5, hx + 2.5, hy + 8, on=False)
+    # the fair around it: balloons, bunting, trees, tufts
+    for bx, by in ((3.5, 5), (13, 3.5), (8, 13)):
+        cv.ellipse(bx, by, 2.8, 3.4)
+        cv.line([(bx, by + 3.2), (9, 26)], 1.1)
+    _cloud(cv, 90, 8, 7)
+    _gull(cv, 78, 4)
+    cv.ellipse(8, 80, 7, 9)
+    cv.rect(6.5, 86, 9.5, 96)
+    cv.poly([(92, 68), (84, 82), (88, 82), (82, 92), (102, 92), (96, 82), (100, 82)])
+    cv.rect(90.5, 92, 93.5, 97)
+    for x, y in ((14, 95), (36, 95), (56, 95), (78, 95)):
+        cv.stamp(x, y, TUFT)
+    return cv.grid()
+
+
+SCENES = {"castle": castle, "whale": whale, "elephant": elephant,
+          "ferris_wheel": ferris_wheel}
 
 
 def draw(name):

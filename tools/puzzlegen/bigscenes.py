@@ -311,8 +311,75 @@ def ferris_wheel():
     return cv.grid()
 
 
+def _taper(cv, pts, w0, w1, on=True):
+    """A thick line through pts whose width goes from w0 to w1."""
+    for i in range(len(pts) - 1):
+        cv.line([pts[i], pts[i + 1]], w0 + (w1 - w0) * i / max(1, len(pts) - 2), on)
+
+
+def dragon():
+    cv = Canvas()
+    # far wing, raised behind the near one, its bones cut out
+    cv.poly([(50, 52), (40, 30), (40, 8), (50, 14), (58, 30), (60, 46)])
+    for tip in ((41, 12), (46, 28)):
+        cv.line([(54, 46), tip], 1.1, on=False)
+    # near wing: arm from shoulder to wrist, fingers fanning out to points
+    # with the membrane scalloped between them, the bones cut out in white
+    wr = (78, 7)
+    tips = [(99, 6), (99, 27), (96, 46), (78, 55)]
+    cv.poly([wr, tips[0], (92, 17), tips[1], (89, 35), tips[2], (84, 44), tips[3],
+             (70, 50), (62, 52), (62, 26)])
+    cv.line([(62, 50), (63, 26), wr, (83, 2)], 3)
+    for tip in tips:
+        cv.line([(wr[0] + 2, wr[1] + 4), (tip[0] - 2, tip[1] - 1)], 1.1, on=False)
+    cv.line([(66, 18), (69, 47)], 1.1, on=False)
+    # body, neck and head
+    cv.ellipse(58, 64, 22, 14)
+    _taper(cv, [(46, 60), (38, 50), (32, 40), (28, 30)], 14, 9)
+    cv.poly([(34, 22), (22, 20), (8, 24), (3, 29), (5, 33), (16, 34), (30, 36)])
+    cv.poly([(26, 22), (38, 8), (32, 22)])
+    cv.poly([(20, 21), (26, 10), (25, 21)])
+    cv.ellipse(22, 26, 2.2, 1.8, on=False)
+    cv.line([(5, 31), (20, 31.5)], 1.1, on=False)
+    cv.ellipse(6, 27, 1, 1, on=False)
+    # a tree on a rock at the left, clouds in the sky
+    cv.ellipse(10, 74, 8, 10)
+    cv.ellipse(7, 64, 5, 6)
+    cv.rect(8.5, 80, 11.5, 93)
+    _cloud(cv, 10, 46, 6)
+    # belly scales: bands across the underside of neck and body
+    for i in range(6):
+        cv.arc(58, 50, 25 - i, 12 + 2.6 * i, 40, 150, 1.1, on=False)
+    for x, y in ((64, 60), (72, 62), (56, 58), (66, 68)):
+        cv.arc(x, y, 3, 2, 200, 340, 1.1, on=False)
+    for y in (44, 50, 56):
+        cv.line([(34 + (y - 44) * 0.55, y), (42 + (y - 44) * 0.55, y - 3)], 1.1, on=False)
+    # legs with claws
+    _taper(cv, [(48, 66), (40, 76), (34, 86)], 9, 6)
+    _taper(cv, [(68, 68), (72, 80), (68, 90)], 10, 7)
+    for x, y in ((34, 87), (68, 90)):
+        cv.poly([(x - 6, y + 4), (x - 3, y - 2), (x + 4, y - 2), (x + 5, y + 4)])
+        cv.rect(x - 3, y + 2.5, x - 2, y + 4, on=False)
+        cv.rect(x + 1, y + 2.5, x + 2, y + 4, on=False)
+    # tail sweeping right and curling down to a spade
+    _taper(cv, [(76, 68), (86, 74), (92, 82), (90, 90), (82, 94)], 8, 3)
+    cv.poly([(84, 90), (74, 94), (84, 99)])
+    # spikes along the neck and back
+    for x, y, a in ((31, 30, 150), (34, 38, 160), (38, 46, 165), (70, 52, 250), (80, 60, 260)):
+        p = polar(x, y, 5, a - 70)
+        cv.poly([(x, y), p, polar(x, y, 5, a - 130)])
+    # rocks and tufts on the ground, a cloud and a bird
+    cv.ellipse(24, 96, 7, 4)
+    cv.ellipse(54, 97, 5, 3)
+    cv.stamp(8, 94, TUFT)
+    cv.stamp(92, 94, TUFT)
+    _cloud(cv, 12, 8, 6)
+    _gull(cv, 26, 2)
+    return cv.grid()
+
+
 SCENES = {"castle": castle, "whale": whale, "elephant": elephant,
-          "ferris_wheel": ferris_wheel}
+          "ferris_wheel": ferris_wheel, "dragon": dragon}
 
 
 def draw(name):

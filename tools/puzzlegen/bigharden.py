@@ -3,8 +3,8 @@
 A tile cut from a bold picture often falls to a few sweeps of the line
 solver. Here cells on the edge of a shape (a cell with a neighbour of the
 other colour) are flipped one at a time, and a flip is kept only when the
-tile stays unique by line logic, its passes do not drop (a rise is what the
-search looks for), its lines keep at most seven runs, its fill stays in
+tile stays unique by line logic and it gets harder: more passes, or as many
+passes with more cells left unknown after each sweep, its lines keep at most seven runs, its fill stays in
 bounds and the assembled picture gains no speck or dash. Only edge cells are
 touched, never to leave a lone bump or pinhole, and each tile gets a small budget, so shapes keep their outline.
 """
@@ -18,6 +18,7 @@ import repair
 
 TILE = 20
 RAGGED = 3  # a flip may leave a one-cell bump or notch, never a lone cell
+GAIN = 8  # cells more left unknown that make a flip worth its change to the look
 
 
 def _edge_cells(g):
@@ -36,16 +37,16 @@ def _runs_ok(g, r, c):
             len(L.runs_of([g[i][c] for i in range(TILE)])) <= L.MAX_RUNS)
 
 
-def harden(pic, k, target=10, budget=14, tries=1500, seed=0):
+def harden(pic, k, target=10, budget=14, tries=3000, seed=0):
     """Edits tile k of the assembled picture pic in place; returns its passes."""
     top, left = divmod(k, 5)
     top, left = top * TILE, left * TILE
     g = [pic[top + i][left:left + TILE] for i in range(TILE)]
     rng = random.Random(seed * 1000 + k)
-    best = bigpreview.passes(g)
+    best = bigpreview.progress(g)
     flips = 0
     for _ in range(tries):
-        if best >= target or flips >= budget:
+        if best[0] >= target or flips >= budget:
             break
         cells = _edge_cells(g)
         r, c = rng.choice(cells)
@@ -54,17 +55,17 @@ def harden(pic, k, target=10, budget=14, tries=1500, seed=0):
         if noise.flip_delta(pic, top + r, left + c) > 0:
             continue
         g[r][c] ^= 1
-        p = bigpreview.passes(g) if _runs_ok(g, r, c) else None
-        if p is not None and (p > best or (p == best and rng.random() < 0.3)):
+        p = bigpreview.progress(g) if _runs_ok(g, r, c) else None
+        if p is not None and (p[0] > best[0] or p[0] == best[0] and p[1] >= best[1] + GAIN):
             best = p
             flips += 1
             pic[top + r][left + c] = g[r][c]
         else:
             g[r][c] ^= 1
-    return best
+    return best[0]
 
 
-def hardened_tiles(picture, target=10, budget=12):
+def hardened_tiles(picture, target=10, budget=16):
     """Repair every tile as bigpicture does, then harden each in turn."""
     tiles = [g for g, _ in bigpicture.repaired_tiles(picture)]
     pic = bigpreview.assemble(tiles)

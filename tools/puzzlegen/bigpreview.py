@@ -18,9 +18,17 @@ from PIL import Image  # noqa: E402
 
 def passes(grid):
     """Sweeps (every row, then every column, deduced once) until solved."""
+    got = progress(grid)
+    return got and got[0]
+
+
+def progress(grid):
+    """(passes, sum over the sweeps of the cells still unknown after each),
+    or None when line logic does not solve the grid."""
     n = len(grid)
     rows, cols = L.clues(grid)
     r1, r0 = [0] * n, [0] * n
+    left = 0
     for sweep in range(1, 200):
         for r in range(n):
             f1, f0 = L.deduce_line(n, rows[r], r1[r], r0[r])
@@ -35,8 +43,10 @@ def passes(grid):
                     r1[r] |= 1 << c
                 if f0 >> r & 1:
                     r0[r] |= 1 << c
-        if all((r1[r] | r0[r]) == (1 << n) - 1 for r in range(n)):
-            return sweep
+        unknown = sum(n - bin(r1[r] | r0[r]).count("1") for r in range(n))
+        if not unknown:
+            return sweep, left
+        left += unknown
     return None
 
 

@@ -244,11 +244,14 @@ def elephant():
     cv.arc(30, 26, 7, 5, 210, 330, 1.1, on=False)
     cv.arc(33, 36, 5, 4, 200, 320, 1.1, on=False)
     cv.arc(30, 47, 5, 3, 200, 340, 1.1, on=False)
+    cv.arc(26, 52, 5, 3, 200, 340, 1.1, on=False)
+    cv.arc(36, 53, 3, 3, 100, 260, 1.1, on=False)
     cv.arc(28, 56, 5, 3, 20, 160, 1.2, on=False)
     for cx in (38, 54, 74, 88):
         cv.arc(cx, 64, 5, 3, 200, 340, 1.1, on=False)
     cv.arc(72, 40, 16, 12, 200, 320, 1.2, on=False)
     cv.arc(76, 52, 12, 8, 210, 330, 1.2, on=False)
+    cv.arc(66, 50, 8, 6, 20, 160, 1.2, on=False)
     # wrinkles: short folds scattered over the flank
     rng = random.Random(7)
     for gy in range(31, 64, 6):

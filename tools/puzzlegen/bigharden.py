@@ -3,10 +3,13 @@
 A tile cut from a bold picture often falls to a few sweeps of the line
 solver. Here cells on the edge of a shape (a cell with a neighbour of the
 other colour) are flipped one at a time, and a flip is kept only when the
-tile stays unique by line logic and it gets harder: more passes, or as many
-passes with more cells left unknown after each sweep, its lines keep at most seven runs, its fill stays in
-bounds and the assembled picture gains no speck or dash. Only edge cells are
-touched, never to leave a lone bump or pinhole, and each tile gets a small budget, so shapes keep their outline.
+tile stays unique by line logic and gets harder (more passes, or as many
+passes with clearly more cells left unknown after each sweep), its lines
+keep at most seven runs, its fill stays in bounds and the assembled picture
+gains no speck or dash. A flip never leaves a lone cell or pinhole; a first
+round only extends or notches shapes along their edge, a second round, for
+tiles still easy, may leave one-cell bumps. Each round has a small budget,
+so shapes keep their outline.
 """
 import random
 
@@ -17,7 +20,8 @@ import noise
 import repair
 
 TILE = 20
-RAGGED = 3  # a flip may leave a one-cell bump or notch, never a lone cell
+RAGGED = 2  # a flip extends or notches a shape along its edge, never leaves a bump
+BUMPY = 3  # the second round, for tiles still easy, may leave one-cell bumps
 GAIN = 8  # cells more left unknown that make a flip worth its change to the look
 
 
@@ -37,7 +41,7 @@ def _runs_ok(g, r, c):
             len(L.runs_of([g[i][c] for i in range(TILE)])) <= L.MAX_RUNS)
 
 
-def harden(pic, k, target=10, budget=14, tries=3000, seed=0):
+def harden(pic, k, target=10, budget=14, tries=3000, seed=0, ragged=RAGGED):
     """Edits tile k of the assembled picture pic in place; returns its passes."""
     top, left = divmod(k, 5)
     top, left = top * TILE, left * TILE
@@ -50,7 +54,7 @@ def harden(pic, k, target=10, budget=14, tries=3000, seed=0):
             break
         cells = _edge_cells(g)
         r, c = rng.choice(cells)
-        if repair.raggedness(g, r, c) > RAGGED or not bigpicture._fill_guard(g, r, c):
+        if repair.raggedness(g, r, c) > ragged or not bigpicture._fill_guard(g, r, c):
             continue
         if noise.flip_delta(pic, top + r, left + c) > 0:
             continue
@@ -65,11 +69,13 @@ def harden(pic, k, target=10, budget=14, tries=3000, seed=0):
     return best[0]
 
 
-def hardened_tiles(picture, target=10, budget=16):
-    """Repair every tile as bigpicture does, then harden each in turn."""
+def hardened_tiles(picture, target=10, budget=24, wanted=8, extra=10):
+    """Repair every tile as bigpicture does, then harden each in turn; a tile
+    still under wanted passes gets a second round that may leave bumps."""
     tiles = [g for g, _ in bigpicture.repaired_tiles(picture)]
     pic = bigpreview.assemble(tiles)
     for k in range(25):
-        harden(pic, k, target, budget)
+        if harden(pic, k, target, budget) < wanted:
+            harden(pic, k, wanted, extra, seed=1, ragged=BUMPY)
     return [[pic[(k // 5) * TILE + i][(k % 5) * TILE:(k % 5) * TILE + TILE]
              for i in range(TILE)] for k in range(25)]

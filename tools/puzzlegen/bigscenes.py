@@ -381,8 +381,54 @@ def dragon():
     return cv.grid()
 
 
+def _sail(cv, x, top, bottom, w_top, w_bottom, seams=2):
+    """A square sail billowing forward: a trapezoid with a rounded foot,
+    its seams cut as upright lines."""
+    cv.poly([(x - w_top, top), (x + w_top, top), (x + w_bottom, bottom), (x - w_bottom, bottom)])
+    cv.ellipse(x, bottom, w_bottom, 2.5)
+    cv.line([(x - w_top - 1, top - 0.5), (x + w_top + 1, top - 0.5)], 1.4)
+    for i in range(1, seams + 1):
+        f = i / (seams + 1) * 2 - 1
+        cv.line([(x + f * w_top, top + 1.5), (x + f * w_bottom, bottom + 1)], 1.1, on=False)
+
+
+def sailing_ship():
+    cv = Canvas()
+    # hull with a raised stern, a white wale and a row of gun ports
+    cv.poly([(3, 60), (74, 60), (74, 52), (95, 50), (93, 62), (86, 80), (18, 82)])
+    cv.line([(6, 64), (90, 63)], 1.3, on=False)
+    for x in range(16, 86, 9):
+        cv.rect(x, 68, x + 3.5, 71.5, on=False)
+    for x in (80, 87):
+        cv.rect(x, 54, x + 3, 57, on=False)
+    cv.rect(72, 47, 96, 49)
+    # bowsprit and jib
+    cv.line([(6, 60), (0, 48)], 1.8)
+    cv.poly([(2, 50), (22, 16), (22, 54)])
+    cv.line([(10, 45), (20, 26)], 1.1, on=False)
+    # masts with their sails and pennants
+    for x, top, sails in ((31, 10, ((14, 29, 6, 8), (34, 51, 7, 9))),
+                          (53, 2, ((6, 19, 6, 7.5), (24, 36, 7, 8.5), (41, 54, 8, 9.5))),
+                          (76, 12, ((16, 29, 6, 7.5), (34, 45, 7, 8.5)))):
+        cv.line([(x, top), (x, 61)], 2.2)
+        for t, b, wt, wb in sails:
+            _sail(cv, x, t, b, wt, wb)
+        cv.poly([(x, top), (x - 8, top + 2), (x, top + 4)])
+    # the sea: crests below and around the hull
+    _waves(cv, ((84, 4), (89, 24), (94, 2), (86, 60), (91, 70), (96, 40)), width=2.2, seed=8)
+    # sky: sun, gulls, a cloud
+    _sun(cv, 91, 30, 4.5, long=3)
+    for x, y in ((10, 24), (74, 4), (64, 60)):
+        _gull(cv, x, y)
+    _cloud(cv, 10, 10, 7)
+    _cloud(cv, 90, 9, 5)
+    # planks along the hull
+    return masonry(cv.grid(), 62, 84, course=4, stones=(9, 15), seed=4)
+
+
 SCENES = {"castle": castle, "whale": whale, "elephant": elephant,
-          "ferris_wheel": ferris_wheel, "dragon": dragon}
+          "ferris_wheel": ferris_wheel, "dragon": dragon,
+          "sailing_ship": sailing_ship}
 
 
 def draw(name):

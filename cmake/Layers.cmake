@@ -56,7 +56,7 @@ quiltopia_layer(play_item_paint FOLDER src/play/item_paint USES records)
 quiltopia_layer(play FOLDER src/play USES screens play_logic play_pad play_item_paint)
 quiltopia_layer(quiltopia_app FOLDER src/app USES play fw_headless)
 
-quiltopia_layer(quiltc_core FOLDER tools/quiltc USES catalogue_core fw_core)
+quiltopia_layer(quiltc_core FOLDER tools/quiltc USES catalogue_core fw_core play_logic)
 quiltopia_layer(asset_manifest FOLDER tools/assetgen FILES manifest.h manifest.cpp)
 quiltopia_layer(assetgen_lib FOLDER tools/assetgen USES asset_manifest play_logic)
 quiltopia_layer(fuzz_catalogue FOLDER tools/fuzz_catalogue USES catalogue_core)

@@ -31,6 +31,10 @@
 #include "services/desktop_host.h"
 #include "services/native_utils.h"
 
+#ifdef __EMSCRIPTEN__
+#include "app/page_web.h"
+#endif
+
 namespace app {
 namespace {
 
@@ -223,6 +227,10 @@ int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
   int result = kExitOk;
   bool quit = false;
   if (!options.script.empty()) result = runScript(options, hooks, backend, host.get(), out, err, &quit);
+#ifdef __EMSCRIPTEN__
+  // The page's frames come from the browser from now on; this call never returns.
+  if (result == kExitOk && !quit) runPage(std::move(backend), std::move(host));
+#endif
   if (result == kExitOk && !quit) runWindow(backend);
   if (hooks.afterRun) hooks.afterRun();
   shutDown(backend);

@@ -3,56 +3,38 @@
 #include "play/game_pad_controller.h"
 
 #include "framework/core/ref.h"
-#include "play/game_scene.h"
-#include "records/game_data.h"
 #include "records/pxl_sound.h"
 #include "ui/popup_cover.h"
 
 namespace {
 constexpr const char* kRepeatKey = "GamePadController.repeat";
-// Painting with this colour tag is the undo button, which paints nothing.
-constexpr int kUndoColorTag = 13;
 }  // namespace
 
-GamePadController* GamePadController::of(GameScene* scene) {
-  if (!scene) return nullptr;
-  if (!scene->_padInput) {
-    GamePadController* controller = create(scene);
-    if (!controller) return nullptr;
-    scene->addChild(controller);
-    scene->_padInput = controller;
-  }
-  return static_cast<GamePadController*>(scene->_padInput.get());
+GamePadController* GamePadController::create(PadHost* host) {
+  return fw::createAutoreleased<GamePadController>(host);
 }
 
-GamePadController* GamePadController::create(GameScene* scene) {
-  return fw::createAutoreleased<GamePadController>(scene);
-}
-
-bool GamePadController::init(GameScene* scene) {
-  if (!fw::Node::init() || !scene) return false;
-  game_ = scene;
+bool GamePadController::init(PadHost* host) {
+  if (!fw::Node::init() || !host) return false;
+  host_ = host;
   addDesktopListeners();
   return true;
 }
 
 int GamePadController::side() const {
-  return game_->_geometry.side();
+  return host_->padGeometry().side();
 }
 
 int GamePadController::cursorCell() const {
-  const int cell = game_->_selectedCellIndex;
-  return game_->_geometry.contains(cell) ? cell : 0;
+  const int cell = input().selectedCellIndex;
+  return host_->padGeometry().contains(cell) ? cell : 0;
 }
 
 bool GamePadController::acceptsInput() const {
-  const GameScene* g = game_;
-  if (!g->_board || !g->_stage || isRightStrokeActive()) return false;
-  if (!g->_touchListener || !g->_touchListener->isEnabled()) return false;
-  if (g->_tutorial && g->_tutorialInfoShowing) return false;
-  if (g->_phase != GameScene::Phase::Running && !g->_colorMode) return false;
-  if (!g->_padEnabled && g->_touchActive) return false;
-  return !ui::isCoveredByPopup(g);
+  if (!host_->padBoard() || !host_->padBoardListening() || isRightStrokeActive()) return false;
+  if (state().phase != play::Phase::Running && !state().colorMode) return false;
+  if (!input().padEnabled && input().touchActive) return false;
+  return !ui::isCoveredByPopup(host_->padScreen());
 }
 
 void GamePadController::pressDirection(pad::Direction direction, int source) {
@@ -79,12 +61,13 @@ void GamePadController::pressMark(pad::MarkButton button, int source) {
   }
   const std::vector<pad::Step> steps = rules_.pressMark(button, source, cursorCell());
   if (steps.empty()) return;  // the other mark button is held
-  game_->_drawMode = button == pad::MarkButton::Fill;
-  game_->setModeButtonImages();
+  state().drawMode = button == pad::MarkButton::Fill;
+  host_->padModeChanged();
   setPadButtonImages(button);
   syncSceneFields();
-  game_->_selectedCellIndex = cursorCell();
+  input().selectedCellIndex = cursorCell();
   markCursorCell();
+  showHoldLength(1);
   if (!acceptsInput()) releaseAll();
 }
 
@@ -95,7 +78,10 @@ void GamePadController::release(int source) {
     stopRepeat();
     hideHighlights();
   }
-  if (released.mark) setPadButtonImages(pad::MarkButton::None);
+  if (released.mark) {
+    setPadButtonImages(pad::MarkButton::None);
+    showHoldLength(0);
+  }
   syncSceneFields();
 }
 
@@ -104,6 +90,7 @@ void GamePadController::releaseAll() {
   stopRepeat();
   hideHighlights();
   setPadButtonImages(pad::MarkButton::None);
+  showHoldLength(0);
   syncSceneFields();
 }
 
@@ -116,31 +103,32 @@ void GamePadController::stepOnce(pad::Direction direction, bool repeating) {
 }
 
 void GamePadController::applyStep(const pad::Step& step) {
-  if (!game_->_geometry.contains(step.cell)) return;
+  if (!host_->padGeometry().contains(step.cell)) return;
   pxlSound::getInstance()->playEffect(kPadSound, 0);
-  game_->_selectedCellIndex = step.cell;
+  input().selectedCellIndex = step.cell;
   showCursor(step.cell);
-  if (step.mark != pad::MarkButton::None) markCursorCell();
+  if (step.mark != pad::MarkButton::None) {
+    markCursorCell();
+    showHoldLength(holdCells_ + 1);
+  }
   // A mark may end the play or stop at a tutorial message: nothing stays held past that.
   if (!acceptsInput()) {
     releaseAll();
-    if (game_->_phase == GameScene::Phase::Over) hideKeyCursor();
+    if (state().phase == play::Phase::Over) hideKeyCursor();
   }
 }
 
 // The cursor cell as a stroke of one cell, applied as a finger's stroke would be.
 void GamePadController::markCursorCell() {
-  GameScene* g = game_;
-  g->_touchPath.assign(1, g->_selectedCellIndex);
-  if (g->_colorMode) {
-    if (g->_selectedColor != kUndoColorTag) g->processCellColorMark();
-    GameData* data = GameData::getInstance();
-    if (_s_quiltStageUser* record = data->getSelectedStageUserData()) record->colorUsed = true;
-    data->saveDataFileForSelectedStage();
-  } else {
-    g->processCellMark();
-  }
-  g->_touchPath.clear();
+  input().touchPath.assign(1, input().selectedCellIndex);
+  host_->padApplyPath();
+  input().touchPath.clear();
+}
+
+void GamePadController::showHoldLength(int cells) {
+  if (cells == holdCells_ && cells == 0) return;
+  holdCells_ = cells;
+  host_->padShowStrokeLength(cells);
 }
 
 void GamePadController::startRepeat() {
@@ -172,21 +160,20 @@ void GamePadController::repeatTick(float dt) {
 // The scene's own fields follow the rules, so the rest of the screen reads the pad as it always
 // did (the end of the play, the tutorial).
 void GamePadController::syncSceneFields() {
-  GameScene* g = game_;
   const pad::MarkButton mark = rules_.heldMark();
-  g->_padButtonHeld = rules_.directionHeld();
-  g->_padRepeating = rules_.repeating();
-  g->_padDrawHeld = mark == pad::MarkButton::Fill;
-  g->_padEraseHeld = mark == pad::MarkButton::Cross;
-  g->_padTouchId = rules_.directionHeld() ? rules_.directionSource() : -1;
-  g->_drawTouchId = mark == pad::MarkButton::Fill ? rules_.markSource() : -1;
-  g->_eraseTouchId = mark == pad::MarkButton::Cross ? rules_.markSource() : -1;
+  input().padButtonHeld = rules_.directionHeld();
+  input().padRepeating = rules_.repeating();
+  input().padDrawHeld = mark == pad::MarkButton::Fill;
+  input().padEraseHeld = mark == pad::MarkButton::Cross;
+  input().padTouchId = rules_.directionHeld() ? rules_.directionSource() : -1;
+  input().drawTouchId = mark == pad::MarkButton::Fill ? rules_.markSource() : -1;
+  input().eraseTouchId = mark == pad::MarkButton::Cross ? rules_.markSource() : -1;
 }
 
 // Code elsewhere that clears the scene's held flags (as the end of a play does) ends the holds.
 void GamePadController::adoptExternalReset() {
-  const bool directionLost = rules_.directionHeld() && !game_->_padButtonHeld;
+  const bool directionLost = rules_.directionHeld() && !input().padButtonHeld;
   const bool markLost =
-      rules_.heldMark() != pad::MarkButton::None && !game_->_padDrawHeld && !game_->_padEraseHeld;
+      rules_.heldMark() != pad::MarkButton::None && !input().padDrawHeld && !input().padEraseHeld;
   if (directionLost || markLost) releaseAll();
 }

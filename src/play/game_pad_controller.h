@@ -9,7 +9,8 @@
 // and B press the same pad buttons a finger does. In touch mode the first of them shows the
 // cursor on the board without the on-screen pad, and a touch on the board hides it again. A
 // right-button stroke is a stroke in cross mode whatever the mode buttons show. Start opens (and
-// closes) the settings box during a play.
+// closes) the settings box during a play. Ctrl+Z and the controller's X undo a stroke, Ctrl+Y and
+// Y redo it.
 //
 // Input is taken only while a finger on the board would be: the play runs (or colour painting
 // takes strokes), no popup or cover is up, no stroke is being drawn. Whatever stops the play
@@ -24,8 +25,7 @@
 #include "framework/input/touch.h"
 #include "play/game_pad_bindings.h"
 #include "play/pad/pad_rules.h"
-
-class GameScene;
+#include "play/pad_host.h"
 
 class GamePadController : public fw::Node {
  public:
@@ -33,10 +33,10 @@ class GamePadController : public fw::Node {
   static constexpr int kRightStrokeTouchId = -2;
   static constexpr const char* kPadSound = "sounds/FX/Pad_01.mp3";
 
-  // The screen's controller, made and added to the screen on first use.
-  static GamePadController* of(GameScene* scene);
-  static GamePadController* create(GameScene* scene);
-  bool init(GameScene* scene);
+  // A controller serving `host`; the host adds it to its screen as a child.
+  static GamePadController* create(PadHost* host);
+  using fw::Node::init;
+  bool init(PadHost* host);
 
   // ---- The pad (game_pad_controller.cpp)
   void pressDirection(pad::Direction direction, int source);
@@ -76,6 +76,8 @@ class GamePadController : public fw::Node {
   // game_pad_controller.cpp
   void applyStep(const pad::Step& step);
   void markCursorCell();
+  // The cells marked since the mark button went down, shown by the cursor (0: none held).
+  void showHoldLength(int cells);
   void repeatTick(float dt);
   void startRepeat();
   void stopRepeat();
@@ -84,7 +86,6 @@ class GamePadController : public fw::Node {
   int cursorCell() const;
   int side() const;
   // game_pad_view.cpp
-  void placeModeLayout(bool pad);
   void showTouchLayout();
   void showPadLayout();
   void ensurePadSprites();
@@ -103,15 +104,24 @@ class GamePadController : public fw::Node {
   void showKeyCursor();
   bool onTouchBeganFirst(fw::Touch* touch);
   void toggleSettings();
+  void stepHistory(bool redo);
   bool strokeAllowed() const;
   void beginRightStroke(const fw::Vec2& at);
   void moveRightStroke(const fw::Vec2& at);
   void endRightStroke(const fw::Vec2& at, bool apply);
   void finishRightStroke();
 
-  GameScene* game_ = nullptr;  // the parent screen; it outlives this child's callbacks
+  play::PlayState& state() { return host_->padState(); }
+  const play::PlayState& state() const { return host_->padState(); }
+  play::PlayInput& input() { return host_->padInput(); }
+  const play::PlayInput& input() const { return host_->padInput(); }
+  PadHost::PadNodes& nodes() const { return host_->padNodes(); }
+
+  PadHost* host_ = nullptr;  // the parent screen; it outlives this child's callbacks
   pad::PadRules rules_;
   bool keyCursorShown_ = false;
+  bool ctrlHeld_ = false;
+  int holdCells_ = 0;
   int keyCursorCell_ = 0;
   fw::RefPtr<fw::Touch> rightStroke_;
   SavedStroke saved_;

@@ -3,9 +3,7 @@
 // settings box.
 #include "framework/input/event_dispatcher.h"
 #include "play/game_pad_controller.h"
-#include "play/game_scene.h"
 #include "ui/popup_cover.h"
-#include "ui/setting_box.h"
 
 void GamePadController::addDesktopListeners() {
   auto* dispatcher = fw::EventDispatcher::getInstance();
@@ -49,16 +47,34 @@ void GamePadController::addDesktopListeners() {
 // ---- Keys and controller buttons
 
 void GamePadController::onKeyPressed(fw::EventKeyboard::KeyCode key) {
+  using Key = fw::EventKeyboard::KeyCode;
+  if (key == Key::KEY_CTRL) ctrlHeld_ = true;
+  // With Control held Z and Y step through the history and press no pad button.
+  if (ctrlHeld_) {
+    if (key == Key::KEY_Z || key == Key::KEY_Y) stepHistory(key == Key::KEY_Y);
+    return;
+  }
   pressInput(play::padInputForKey(key), play::keySource(key));
 }
 
 void GamePadController::onKeyReleased(fw::EventKeyboard::KeyCode key) {
+  if (key == fw::EventKeyboard::KeyCode::KEY_CTRL) ctrlHeld_ = false;
   if (play::padInputForKey(key) != play::PadInput::None) release(play::keySource(key));
+}
+
+void GamePadController::stepHistory(bool redo) {
+  // Not in the middle of a right-button stroke, nor with a mark button held.
+  if (isRightStrokeActive() || rules_.heldMark() != pad::MarkButton::None) return;
+  host_->padStepHistory(redo);
 }
 
 void GamePadController::onButtonPressed(int controller, fw::EventController::Button button) {
   if (button == fw::EventController::Button::START) {
     toggleSettings();
+    return;
+  }
+  if (button == fw::EventController::Button::X || button == fw::EventController::Button::Y) {
+    stepHistory(button == fw::EventController::Button::Y);
     return;
   }
   pressInput(play::padInputForControllerButton(button), play::controllerSource(controller, button));
@@ -81,25 +97,22 @@ void GamePadController::pressInput(play::PadInput input, int source) {
 // ---- The cursor in touch mode
 
 void GamePadController::showKeyCursor() {
-  GameScene* g = game_;
-  if (g->_padEnabled || keyCursorShown_ || !g->_board) return;
+  if (input().padEnabled || keyCursorShown_ || !host_->padBoard()) return;
   keyCursorShown_ = true;
   attachCursor();
-  if (!g->_geometry.contains(keyCursorCell_)) keyCursorCell_ = 0;
-  g->_selectedCellIndex = keyCursorCell_;
+  if (!host_->padGeometry().contains(keyCursorCell_)) keyCursorCell_ = 0;
+  input().selectedCellIndex = keyCursorCell_;
   showCursor(keyCursorCell_);
 }
 
 void GamePadController::hideKeyCursor() {
-  GameScene* g = game_;
-  if (!keyCursorShown_ || g->_padEnabled) return;
+  if (!keyCursorShown_ || input().padEnabled) return;
   releaseAll();
   keyCursorShown_ = false;
-  if (g->_geometry.contains(g->_selectedCellIndex)) keyCursorCell_ = g->_selectedCellIndex;
+  if (host_->padGeometry().contains(input().selectedCellIndex)) keyCursorCell_ = input().selectedCellIndex;
   detachCursor();
-  if (g->_rowHighlight) g->_rowHighlight->setVisible(false);
-  if (g->_columnHighlight) g->_columnHighlight->setVisible(false);
-  g->_selectedCellIndex = -1;
+  host_->padHideCellLines();
+  input().selectedCellIndex = -1;
 }
 
 // A finger (or the left button) going down that no button took: in touch mode it starts a
@@ -114,66 +127,45 @@ bool GamePadController::onTouchBeganFirst(fw::Touch*) {
 // ---- Start: the settings box
 
 void GamePadController::toggleSettings() {
-  GameScene* g = game_;
   // The tutorial leads the player to the settings button itself.
-  if (g->_tutorial || isRightStrokeActive() || g->_touchActive) return;
-  if (dynamic_cast<SettingBox*>(g->getChildByTag(GameScene::kPopupTag))) {
-    // Closed as the back key closes it, so the clock restarts the same way.
-    g->onKeyReleased(fw::EventKeyboard::Back, nullptr);
-    return;
-  }
-  if (g->_phase != GameScene::Phase::Running || ui::isCoveredByPopup(g)) return;
-  fw::Menu* menu = g->getMenu();
-  QzMenuItemSpriteZoom* button = g->getSettingButton();
-  if (!menu || !menu->isEnabled() || !button || !button->isVisible() || !button->isEnabled()) return;
-  releaseAll();
-  g->menuCallbackShowSetting(button);
+  if (isRightStrokeActive()) return;
+  host_->padToggleSettings();
 }
 
 // ---- Right-button strokes
 
 bool GamePadController::strokeAllowed() const {
-  const GameScene* g = game_;
-  if (!g->_board || g->_phase != GameScene::Phase::Running || g->_colorMode || g->_touchActive) return false;
-  if (!g->_touchListener || !g->_touchListener->isEnabled()) return false;
-  if (g->_tutorial && g->_tutorialInfoShowing) return false;
-  return !ui::isCoveredByPopup(g);
+  if (!host_->padBoard() || state().phase != play::Phase::Running || state().colorMode) return false;
+  if (input().touchActive || !host_->padBoardListening()) return false;
+  return !ui::isCoveredByPopup(host_->padScreen());
 }
 
 // The stroke runs through the board's own touch handlers in touch mode and cross mode; the mode,
 // the pad and its cursor are put back when it ends.
 void GamePadController::beginRightStroke(const fw::Vec2& at) {
-  GameScene* g = game_;
   if (isRightStrokeActive() || !strokeAllowed()) return;
   hideKeyCursor();
   releaseAll();
-  saved_ = SavedStroke{g->_drawMode, g->_padEnabled, g->_selectedCellIndex};
-  g->_drawMode = false;
-  g->_padEnabled = false;
-  g->_selectedCellIndex = -1;
+  saved_ = SavedStroke{state().drawMode, input().padEnabled, input().selectedCellIndex};
+  state().drawMode = false;
+  input().padEnabled = false;
+  input().selectedCellIndex = -1;
   rightStroke_ = fw::RefPtr<fw::Touch>(new fw::Touch(kRightStrokeTouchId, at));
   rightStroke_->release();  // the handle holds the only reference
-  fw::EventTouch event(fw::EventTouch::EventCode::BEGAN, {rightStroke_.get()});
-  g->onTouchesBegan({rightStroke_.get()}, &event);
+  host_->padFeedTouch(PadHost::TouchPhase::Began, rightStroke_.get());
 }
 
 void GamePadController::moveRightStroke(const fw::Vec2& at) {
   if (!isRightStrokeActive()) return;
   rightStroke_->moveTo(at);
-  fw::EventTouch event(fw::EventTouch::EventCode::MOVED, {rightStroke_.get()});
-  game_->onTouchesMoved({rightStroke_.get()}, &event);
+  host_->padFeedTouch(PadHost::TouchPhase::Moved, rightStroke_.get());
 }
 
 void GamePadController::endRightStroke(const fw::Vec2& at, bool apply) {
   if (!isRightStrokeActive()) return;
   rightStroke_->moveTo(at);
-  const auto code = apply ? fw::EventTouch::EventCode::ENDED : fw::EventTouch::EventCode::CANCELLED;
-  fw::EventTouch event(code, {rightStroke_.get()});
-  if (apply) {
-    game_->onTouchesEnded({rightStroke_.get()}, &event);
-  } else {
-    game_->onTouchesCancelled({rightStroke_.get()}, &event);
-  }
+  host_->padFeedTouch(apply ? PadHost::TouchPhase::Ended : PadHost::TouchPhase::Cancelled,
+                      rightStroke_.get());
   finishRightStroke();
 }
 
@@ -182,13 +174,12 @@ void GamePadController::cancelRightStroke() {
 }
 
 void GamePadController::finishRightStroke() {
-  GameScene* g = game_;
   rightStroke_ = nullptr;
   // A stroke the board still holds (the tutorial message swallowed its end) is dropped.
-  if (g->_touchActive) g->endStroke(false);
-  g->_drawMode = saved_.drawMode;
-  g->_padEnabled = saved_.padEnabled;
+  host_->padCancelFingerStroke();
+  state().drawMode = saved_.drawMode;
+  input().padEnabled = saved_.padEnabled;
   if (!saved_.padEnabled) return;
-  g->_selectedCellIndex = g->_geometry.contains(saved_.cursor) ? saved_.cursor : 0;
-  if (g->_phase == GameScene::Phase::Running) showCursor(g->_selectedCellIndex);
+  input().selectedCellIndex = host_->padGeometry().contains(saved_.cursor) ? saved_.cursor : 0;
+  if (state().phase == play::Phase::Running) showCursor(input().selectedCellIndex);
 }

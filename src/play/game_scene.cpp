@@ -109,7 +109,7 @@ bool GameScene::readSelectedStage() {
 }
 
 void GameScene::showMissingStage() {
-  _phase = Phase::Over;
+  _state.phase = Phase::Over;
   showUICover(true);
   MessagePopupBox* box = MessagePopupBox::create(ui::localize(play::kMissingStageMessage));
   if (!box) return;

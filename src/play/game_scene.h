@@ -12,10 +12,16 @@
 //   game_scene_pad.cpp        game pad mode (updateUI and the pad touches), carried out by the
 //                             GamePadController child (game_pad_*.cpp), which also takes the
 //                             desktop's keys, controllers and right-button strokes
+//   game_scene_history.cpp    undo and redo of strokes
+//   game_scene_counter.cpp    the stroke's length while it is drawn
+//   game_scene_reveal.cpp     the picture shown alone after a clear
 //   game_scene_items.cpp      item slots
+//   game_scene_hint.cpp       the hint item's line and its marks
 //   game_scene_color.cpp      colour painting after a clear
 //   game_scene_tutorial.cpp   the guided tutorial play and the mascot
-// Every field any of them uses is declared here, so each concern can grow in its own file.
+// The play's state and what the player holds live in plain types (play::PlayState and
+// play::PlayInput, play/logic/play_state.h); the screen keeps the nodes and turns changes of that
+// state into drawing. The pad controller sees the screen only through PadHost (play/pad_host.h).
 #pragma once
 
 #include <array>
@@ -41,7 +47,11 @@
 #include "play/item_paint/random_fill.h"
 #include "play/logic/board_geometry.h"
 #include "play/logic/clue_layout.h"
+#include "play/logic/hint.h"
+#include "play/logic/play_history.h"
+#include "play/logic/play_state.h"
 #include "play/logic/tutorial_steps.h"
+#include "play/pad_host.h"
 #include "records/game_links.h"
 #include "records/records_types.h"
 #include "screens/common_ui_scene.h"
@@ -50,23 +60,21 @@
 
 class GamePadController;
 
-class GameScene : public CommonUIScene, public PlayScreenLink {
+class GameScene : public CommonUIScene, public PlayScreenLink, public PadHost {
  public:
   // Node tags and z-orders of the play screen.
   static constexpr int kMarkTagBase = 200;  // a mark on cell i carries 200 + i
   static constexpr int kQuitQuestionTag = 8999;
   static constexpr int kTutorialCoverTag = 9999;
   static constexpr int kResultCoverTag = 10;
+  static constexpr int kRevealCoverTag = 11;
   static constexpr int kItemMenuTag = 1001;
   static constexpr int kItemIconTag = 100;
   static constexpr int kItemSlotTagBase = 20;
   static constexpr int kGridZOrder = 10;
   static constexpr int kHighlightZOrder = 1200;
-  static constexpr int kPadCursorZOrder = 2000;
-  static constexpr int kPadButtonZOrder = 100;
   static constexpr int kTimeEffectZOrder = 20000;
   static constexpr int kItemSlotCount = 4;
-  static constexpr int kPadDirections = 4;
   static constexpr int kClueSlots = play::kClueSlotCount;
   static constexpr float kTitleClockGap = 14;
   // Names of the mark nodes by kind.
@@ -74,9 +82,8 @@ class GameScene : public CommonUIScene, public PlayScreenLink {
   static constexpr const char* kCrossName = "cross";
   static constexpr const char* kWrongName = "wrong";
 
-  // Where the play stands. Only Running accepts strokes and ticks; Over is final: nothing
-  // restarts the clock or ends the play a second time once the result is decided.
-  enum class Phase { Starting, Running, Over };
+  // Where the play stands (play_state.h).
+  using Phase = play::Phase;
 
   // A new scene holding a new play screen for the selected stage.
   static fw::Scene* scene();
@@ -104,8 +111,27 @@ class GameScene : public CommonUIScene, public PlayScreenLink {
   void onTouchesCancelled(const std::vector<fw::Touch*>& touches, fw::Event* event);
   // The trailing parameters are not used.
   void showTouchMark(int index, int status = 0, int unused = 0, bool unusedFlag = false);
-  // Applies _drawMode to every cell of _touchPath in order; the caller empties the path.
+  // Applies the draw mode to every cell of the stroke in order; the caller empties the path.
   void processCellMark();
+
+  // ---- The picture alone after a clear (game_scene_reveal.cpp)
+  bool isRevealing() const { return _revealing; }
+  fw::DrawNode* getGridLines() const { return _gridLines.get(); }
+  // Ends the reveal now (a tap, the back key, its time up) and goes on to what follows a clear.
+  void finishClearReveal();
+
+  // ---- The stroke's length (game_scene_counter.cpp): the counter's label while it shows, else
+  // none.
+  fw::Label* getStrokeCounter() const;
+
+  // ---- Undo and redo (game_scene_history.cpp)
+  void menuCallbackUndo(fw::Ref* sender);
+  void menuCallbackRedo(fw::Ref* sender);
+  // One step back (or forward) through the play's strokes; false when there is none to take now.
+  bool stepHistory(bool redo);
+  const play::PlayHistory& getHistory() const { return _history; }
+  QzMenuItemSpriteZoom* getUndoItem() const { return _historyUndoItem.get(); }
+  QzMenuItemSpriteZoom* getRedoItem() const { return _historyRedoItem.get(); }
 
   // ---- Clock and completion (game_scene_clock.cpp)
   void gameStart();
@@ -189,25 +215,28 @@ class GameScene : public CommonUIScene, public PlayScreenLink {
   fw::Sprite* getCatEye() const { return _catEye.get(); }
 
   // ---- State queries (tests, the result popup, the other concerns)
-  Phase getPhase() const { return _phase; }
-  int getRemainingSeconds() const { return _remainingSeconds; }
-  int getFilledCount() const { return _filledCount; }
-  bool isCleared() const { return _cleared; }
-  bool isNewBest() const { return _newBest; }
-  bool getDrawMode() const { return _drawMode; }
+  Phase getPhase() const { return _state.phase; }
+  int getRemainingSeconds() const { return _state.remainingSeconds; }
+  int getFilledCount() const { return _state.filledCount; }
+  bool isCleared() const { return _state.cleared; }
+  bool isNewBest() const { return _state.newBest; }
+  bool getDrawMode() const { return _state.drawMode; }
   QuiltStage* getStage() const { return _stage; }
   fw::Sprite* getBoard() const { return _board.get(); }
   fw::DrawNode* getThumbnail() const { return _thumbnail.get(); }
   fw::LabelAtlas* getClueLabel(int slot) const;
-  const std::vector<int>& getTouchPath() const { return _touchPath; }
-  int getDragAxis() const { return _dragAxis; }
-  int getSelectedCellIndex() const { return _selectedCellIndex; }
+  const std::vector<int>& getTouchPath() const { return _input.touchPath; }
+  int getDragAxis() const { return _input.dragAxis; }
+  int getSelectedCellIndex() const { return _input.selectedCellIndex; }
   const _s_quiltPlayDataUser& getResultPlayData() const { return _resultPlayData; }
   QzMenuItemSpriteZoom* getDrawModeItem() const { return _drawModeItem.get(); }
   QzMenuItemSpriteZoom* getEraseModeItem() const { return _eraseModeItem.get(); }
   QzMenuItemSpriteZoom* getItemSlot(int slot) const;
   bool isRandomItemRunning() const { return _randomRun.isRunning(); }
-  bool isColorMode() const { return _colorMode; }
+  // A hint is shown and its marks wait (game_scene_hint.cpp).
+  bool isHintRunning() const { return _hintRunning; }
+  const play::Hint& getHint() const { return _hint; }
+  bool isColorMode() const { return _state.colorMode; }
   ColorDrawBox* getColorDrawBox() const { return _colorDrawBox.get(); }
 
   const char* typeName() const override { return "GameScene"; }
@@ -216,8 +245,28 @@ class GameScene : public CommonUIScene, public PlayScreenLink {
   void popupClosedByBackKey(PopupBox* popup) override;
 
  private:
-  // The pad's holds, its look and the desktop controls work on the fields below.
-  friend class GamePadController;
+  // ---- What the game pad controller sees (PadHost, game_scene_pad.cpp)
+  fw::Node* padScreen() override { return this; }
+  fw::Node* padBoard() override { return _board.get(); }
+  fw::Vec2 padScreenCenter() const override { return getCenterPosition(); }
+  play::PlayState& padState() override { return _state; }
+  play::PlayInput& padInput() override { return _input; }
+  const play::BoardGeometry& padGeometry() const override { return _geometry; }
+  PadNodes& padNodes() override { return _padNodes; }
+  bool padBoardListening() const override;
+  bool padIsTutorial() const override { return _tutorial; }
+  void padApplyPath() override;
+  void padCancelFingerStroke() override;
+  void padModeChanged() override { setModeButtonImages(); }
+  void padPlaceLayout(bool pad) override;
+  void padShowCellLines(int index) override;
+  void padHideCellLines() override;
+  void padFeedTouch(TouchPhase phase, fw::Touch* touch) override;
+  void padToggleSettings() override;
+  void padStepHistory(bool redo) override;
+  void padShowStrokeLength(int cells) override;
+  // The screen's controller, made and added on first use.
+  GamePadController* padController();
 
   // game_scene.cpp
   void registerTouchListener();
@@ -248,9 +297,39 @@ class GameScene : public CommonUIScene, public PlayScreenLink {
   void beginStroke(const fw::Vec2& boardPoint);
   void moveStroke(const fw::Vec2& boardPoint);
   void endStroke(bool apply);
+  // The stroke's path applied as marks, or as colours while painting.
+  void applyStrokePath();
   void hideStrokeFeedback();
   void removeCross(int index);
   void setModeButtonImages();
+  void drawThumbnailFrame();
+  // game_scene_hint.cpp
+  play::Hint findPlayHint() const;
+  void startHint(const play::Hint& hint);
+  void showHintMarks();
+  void clearHintMarks();
+  void applyHint();
+  // game_scene_reveal.cpp
+  void startClearReveal();
+  void forEachRevealFading(void (*action)(fw::Node*));
+  // game_scene_counter.cpp
+  void ensureStrokeCounter();
+  // The badge centred at `at` (screen points) reading `cells`; hidden for none.
+  void showStrokeCounter(int cells, const fw::Vec2& at);
+  void showFingerStrokeCounter(const fw::Vec2& finger);
+  void hideStrokeCounter();
+  // game_scene_history.cpp
+  void addHistoryButtons();
+  void placeHistoryButtons(bool pad);
+  void refreshHistoryButtons();
+  bool historyStepAllowed() const;
+  // A cell set to a status as undo and redo do: the record and the mark, nothing saved.
+  void showCellStatus(int cell, int status);
+  void redrawThumbnail();
+  // The stroke just applied becomes one step of the history.
+  void recordStrokeStep();
+  void loadHistory();
+  void saveHistory();
   // game_scene_clock.cpp
   void startGoEffect();
   void showRemainingTime();
@@ -283,7 +362,30 @@ class GameScene : public CommonUIScene, public PlayScreenLink {
   void undoPaintStroke();
   void showCellColor(int cell, const fw::Color3B& color);
 
-  // ---- State: construction, board and marks
+  // ---- The play's state and what the player holds (play_state.h)
+  play::PlayState _state;
+  play::PlayInput _input;
+
+  // ---- The hint being shown, and its nodes on the board
+  play::Hint _hint;
+  bool _hintRunning = false;
+  std::vector<fw::RefPtr<fw::Node>> _hintNodes;
+
+  // ---- The reveal after a clear and the grid lines it fades
+  bool _revealing = false;
+  fw::RefPtr<fw::DrawNode> _gridLines;
+
+  // ---- The stroke's length badge and its number
+  fw::RefPtr<fw::Sprite> _strokeCounter;
+  fw::RefPtr<fw::Label> _strokeCounterLabel;
+
+  // ---- Undo and redo: the steps, the changes of the stroke being applied, the buttons
+  play::PlayHistory _history;
+  play::HistoryStep _strokeStep;
+  fw::RefPtr<QzMenuItemSpriteZoom> _historyUndoItem;
+  fw::RefPtr<QzMenuItemSpriteZoom> _historyRedoItem;
+
+  // ---- Construction, board and marks
   fw::RefPtr<fw::EventListenerTouchAllAtOnce> _touchListener;
   bool _tutorial = false;
   QuiltStage* _stage = nullptr;
@@ -293,23 +395,11 @@ class GameScene : public CommonUIScene, public PlayScreenLink {
   fw::RefPtr<fw::LayerColor> _rowHighlight;
   fw::RefPtr<fw::LayerColor> _columnHighlight;
   fw::RefPtr<fw::LayerColor> _selectionBox;
-  int _filledCount = 0;
-  int _remainingSeconds = 0;
-
-  // ---- Marking
-  bool _drawMode = true;
-  int _selectedCellIndex = -1;
-  std::vector<int> _touchPath;
-  int _dragAxis = -1;
-  bool _touchActive = false;
 
   // ---- End of the play
   _s_quiltPlayDataUser _resultPlayData;
-  bool _newBest = false;
-  bool _cleared = false;
 
   // ---- Colour painting
-  bool _colorMode = false;
   int _selectedColor = -1;
   // The painted cells with the colours they had and the size of each stroke, for undo.
   std::unique_ptr<play::PaintStrokes> _paintStrokes;
@@ -325,23 +415,11 @@ class GameScene : public CommonUIScene, public PlayScreenLink {
   play::RandomItemRun _randomRun;
 
   // ---- Game pad
-  bool _padEnabled = false;
-  bool _padRepeating = false;
-  bool _padButtonHeld = false;
-  bool _padDrawHeld = false;
-  bool _padEraseHeld = false;
-  int _padTouchId = -1;
-  int _drawTouchId = -1;
-  int _eraseTouchId = -1;
-  fw::RefPtr<fw::Sprite> _padBase;
-  std::array<fw::RefPtr<fw::Sprite>, kPadDirections> _padHighlights;
-  fw::RefPtr<fw::Sprite> _padCursor;
-  fw::RefPtr<fw::Sprite> _padDrawButton;
-  fw::RefPtr<fw::Sprite> _padEraseButton;
+  PadNodes _padNodes;
   fw::RefPtr<QzMenuItemSpriteZoom> _drawModeItem;
   fw::RefPtr<QzMenuItemSpriteZoom> _eraseModeItem;
   // The GamePadController child that runs the pad and the desktop controls.
-  fw::RefPtr<fw::Node> _padInput;
+  fw::RefPtr<fw::Node> _padController;
 
   // ---- Mascot and tutorial
   fw::RefPtr<fw::Sprite> _catBody;
@@ -360,7 +438,6 @@ class GameScene : public CommonUIScene, public PlayScreenLink {
 
   // ---- Beyond the table: the play's phase and the back key (the frame's key listener is its
   // own; the play screen gates the key here).
-  Phase _phase = Phase::Starting;
   bool _backKeyEnabled = false;
   bool _applyingStroke = false;
   bool _strokeSavePending = false;

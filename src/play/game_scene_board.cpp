@@ -7,6 +7,7 @@
 #include "catalogue/quilt_stage.h"
 #include "framework/render/texture_cache.h"
 #include "framework/runtime/director.h"
+#include "framework/store/settings_store.h"
 #include "play/clue_label.h"
 #include "play/game_scene.h"
 #include "play/logic/cell_status.h"
@@ -72,10 +73,7 @@ void GameScene::makeGameBase() {
 
   _thumbnail = fw::DrawNode::create();
   _thumbnail->setPosition(fw::Vec2(play::kThumbnailX, play::kThumbnailY));
-  const fw::Vec2 square[4] = {fw::Vec2(0, 0), fw::Vec2(play::kThumbnailSize, 0),
-                              fw::Vec2(play::kThumbnailSize, play::kThumbnailSize),
-                              fw::Vec2(0, play::kThumbnailSize)};
-  _thumbnail->drawPolygon(square, 4, fw::Color4F(1, 1, 1, 1), 2, opaque(lineColor(n)));
+  drawThumbnailFrame();
   _board->addChild(_thumbnail.get());
 
   _selectionBox = makeAnchoredLayer(kSelectionColor, c + t, c + t);
@@ -98,6 +96,7 @@ void GameScene::addGridLines() {
                         bar.color == play::GridBarColor::Red ? red : line);
   }
   _board->addChild(grid, kGridZOrder);
+  _gridLines = grid;
 }
 
 fw::LabelAtlas* GameScene::makeNumberInfo(_e_cellType size, bool satisfied, const char* text, int* itemWidth,
@@ -230,6 +229,13 @@ void GameScene::addMark(int index, _e_cellStatus status, int tag, bool save) {
   if (!_restoring) checkComplete(index);
 }
 
+void GameScene::drawThumbnailFrame() {
+  const fw::Vec2 square[4] = {fw::Vec2(0, 0), fw::Vec2(play::kThumbnailSize, 0),
+                              fw::Vec2(play::kThumbnailSize, play::kThumbnailSize),
+                              fw::Vec2(0, play::kThumbnailSize)};
+  _thumbnail->drawPolygon(square, 4, fw::Color4F(1, 1, 1, 1), 2, opaque(lineColor(_geometry.side())));
+}
+
 void GameScene::drawThumbnailCell(int index) {
   const play::BoardRect square = _geometry.thumbnailSquare(index);
   _thumbnail->drawSolidRect(fw::Vec2(square.left, square.top), fw::Vec2(square.right, square.bottom),
@@ -250,7 +256,10 @@ void GameScene::savePlayRecord() {
     _strokeSavePending = true;
     return;
   }
+  // The marks and the history reach the store together.
+  fw::FlushBatch batch;
   GameData::getInstance()->saveCurrentPlayUserData();
+  saveHistory();
 }
 
 void GameScene::flushStrokeSave() {
@@ -271,7 +280,8 @@ void GameScene::restorePlay() {
   if (!play->inProgress || !sameStage) {
     // A fresh play: nothing recorded for another stage (or left behind) may reach this board.
     *play = _s_quiltPlayDataUser{};
-    _remainingSeconds = play::kPlaySeconds;
+    _state.remainingSeconds = play::kPlaySeconds;
+    _history.clear();
     return;
   }
   const play::RestoredPlay restored =
@@ -283,6 +293,7 @@ void GameScene::restorePlay() {
   }
   _restoring = false;
   refreshAllClues();
-  _filledCount = restored.filledCount;
-  _remainingSeconds = play::resumedRemaining(play->stage.time);
+  _state.filledCount = restored.filledCount;
+  _state.remainingSeconds = play::resumedRemaining(play->stage.time);
+  loadHistory();
 }

@@ -54,9 +54,10 @@ void GameScene::playGoEffect() {
 }
 
 void GameScene::gameStart() {
-  if (_phase != Phase::Starting) return;
-  _phase = Phase::Running;
+  if (_state.phase != Phase::Starting) return;
+  _state.phase = Phase::Running;
   setListenersEnabled(true);
+  refreshHistoryButtons();
   if (!_tutorial) GameData::getInstance()->addPlayCount();
   // A popup opened during the GO effect keeps the clock stopped until it closes.
   if (!getChildByTag(kPopupTag) && !getChildByTag(kQuitQuestionTag)) startTimer();
@@ -66,13 +67,13 @@ void GameScene::gameStart() {
 void GameScene::checkAlreadySolved() {
   // A resumed play whose every picture cell is filled (or a picture without cells) has nothing
   // left to fill: it ends as a clear instead of waiting for a fill that cannot come.
-  if (_stage && _filledCount >= _stage->getTotalEnabledCellCount()) calcGameResult(true);
+  if (_stage && _state.filledCount >= _stage->getTotalEnabledCellCount()) calcGameResult(true);
 }
 
 void GameScene::gameTimer(float) {
-  if (_phase != Phase::Running) return;
-  const play::ClockChange change = play::tickClock(_remainingSeconds, _tutorial);
-  _remainingSeconds = change.remaining;
+  if (_state.phase != Phase::Running) return;
+  const play::ClockChange change = play::tickClock(_state.remainingSeconds, _tutorial);
+  _state.remainingSeconds = change.remaining;
   showRemainingTime();
   GameData* data = GameData::getInstance();
   data->getCurrentPlayUserData()->stage.time = change.elapsed;
@@ -88,18 +89,18 @@ void GameScene::gameTimer(float) {
 }
 
 void GameScene::showRemainingTime() {
-  updateNavigationTimer(play::clockText(_remainingSeconds).c_str());
+  updateNavigationTimer(play::clockText(_state.remainingSeconds).c_str());
 }
 
 void GameScene::saveElapsedTime() {
   GameData* data = GameData::getInstance();
-  data->getCurrentPlayUserData()->stage.time = play::elapsedSeconds(_remainingSeconds);
+  data->getCurrentPlayUserData()->stage.time = play::elapsedSeconds(_state.remainingSeconds);
   savePlayRecord();
 }
 
 void GameScene::applyPenalty(int minutes) {
-  const play::ClockChange change = play::applyPenaltyMinutes(_remainingSeconds, minutes, _tutorial);
-  _remainingSeconds = change.remaining;
+  const play::ClockChange change = play::applyPenaltyMinutes(_state.remainingSeconds, minutes, _tutorial);
+  _state.remainingSeconds = change.remaining;
   char image[32];
   std::snprintf(image, sizeof image, "time_-%dmin.png", minutes);
   addTimeEffect(image, true);
@@ -173,8 +174,9 @@ void GameScene::refreshAllClues() {
 
 void GameScene::calcGameResult(bool cleared) {
   // The play ends once: nothing after this restarts the clock, pays or submits again.
-  if (_phase == Phase::Over) return;
-  _phase = Phase::Over;
+  if (_state.phase == Phase::Over) return;
+  _state.phase = Phase::Over;
+  refreshHistoryButtons();
   // What the stroke changed so far is saved before the play is scored and closed.
   flushStrokeSave();
   // Keys and controllers hold pad buttons in touch mode too.
@@ -183,18 +185,18 @@ void GameScene::calcGameResult(bool cleared) {
   stopTimer();
   GameData* data = GameData::getInstance();
   _s_quiltPlayDataUser* play = data->getCurrentPlayUserData();
-  play->stage.time = play::elapsedSeconds(_remainingSeconds);
+  play->stage.time = play::elapsedSeconds(_state.remainingSeconds);
   {
     // A clear's gold and the stage's record land in one flush: a kill between them can neither
     // pay twice for one clear nor keep the gold without the record.
     fw::FlushBatch batch;
     if (cleared) data->calcResult(_tutorial);
-    _cleared = cleared;
+    _state.cleared = cleared;
     _resultPlayData = *play;
-    if (!_tutorial) _newBest = data->submitCurrentPlayUserData();
+    if (!_tutorial) _state.newBest = data->submitCurrentPlayUserData();
   }
   if (cleared && !_tutorial) {
-    onStageCleared();
+    startClearReveal();
     return;
   }
   showResult();
@@ -216,13 +218,13 @@ void GameScene::showResult() {
     result->setMenuTarget(this, &GameScene::popupCallbackResult);
     result->setTutorial(_tutorial);
     result->setResultPlayUserData(&_resultPlayData);
-    result->setBest(_newBest);
+    result->setBest(_state.newBest);
     result->makeResultContents();
     result->show(this);
   }
   pxlSound* sound = pxlSound::getInstance();
   sound->stopBackground();
-  sound->playEffect(_cleared ? kClearSound : kTimeOutSound, 0);
+  sound->playEffect(_state.cleared ? kClearSound : kTimeOutSound, 0);
 }
 
 void GameScene::popupCallbackResult(fw::Ref*) {}

@@ -63,7 +63,7 @@ void GameScene::startPainting() {
   setListenersEnabled(false);
   addColorDrawBox();
   loadCellColorMark();
-  _colorMode = true;
+  _state.colorMode = true;
   updateUI(false);
   setItemMenuEnabled(false);
   // The paint box stands where the slots and the mode buttons were; what its panel would leave
@@ -108,7 +108,7 @@ void GameScene::loadCellColorMark() {
 void GameScene::menuCallbackSelectColor(fw::Ref* sender) {
   playButtonEffect();
   auto* button = dynamic_cast<fw::Node*>(sender);
-  if (!button || !_colorMode || _paintFinished) return;
+  if (!button || !_state.colorMode || _paintFinished) return;
   const int tag = button->getTag();
   if (tag >= 0 && tag <= play::kEraserTag) {
     _selectedColor = tag;
@@ -136,7 +136,7 @@ void GameScene::processCellColorMark() {
   if (!record || !_paintStrokes || _paintFinished) return;
   // The colours go into the record in memory; the stroke's end sets the painted flag and saves
   // the record once, so a stroke's colours and the flag are stored together.
-  const auto changes = _paintStrokes->paintStroke(*record, _touchPath, _selectedColor);
+  const auto changes = _paintStrokes->paintStroke(*record, _input.touchPath, _selectedColor);
   if (changes.empty()) return;
   pxlSound::getInstance()->playEffect(kPenSound, 0);
   for (const auto& change : changes) showCellColor(change.cell, change.color);
@@ -146,13 +146,13 @@ void GameScene::processCellColorMark() {
 void GameScene::setColorMark(fw::Node* node, int index, int colorTag) {
   // One cell painted as a stroke of its own (the paint strokes keep the undo steps).
   if (!node) return;
-  const std::vector<int> saved = _touchPath;
-  _touchPath = {index};
+  const std::vector<int> saved = _input.touchPath;
+  _input.touchPath = {index};
   const int savedColor = _selectedColor;
   _selectedColor = colorTag;
   processCellColorMark();
   _selectedColor = savedColor;
-  _touchPath = saved;
+  _input.touchPath = saved;
 }
 
 void GameScene::showCellColor(int cell, const fw::Color3B& color) {
@@ -168,6 +168,6 @@ void GameScene::menuCallbackFinishColor(fw::Ref*) {
   _touchListener->setEnabled(false);
   // The bonus is stored by calcColorScore. A best time or rank set by the clear stays "new".
   const bool bonusBest = GameData::getInstance()->calcColorScore();
-  _newBest = _newBest || bonusBest;
+  _state.newBest = _state.newBest || bonusBest;
   showResult();
 }

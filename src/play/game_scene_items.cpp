@@ -25,6 +25,7 @@ constexpr const char* kSlotImage = "item_bg.png";
 constexpr const char* kRandomSound = "sounds/FX/Item_Random.mp3";
 constexpr const char* kTimeSound = "sounds/FX/Item_Time_up.mp3";
 constexpr const char* kPenSound = "sounds/FX/Draw_Touch_pen.mp3";
+constexpr const char* kNoHintSound = "sounds/FX/Draw_Miss.mp3";
 constexpr const char* kRandomStepKey = "useRandomItem";
 constexpr float kRandomStepSeconds = 0.1f;
 
@@ -75,12 +76,24 @@ void GameScene::setItemMenuEnabled(bool enabled) {
 void GameScene::menuCallbackUseItem(fw::Ref* sender) {
   auto* button = dynamic_cast<fw::Node*>(sender);
   // Items act on a running play only: not during GO, a random item's run or after the end.
-  if (!button || _phase != Phase::Running || _randomRun.isRunning() || _colorMode) return;
+  if (!button || _state.phase != Phase::Running || _randomRun.isRunning() || _hintRunning || _state.colorMode)
+    return;
   if (_tutorial) {
     useTutorialItem(button);
     return;
   }
   const int slot = button->getTag() - kItemSlotTagBase;
+  // A hint is taken only when some line can be advanced: with none it stays in its slot.
+  play::Hint hint;
+  if (const _s_gameItemData* held =
+          GameItemData::getInstance()->getGameItemForId(UserData::getInstance()->getOwnItemId(slot));
+      held && held->type == GAME_ITEM_TYPE_HINT) {
+    hint = findPlayHint();
+    if (!hint.found) {
+      playEffect(kNoHintSound);
+      return;
+    }
+  }
   // The emptied slot, the play's item count and its clock land in one flush: a kill between
   // them can neither lose the item unused nor use it twice.
   fw::FlushBatch batch;
@@ -90,6 +103,10 @@ void GameScene::menuCallbackUseItem(fw::Ref* sender) {
   button->removeChildByTag(kItemIconTag, true);
   if (item->type == GAME_ITEM_TYPE_TIME) {
     useTimeItem(item->amount);
+  } else if (item->type == GAME_ITEM_TYPE_HINT) {
+    play::countItemUse(*GameData::getInstance()->getCurrentPlayUserData(), GAME_ITEM_TYPE_HINT);
+    saveElapsedTime();
+    startHint(hint);
   } else {
     startRandomItem(item->amount);
   }
@@ -115,7 +132,7 @@ void GameScene::useTimeItem(int minutes) {
 
 void GameScene::addItemMinutes(int minutes) {
   playEffect(kTimeSound);
-  _remainingSeconds = play::remainingAfterTimeItem(_remainingSeconds, minutes);
+  _state.remainingSeconds = play::remainingAfterTimeItem(_state.remainingSeconds, minutes);
   // The floating image shows the item's own minutes, also when the clock took fewer.
   char image[32];
   std::snprintf(image, sizeof image, "time_+%dmin.png", minutes);
@@ -127,8 +144,8 @@ void GameScene::startRandomItem(int cells) {
   playEffect(kRandomSound);
   // A stroke or a pad button held now would never see its lift while the listener is off: the
   // stroke is dropped and the pad let go, as at the end of a play.
-  if (_touchActive) endStroke(false);
-  if (_padEnabled) resetPadHolds();
+  if (_input.touchActive) endStroke(false);
+  if (_input.padEnabled) resetPadHolds();
   setListenersEnabled(false);
   // The frame's buttons too: no quit question or settings box while cells fill by themselves.
   setMenuEnabled(false);
@@ -143,7 +160,7 @@ void GameScene::startRandomItem(int cells) {
 }
 
 void GameScene::useRandomItem(float) {
-  if (!_stage || _phase != Phase::Running) {
+  if (!_stage || _state.phase != Phase::Running) {
     endRandomItem(false);
     return;
   }
@@ -155,7 +172,7 @@ void GameScene::useRandomItem(float) {
     playEffect(kPenSound);
     // addMark replaces a cross on the cell, records the fill and saves the play.
     addMark(step.cell, CELL_STATUS_FILLED, kMarkTagBase + step.cell, true);
-    ++_filledCount;
+    ++_state.filledCount;
   }
   if (step.cleared) {
     endRandomItem(false);

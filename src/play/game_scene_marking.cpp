@@ -46,11 +46,12 @@ bool GameScene::initUI(fw::Ref* target) {
     menu->addChild(_drawModeItem.get());
     menu->addChild(_eraseModeItem.get());
   }
-  _padDrawButton = makePadButton(kFillOff);
-  _padDrawButton->setPosition(fw::Vec2(cx + kPadFillOffset, kPadButtonY));
-  _padEraseButton = makePadButton(kCrossOff);
-  _padEraseButton->setPosition(fw::Vec2(cx + kPadCrossOffset, kPadButtonY));
-  for (fw::Sprite* button : {_padDrawButton.get(), _padEraseButton.get()}) {
+  addHistoryButtons();
+  _padNodes.padDrawButton = makePadButton(kFillOff);
+  _padNodes.padDrawButton->setPosition(fw::Vec2(cx + kPadFillOffset, kPadButtonY));
+  _padNodes.padEraseButton = makePadButton(kCrossOff);
+  _padNodes.padEraseButton->setPosition(fw::Vec2(cx + kPadCrossOffset, kPadButtonY));
+  for (fw::Sprite* button : {_padNodes.padDrawButton.get(), _padNodes.padEraseButton.get()}) {
     button->setVisible(false);
     addChild(button, kPadButtonZOrder);
   }
@@ -59,22 +60,34 @@ bool GameScene::initUI(fw::Ref* target) {
 
 void GameScene::menuCallbackDrawMode(fw::Ref*) {
   playButtonEffect();
-  if (_drawMode) return;
-  _drawMode = true;
+  if (_state.drawMode) return;
+  _state.drawMode = true;
   setModeButtonImages();
 }
 
 void GameScene::menuCallbackEraseMode(fw::Ref*) {
   playButtonEffect();
-  if (!_drawMode) return;
-  _drawMode = false;
+  if (!_state.drawMode) return;
+  _state.drawMode = false;
   setModeButtonImages();
 }
 
 void GameScene::setModeButtonImages() {
-  if (_drawModeItem) _drawModeItem->setNormalImage(screens::makePicture(_drawMode ? kFillOn : kFillOff));
-  if (_eraseModeItem) _eraseModeItem->setNormalImage(screens::makePicture(_drawMode ? kCrossOff : kCrossOn));
+  if (_drawModeItem)
+    _drawModeItem->setNormalImage(screens::makePicture(_state.drawMode ? kFillOn : kFillOff));
+  if (_eraseModeItem)
+    _eraseModeItem->setNormalImage(screens::makePicture(_state.drawMode ? kCrossOff : kCrossOn));
 }
+
+namespace {
+// The touch of `id` among `touches`, or null.
+fw::Touch* findTouch(const std::vector<fw::Touch*>& touches, int id) {
+  for (fw::Touch* touch : touches) {
+    if (touch && touch->getId() == id) return touch;
+  }
+  return nullptr;
+}
+}  // namespace
 
 void GameScene::onTouchesBegan(const std::vector<fw::Touch*>& touches, fw::Event*) {
   if (touches.empty()) return;
@@ -82,72 +95,87 @@ void GameScene::onTouchesBegan(const std::vector<fw::Touch*>& touches, fw::Event
     processTutorial();
     return;
   }
-  if (_padEnabled) {
+  if (_input.padEnabled) {
     padTouchesBegan(touches);
     return;
   }
-  if ((_phase != Phase::Running && !_colorMode) || _touchActive || !_board) return;
-  _touchActive = true;
+  if ((_state.phase != Phase::Running && !_state.colorMode) || _input.touchActive || !_board) return;
+  _input.touchActive = true;
+  _input.strokeTouchId = touches.front()->getId();
   beginStroke(_board->convertToNodeSpace(touches.front()->getLocation()));
+  if (_input.touchActive) showFingerStrokeCounter(touches.front()->getLocation());
 }
 
 void GameScene::onTouchesMoved(const std::vector<fw::Touch*>& touches, fw::Event*) {
-  if (touches.empty() || (_tutorial && _tutorialInfoShowing) || _padEnabled || !_touchActive) return;
-  moveStroke(_board->convertToNodeSpace(touches.front()->getLocation()));
+  if (touches.empty() || (_tutorial && _tutorialInfoShowing) || _input.padEnabled || !_input.touchActive)
+    return;
+  // Only the finger that began the stroke draws it.
+  fw::Touch* touch = findTouch(touches, _input.strokeTouchId);
+  if (!touch) return;
+  moveStroke(_board->convertToNodeSpace(touch->getLocation()));
+  if (_input.touchActive) showFingerStrokeCounter(touch->getLocation());
 }
 
 void GameScene::onTouchesEnded(const std::vector<fw::Touch*>& touches, fw::Event*) {
   if (touches.empty() || (_tutorial && _tutorialInfoShowing)) return;
-  if (_padEnabled) {
+  if (_input.padEnabled) {
     padTouchesEnded(touches);
     return;
   }
-  if (_touchActive) endStroke(true);
+  if (_input.touchActive && findTouch(touches, _input.strokeTouchId)) endStroke(true);
 }
 
 void GameScene::onTouchesCancelled(const std::vector<fw::Touch*>& touches, fw::Event*) {
   if (touches.empty() || (_tutorial && _tutorialInfoShowing)) return;
-  if (_padEnabled) {
+  if (_input.padEnabled) {
     padTouchesEnded(touches);
     return;
   }
-  if (_touchActive) endStroke(false);
+  if (_input.touchActive && findTouch(touches, _input.strokeTouchId)) endStroke(false);
 }
 
 void GameScene::beginStroke(const fw::Vec2& boardPoint) {
   const int hit = _geometry.hitCell(boardPoint.x, boardPoint.y);
   // Off the grid the stroke stays active without cells, so the finger may still slide onto it.
-  if (hit < 0 || hit == _selectedCellIndex) return;
-  _touchPath.push_back(hit);
-  _selectedCellIndex = hit;
+  if (hit < 0 || hit == _input.selectedCellIndex) return;
+  _input.touchPath.push_back(hit);
+  _input.selectedCellIndex = hit;
   showTouchMark(hit);
 }
 
 void GameScene::moveStroke(const fw::Vec2& boardPoint) {
   const int hit = _geometry.hitCell(boardPoint.x, boardPoint.y);
-  if (play::advanceStroke({&_touchPath, &_dragAxis, &_selectedCellIndex}, hit, _geometry.side())) {
-    showTouchMark(_selectedCellIndex);
+  if (play::advanceStroke({&_input.touchPath, &_input.dragAxis, &_input.selectedCellIndex}, hit,
+                          _geometry.side())) {
+    showTouchMark(_input.selectedCellIndex);
   }
-  if (_geometry.isDragOff(boardPoint.x, boardPoint.y, _selectedCellIndex)) endStroke(false);
+  // Before the first cell the stroke is measured from where it stands (-1: off the grid).
+  const int start = _input.touchPath.empty() ? _input.selectedCellIndex : _input.touchPath.front();
+  if (_geometry.isOffStrokeLine(boardPoint.x, boardPoint.y, start, _input.dragAxis)) endStroke(false);
 }
 
 void GameScene::endStroke(bool apply) {
-  if (apply && _colorMode) {
-    if (_selectedColor != kUndoColorTag) processCellColorMark();
-    GameData* data = GameData::getInstance();
-    if (_s_quiltStageUser* record = data->getSelectedStageUserData()) record->colorUsed = true;
-    data->saveDataFileForSelectedStage();
-  } else if (apply) {
-    processCellMark();
-  }
-  _selectedCellIndex = -1;
-  _touchPath.clear();
-  _dragAxis = -1;
+  if (apply) applyStrokePath();
+  _input.selectedCellIndex = -1;
+  _input.touchPath.clear();
+  _input.dragAxis = -1;
   hideStrokeFeedback();
-  _touchActive = false;
+  _input.touchActive = false;
+}
+
+void GameScene::applyStrokePath() {
+  if (!_state.colorMode) {
+    processCellMark();
+    return;
+  }
+  if (_selectedColor != kUndoColorTag) processCellColorMark();
+  GameData* data = GameData::getInstance();
+  if (_s_quiltStageUser* record = data->getSelectedStageUserData()) record->colorUsed = true;
+  data->saveDataFileForSelectedStage();
 }
 
 void GameScene::hideStrokeFeedback() {
+  hideStrokeCounter();
   for (fw::LayerColor* layer : {_rowHighlight.get(), _columnHighlight.get(), _selectionBox.get()}) {
     if (layer) layer->setVisible(false);
   }
@@ -155,16 +183,10 @@ void GameScene::hideStrokeFeedback() {
 
 void GameScene::showTouchMark(int index, int, int, bool) {
   if (!_board || !_geometry.contains(index)) return;
-  const play::BoardPoint origin = _geometry.markOrigin(index);
-  _rowHighlight->setAnchorPoint(fw::Vec2(0.5f, 1));
-  _rowHighlight->setPositionY(origin.y);
-  _rowHighlight->setVisible(true);
-  _columnHighlight->setAnchorPoint(fw::Vec2(0, 0.5f));
-  _columnHighlight->setPositionX(origin.x);
-  _columnHighlight->setVisible(true);
-  if (_touchPath.empty()) return;
-  const play::BoardRect box =
-      _geometry.selectionBox(_touchPath.front(), index, static_cast<int>(_touchPath.size()), _dragAxis);
+  padShowCellLines(index);
+  if (_input.touchPath.empty()) return;
+  const play::BoardRect box = _geometry.selectionBox(
+      _input.touchPath.front(), index, static_cast<int>(_input.touchPath.size()), _input.dragAxis);
   _selectionBox->setAnchorPoint(fw::Vec2(0, 1));
   _selectionBox->changeWidthAndHeight(box.right - box.left, box.top - box.bottom);
   _selectionBox->setPosition(fw::Vec2(box.left, box.top));
@@ -172,29 +194,33 @@ void GameScene::showTouchMark(int index, int, int, bool) {
 }
 
 void GameScene::processCellMark() {
-  if (_touchPath.empty() || !_stage || _phase != Phase::Running) return;
+  if (_input.touchPath.empty() || !_stage || _state.phase != Phase::Running) return;
   _applyingStroke = true;
+  _strokeStep.clear();
   applyStrokeCells();
+  recordStrokeStep();
   flushStrokeSave();
 }
 
 void GameScene::applyStrokeCells() {
   GameData* data = GameData::getInstance();
-  play::StrokeMarker marker({_geometry.side(), data->getCurrentPlayUserData()->cellStatus, _stage}, _drawMode,
-                            _filledCount, data->getWrongCount());
+  play::StrokeMarker marker({_geometry.side(), data->getCurrentPlayUserData()->cellStatus, _stage},
+                            _state.drawMode, _state.filledCount, data->getWrongCount());
   // A copy: ending the play below may lead to code that empties the stroke.
-  const std::vector<int> path = _touchPath;
+  const std::vector<int> path = _input.touchPath;
   for (int cell : path) {
-    const int filledBefore = _filledCount;
+    const int filledBefore = _state.filledCount;
     const play::CellStep step = marker.mark(cell);
     if (step.playCross) playEffect(kCrossSound);
     if (step.playPen) playEffect(kPenSound);
     if (step.playMiss) playEffect(kMissSound);
     switch (step.action) {
       case play::CellAction::RemoveCross:
+        _strokeStep.push_back({cell, CELL_STATUS_CROSSED, CELL_STATUS_EMPTY});
         removeCross(cell);
         break;
       case play::CellAction::AddCross:
+        _strokeStep.push_back({cell, CELL_STATUS_EMPTY, CELL_STATUS_CROSSED});
         addMark(cell, CELL_STATUS_CROSSED, kMarkTagBase + cell, true);
         break;
       case play::CellAction::AddWrong:
@@ -202,8 +228,9 @@ void GameScene::applyStrokeCells() {
         applyPenalty(step.penaltyMinutes);
         break;
       case play::CellAction::AddFill:
+        _strokeStep.push_back({cell, CELL_STATUS_EMPTY, CELL_STATUS_FILLED});
         addMark(cell, CELL_STATUS_FILLED, kMarkTagBase + cell, true);
-        _filledCount = marker.filledCount();
+        _state.filledCount = marker.filledCount();
         if (step.solved) {
           calcGameResult(true);
           return;
@@ -213,7 +240,7 @@ void GameScene::applyStrokeCells() {
       case play::CellAction::None:
         break;
     }
-    if (step.endsStroke || _phase != Phase::Running) return;
+    if (step.endsStroke || _state.phase != Phase::Running) return;
   }
 }
 

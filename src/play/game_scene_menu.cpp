@@ -30,7 +30,7 @@ void switchMusic(const char* file) {
 
 void GameScene::menuCallbackGoBack(fw::Ref* sender) {
   // Once the play is over the result popup decides where to go; before GO there is no play yet.
-  if (_phase != Phase::Running) return;
+  if (_state.phase != Phase::Running) return;
   CommonUIScene::menuCallbackGoBack(sender);
   if (auto* question = dynamic_cast<PopupBox*>(getChildByTag(kQuitQuestionTag))) {
     question->hide();
@@ -63,7 +63,7 @@ void GameScene::popupCallbackQuestion(fw::Ref* sender) {
 }
 
 void GameScene::resumeAfterPause() {
-  if (_phase == Phase::Running) startTimer();
+  if (_state.phase == Phase::Running) startTimer();
 }
 
 void GameScene::menuCallbackShowSetting(fw::Ref* sender) {
@@ -71,7 +71,7 @@ void GameScene::menuCallbackShowSetting(fw::Ref* sender) {
     tutorialShowSetting();
     return;
   }
-  if (_phase == Phase::Over) return;
+  if (_state.phase == Phase::Over) return;
   CommonUIScene::menuCallbackShowSetting(sender);
   stopTimer();
 }
@@ -93,7 +93,11 @@ void GameScene::popupClosedByBackKey(PopupBox* popup) {
 void GameScene::onKeyReleased(fw::EventKeyboard::KeyCode keyCode, fw::Event* event) {
   // The frame's own key listener stays registered; the play switches the back key here.
   if (keyCode == fw::EventKeyboard::Back && tutorialBackKey()) return;
-  if (keyCode == fw::EventKeyboard::Back && _phase == Phase::Over) {
+  if (keyCode == fw::EventKeyboard::Back && _revealing) {
+    finishClearReveal();
+    return;
+  }
+  if (keyCode == fw::EventKeyboard::Back && _state.phase == Phase::Over) {
     endedPlayBackKey();
     return;
   }
@@ -113,7 +117,7 @@ void GameScene::endedPlayBackKey() {
     press(review, PopupBox::kNoTag);
   } else if (auto* result = dynamic_cast<ResultPopupBox*>(getChildByTag(kPopupTag))) {
     press(result, ResultPopupBox::kNext);
-  } else if (_colorMode) {
+  } else if (_state.colorMode) {
     menuCallbackFinishColor(this);
   } else if (auto* popup = dynamic_cast<PopupBox*>(getChildByTag(kPopupTag))) {
     press(popup, PopupBox::kNoTag);  // NO of the colour question, OK of a message (both tag 0)

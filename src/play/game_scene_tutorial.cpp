@@ -78,6 +78,8 @@ void GameScene::setTutorial(bool tutorial) {
     slot->setEnabled(false);
     slot->removeChildByTag(kItemIconTag, true);
   }
+  _history.clear();
+  refreshHistoryButtons();
   buildTutorialNodes();
 }
 
@@ -131,7 +133,7 @@ void GameScene::placeTutorialItemSlot() {
     _tutorialItemSlot->setPosition(_itemSlots[0]->getPosition());
     return;
   }
-  const fw::Vec2& offset = _padEnabled ? kPadSlotOffset : kTouchSlotOffset;
+  const fw::Vec2& offset = _input.padEnabled ? kPadSlotOffset : kTouchSlotOffset;
   _tutorialItemSlot->setPosition(fw::Vec2(getCenterPosition().x + offset.x, offset.y));
 }
 
@@ -177,8 +179,8 @@ void GameScene::beginTutorialMessage() {
   setMenuEnabled(false);
   setListenersEnabled(false);
   stopTimer();
-  if (_touchActive) endStroke(false);
-  if (_padEnabled) resetPadHolds();
+  if (_input.touchActive) endStroke(false);
+  if (_input.padEnabled) resetPadHolds();
   if (SimpleCoverBox* cover = SimpleCoverBox::create()) {
     cover->setBackgroundVisible(true);
     cover->setBackgroundOpacityShow(kCoverOpacity);
@@ -259,7 +261,7 @@ void GameScene::applyTutorialAction(play::TutorialAction action) {
       closeTutorialMessage();
       setMenuEnabled(true);
       setListenersEnabled(true);
-      if (_remainingSeconds > 0) startTimer();
+      if (_state.remainingSeconds > 0) startTimer();
       return;
     case TutorialAction::CloseOverResult:
       playButtonEffect();
@@ -341,7 +343,7 @@ void GameScene::tutorialLeaving() {
 // ---- The mascot
 
 void GameScene::addCatAnimation() {
-  const fw::Vec2 at(getCenterPosition().x + kCatOffsetX, _padEnabled ? kCatPadY : kCatTouchY);
+  const fw::Vec2 at(getCenterPosition().x + kCatOffsetX, _input.padEnabled ? kCatPadY : kCatTouchY);
   _catBody = fw::Sprite::create(kCatBodyImage);
   if (!_catBody) _catBody = fw::Sprite::create();
   _catBody->setPosition(at);

@@ -29,12 +29,13 @@ const Entry kEntries[] = {
     {5, GAME_ITEM_TYPE_RANDOM, "item_random_03.png", 15, 1200, &records::kRandomItemText},
     {7, GAME_ITEM_TYPE_COLOR, "item_3color_01.png", 1, 50, &records::kColorSet1Text},
     {6, GAME_ITEM_TYPE_COLOR, "item_12color.png", 0, 250, &records::kColorAllText},
+    {11, GAME_ITEM_TYPE_HINT, "item_hint.png", 1, 200, &records::kHintItemText},
 };
 
-// Time and random items fill their format text with the amount; colour sets use the text as is.
+// Time and random items fill their format text with the amount; the others use the text as is.
 std::string describe(const Entry& e, _e_gameLanguageType language) {
   const char* text = texts::entryFor(*e.text, language);
-  if (e.type == GAME_ITEM_TYPE_COLOR) return text;
+  if (e.type != GAME_ITEM_TYPE_TIME && e.type != GAME_ITEM_TYPE_RANDOM) return text;
   char buffer[128];
   std::snprintf(buffer, sizeof buffer, text, e.amount);
   return buffer;

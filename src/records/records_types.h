@@ -7,6 +7,7 @@ enum _e_gameItemType : int {
   GAME_ITEM_TYPE_TIME = 1,    // adds minutes to the clock
   GAME_ITEM_TYPE_RANDOM = 2,  // completes random squares of the board
   GAME_ITEM_TYPE_COLOR = 3,   // colours for painting a cleared picture
+  GAME_ITEM_TYPE_HINT = 4,    // shows one line logic can advance and marks what it proves
 };
 
 // Language of every player-visible text; the same numbering as the catalogue's names.

@@ -4,10 +4,15 @@
 #include "framework/input/event_dispatcher.h"
 #include "framework/render/texture_cache.h"
 #include "framework/runtime/director.h"
+#include "framework/store/settings_store.h"
 #include "records/pxl_sound.h"
+#include "texts/home_texts.h"
+#include "ui/ui_helper.h"
+#include "ui/ui_text.h"
 
 namespace {
 constexpr const char* kTimerKey = "CommonUIScene.gameTimer";
+constexpr const char* kNotSavingKey = "CommonUIScene.notSavingNotice";
 
 const char* backgroundImage(_e_backgroundType type) {
   switch (type) {
@@ -45,7 +50,25 @@ bool CommonUIScene::init() {
   addChild(uiLayer_.get(), kUILayerZOrder);
   const fw::Size win = fw::Director::getInstance()->getWinSize();
   centerPosition_ = fw::Vec2(win.width * 0.5f, win.height * 0.5f);
+  // Checked every frame: a write that fails during the run shows the notice on the screen that
+  // is up, and the first write that succeeds again takes it down.
+  refreshNotSavingNotice();
+  schedule([this](float) { refreshNotSavingNotice(); }, 0, kNotSavingKey);
   return true;
+}
+
+void CommonUIScene::refreshNotSavingNotice() {
+  const bool failing = !fw::SettingsStore::getInstance()->canSave();
+  fw::Node* notice = getChildByName(kNotSavingName);
+  if (failing == (notice != nullptr)) return;
+  if (notice) {
+    notice->removeFromParent();
+    return;
+  }
+  fw::Label* label = UIHelper::makeLabel(ui::localize(screens::kNotSavingNotice), kNotSavingFontSize);
+  label->setPosition(fw::Vec2(centerPosition_.x, kNotSavingY));
+  label->setName(kNotSavingName);
+  addChild(label, kUILayerZOrder + 1);
 }
 
 bool CommonUIScene::initUI(fw::Ref*) {

@@ -53,6 +53,10 @@ class CommonUIScene : public pxl::GSceneLayer {
   static constexpr float kItemBoxY = 193.5f;
   static constexpr float kItemBoxButtonOffsetX = 222;
   static constexpr float kItemBoxButtonY = 178.5f;
+  // The notice that progress cannot be saved: on every screen while it holds.
+  static constexpr const char* kNotSavingName = "notSavingNotice";
+  static constexpr float kNotSavingY = 110;
+  static constexpr float kNotSavingFontSize = 22;
 
   CommonUIScene();
   ~CommonUIScene() override;
@@ -167,6 +171,7 @@ class CommonUIScene : public pxl::GSceneLayer {
   void addShopModeButtons();
   void addItemBoxButtons(QzMenuItemSpriteZoom* first, QzMenuItemSpriteZoom* second);
   void pickSellSlot(int slot);
+  void refreshNotSavingNotice();
 
   fw::RefPtr<fw::EventListenerKeyboard> keyListener_;
   screens::UICover cover_;

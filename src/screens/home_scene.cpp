@@ -11,6 +11,7 @@
 #include "screens/screen_widgets.h"
 #include "texts/home_texts.h"
 #include "ui/game_center_box.h"
+#include "ui/message_popup_box.h"
 #include "ui/pxl_sprite.h"
 #include "ui/question_popup_box.h"
 #include "ui/screen_router.h"
@@ -40,7 +41,6 @@ bool HomeScene::init() {
   addBackground(BACKGROUND_TYPE_HOME);
   addTitlePicture();
   addMakerNotice();
-  addNotSavingNotice();
   initUI(this);
   startMainMusic();
   return true;
@@ -62,16 +62,6 @@ void HomeScene::addTitlePicture() {
 void HomeScene::addMakerNotice() {
   fw::Label* notice = UIHelper::makeLabel(ui::localize(screens::kMakerNotice), kNoticeFontSize);
   notice->setPosition(fw::Vec2(getCenterPosition().x, kNoticeY));
-  addChild(notice);
-}
-
-// The one thing the player learns when the store cannot be written: nothing of this run will
-// be there next time.
-void HomeScene::addNotSavingNotice() {
-  if (fw::SettingsStore::getInstance()->canSave()) return;
-  fw::Label* notice = UIHelper::makeLabel(ui::localize(screens::kNotSavingNotice), kNoticeFontSize);
-  notice->setPosition(fw::Vec2(getCenterPosition().x, kNotSavingY));
-  notice->setName("notSavingNotice");
   addChild(notice);
 }
 
@@ -105,6 +95,29 @@ bool HomeScene::initUI(fw::Ref* target) {
 
 void HomeScene::onEnter() {
   CommonUIScene::onEnter();
+  if (!tellSetAsideProgress()) askFirstRunQuestion();
+}
+
+// Once per start that moved the saved progress aside: the player learns it and that a copy is
+// kept; the first-run question, if due, follows the OK.
+bool HomeScene::tellSetAsideProgress() {
+  using SetAside = fw::SettingsStore::SetAside;
+  const SetAside found = fw::SettingsStore::getInstance()->takeSetAside();
+  if (found == SetAside::Nothing) return false;
+  const texts::LocalText& text =
+      found == SetAside::ForeignLog ? screens::kForeignLogNotice : screens::kDamagedStoreNotice;
+  MessagePopupBox* message = MessagePopupBox::create(ui::localize(text));
+  if (!message) return false;
+  showUICover(true);
+  message->setBackgroundVisible(false);
+  message->setMenuTarget(this, &HomeScene::popupCallbackSetAsideProgress);
+  message->show(this);
+  return true;
+}
+
+void HomeScene::popupCallbackSetAsideProgress(fw::Ref*) {
+  playButtonEffect();
+  showUICover(false);
   askFirstRunQuestion();
 }
 
@@ -167,7 +180,10 @@ void HomeScene::popupCallbackQuestionTutorial(fw::Ref* sender) {
 
 void HomeScene::menuCallbackGoBack(fw::Ref* sender) {
   CommonUIScene::menuCallbackGoBack(sender);
+#ifndef __EMSCRIPTEN__
+  // A web page cannot close itself, so there the back key on the home screen asks nothing.
   showQuestion(ui::localize(screens::kQuitQuestion), &HomeScene::popupCallbackQuestion);
+#endif
 }
 
 void HomeScene::popupCallbackQuestion(fw::Ref* sender) {

@@ -17,7 +17,6 @@ class HomeScene : public CommonUIScene {
   static constexpr float kBreathSeconds = 1.5f;
   static constexpr float kNoticeY = 150;
   static constexpr float kNoticeFontSize = 22;
-  static constexpr float kNotSavingY = 110;  // under the maker notice, clear of the seam
   static constexpr float kStartY = 516;
   static constexpr float kTutorialY = 358;
   static constexpr float kTopButtonY = 1220;
@@ -43,15 +42,16 @@ class HomeScene : public CommonUIScene {
   void popupCallbackQuestionTutorial(fw::Ref* sender);
   void popupCallbackQuestion(fw::Ref* sender);
   void popupCallbackShowGameCenterBox(fw::Ref* sender);
+  void popupCallbackSetAsideProgress(fw::Ref* sender);
 
   const char* typeName() const override { return "HomeScene"; }
 
  private:
   void addTitlePicture();
   void addMakerNotice();
-  void addNotSavingNotice();
   void startMainMusic();
   void askFirstRunQuestion();
+  bool tellSetAsideProgress();
   // The tutorial screen, sliding in from the right; false when there is none.
   bool openTutorial();
   void showQuestion(const char* text, void (HomeScene::*selector)(fw::Ref*));

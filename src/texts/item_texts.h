@@ -1,5 +1,5 @@
 // Player-visible descriptions of the shop's items, in English, Korean and Japanese. Time and random
-// items fill in their amount (%d); a colour set's text is shown as it is.
+// items fill in their amount (%d); a colour set's and the hint's text is shown as it is.
 #pragma once
 
 #include "texts/local_text.h"
@@ -24,5 +24,7 @@ inline constexpr texts::LocalText kColorSet1Text{"3 color bundle (gray, brown, i
                                                  "色付け3色セット（グレー, ブラウン, 肌色）"};
 inline constexpr texts::LocalText kColorAllText{"12 color bundle", "색넣기 모든 12색 세트",
                                                 "色付け全12色セット"};
+inline constexpr texts::LocalText kHintItemText{"Hint: one line solved by logic", "힌트: 논리로 한 줄 풀기",
+                                                "ヒント：ロジックで1列を解く"};
 
 }  // namespace records

@@ -81,6 +81,10 @@ void PlayTest::tapNode(const fw::Node* node) {
   driver_.tap(node->convertToWorldSpace(fw::Vec2(size.width / 2, size.height / 2)));
 }
 
+void PlayTest::waitForReveal() {
+  for (int i = 0; i < 300 && game() && game()->isRevealing(); ++i) step();
+}
+
 void PlayTest::setCrossMode(bool cross) {
   tapNode(cross ? game()->getEraseModeItem() : game()->getDrawModeItem());
 }

@@ -45,6 +45,8 @@ class PlayTest : public ::testing::Test, protected fwtest::SceneTestFixture {
     step();
   }
   void setCrossMode(bool cross);
+  // Steps until the picture shown alone after a clear has given way to what follows.
+  void waitForReveal();
 
   int status(int cell) const;
   const _s_quiltPlayDataUser& play() const;

@@ -202,6 +202,7 @@ TEST_F(PlayTest, FillingTheLastPictureCellClearsEvenMidStroke) {
   EXPECT_EQ(g->getPhase(), GameScene::Phase::Over);
   EXPECT_TRUE(g->isCleared());
   EXPECT_EQ(status(21), CELL_STATUS_EMPTY);
+  waitForReveal();
   EXPECT_NE(find<fw::Node>("ResultPopupBox"), nullptr);
 }
 

@@ -85,6 +85,23 @@ TEST(BoardGeometry, MarksMiniatureAndDragOff) {
   EXPECT_TRUE(five.isDragOff(cx, cy - 181, 0));
 }
 
+TEST(BoardGeometry, AStrokeWithALineIsDroppedByStrayingFromTheLineNotFromItsEnd) {
+  const BoardGeometry five(5);
+  const float cx = 126 + (118.4f - 2) / 2, cy = 594 - (118.4f - 2) / 2;  // cell 0
+  const float step = 118.4f;
+  // Without a line yet: from the start cell, as the drag-off test.
+  EXPECT_TRUE(five.isOffStrokeLine(cx + 181, cy, 0, -1));
+  // Along row 0: anywhere between its end cells, up to 180 points beyond them or off the row
+  // (cell edges are whole points, so centres lie up to a point off the multiples of 118.4).
+  EXPECT_FALSE(five.isOffStrokeLine(cx + 4 * step + 178, cy, 0, 0));
+  EXPECT_TRUE(five.isOffStrokeLine(cx + 4 * step + 182, cy, 0, 0));
+  EXPECT_FALSE(five.isOffStrokeLine(cx + 2 * step, cy - 180, 0, 0));
+  EXPECT_TRUE(five.isOffStrokeLine(cx + 2 * step, cy - 181, 0, 0));
+  // Down column 0, begun on its second cell.
+  EXPECT_FALSE(five.isOffStrokeLine(cx, cy - 4 * step - 150, 5, 1));
+  EXPECT_TRUE(five.isOffStrokeLine(cx + 181, cy - 2 * step, 5, 1));
+}
+
 TEST(ClueLayout, EveryClueOfEveryLineHasItsOwnSlot) {
   std::set<int> slots;
   for (int line = 0; line < 20; ++line) {
@@ -146,7 +163,11 @@ TEST(StrokePath, DirectionLockGrowthAndShortening) {
   const StrokeCase cases[] = {
       {"tap", {7}, {7}, kAxisNone},
       {"row to the right", {7, 8, 9}, {7, 8, 9}, kAxisRow},
-      {"a far cell is reached one step a move", {5, 9, 9, 9}, {5, 6, 7, 8}, kAxisRow},
+      {"a far cell is reached in one move", {5, 9}, {5, 6, 7, 8, 9}, kAxisRow},
+      {"a jump back past the start", {7, 9, 5}, {7, 6, 5}, kAxisRow},
+      {"a far jump down locks the column", {2, 18}, {2, 7, 12, 17}, kAxisColumn},
+      {"mostly sideways with a row change locks the row", {0, 8}, {0, 1, 2, 3}, kAxisRow},
+      {"a locked column follows the finger's row", {2, 7, 24}, {2, 7, 12, 17, 22}, kAxisColumn},
       {"diagonal in the same row locks the row", {12, 14, 19}, {12, 13, 14}, kAxisRow},
       {"diagonal into another row locks the column", {12, 18, 24}, {12, 17, 22}, kAxisColumn},
       {"locked row ignores moves straight up", {12, 13, 8, 3}, {12, 13}, kAxisRow},

@@ -29,6 +29,7 @@ class EndedPlayBackTest : public ItemsPlayTest {
     resumeWith(marks, 200);
     open();
     tapCell(kStairsCells.back());
+    waitForReveal();
   }
   // What the player faces: the topmost popup or paint box of the play, else the running screen.
   std::string facing() const {

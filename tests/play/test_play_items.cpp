@@ -152,6 +152,7 @@ TEST_F(PlayItemsSlotsTest, RandomItemWorthMoreThanRemainsClearsThePicture) {
   EXPECT_EQ(stageRecord()->clearCount, 1);
   EXPECT_EQ(stageRecord()->useRandomItem, 1);
   EXPECT_LE(game->getResultPlayData().stage.rank, 3);  // a random item rules out the top rank
+  waitForReveal();
   EXPECT_TRUE(find<fw::Node>("ResultPopupBox"));
 }
 

@@ -31,6 +31,7 @@ class PaintingTest : public ItemsPlayTest {
     resumeWith(marks, 200);
     GameScene* game = open();
     stroke({kStairsCells.back()});
+    waitForReveal();
     return game;
   }
   QuestionPopupBox* question() const { return find<QuestionPopupBox>("QuestionPopupBox"); }

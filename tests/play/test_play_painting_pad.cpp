@@ -45,6 +45,7 @@ class PadPaintingTest : public PadTest {
     EXPECT_EQ(cursor(), 24);
     tapWith(kFill, 1);
     EXPECT_EQ(g->getPhase(), GameScene::Phase::Over);
+    waitForReveal();
     auto* question = find<QuestionPopupBox>("QuestionPopupBox");
     EXPECT_NE(question, nullptr);
     if (!question) return g;

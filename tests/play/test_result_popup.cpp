@@ -32,7 +32,10 @@ class ResultPopupTest : public PlayTest {
     tapCell(0);
     return result();
   }
-  ResultPopupBox* result() const { return find<ResultPopupBox>("ResultPopupBox"); }
+  ResultPopupBox* result() {
+    waitForReveal();
+    return find<ResultPopupBox>("ResultPopupBox");
+  }
   void press(ResultPopupBox* popup, int tag) { popup->menuCallback(popup->getMenuItems()[tag].get()); }
   std::string runningScreen() const {
     fw::Scene* scene = fw::Director::getInstance()->getRunningScene();

@@ -65,7 +65,9 @@ INSTANTIATE_TEST_SUITE_P(
                      "Complete 15 random squares"},
         CatalogueRow{9, 7, GAME_ITEM_TYPE_COLOR, "item_3color_01.png", 1, 50,
                      "3 color bundle (gray, brown, ivory)"},
-        CatalogueRow{10, 6, GAME_ITEM_TYPE_COLOR, "item_12color.png", 0, 250, "12 color bundle"}));
+        CatalogueRow{10, 6, GAME_ITEM_TYPE_COLOR, "item_12color.png", 0, 250, "12 color bundle"},
+        CatalogueRow{11, 11, GAME_ITEM_TYPE_HINT, "item_hint.png", 1, 200,
+                     "Hint: one line solved by logic"}));
 
 TEST(ItemCatalogueLanguages, DescriptionsFollowTheLanguageOfCreation) {
   const GameItemData korean(GAME_LANGUAGE_TYPE_KOREAN);
@@ -92,10 +94,10 @@ TEST(ItemCatalogueLanguages, TheGameLanguageIsHandedToTheItemTexts) {
 
 TEST(ItemCatalogueLookups, OutsideTheCatalogueGiveNone) {
   const GameItemData items(GAME_LANGUAGE_TYPE_ENGLISH);
-  EXPECT_EQ(items.getGameItemCount(), 11);
+  EXPECT_EQ(items.getGameItemCount(), 12);
   EXPECT_EQ(items.getGameItem(-1), nullptr);
-  EXPECT_EQ(items.getGameItem(11), nullptr);
-  EXPECT_EQ(items.getGameItemForId(11), nullptr);
+  EXPECT_EQ(items.getGameItem(12), nullptr);
+  EXPECT_EQ(items.getGameItemForId(12), nullptr);
   EXPECT_EQ(items.getGameItemForId(-1), nullptr);
 }
 
@@ -190,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, Buying,
                                            BuyCase{"slots full", 5000, {0, 1, 2, 3}, 8, 0, 5000},
                                            BuyCase{"full and poor: gold first", 10, {0, 1, 2, 3}, 8, -1, 10},
                                            BuyCase{"last slot", 1200, {0, 1, 2}, 8, 1, 0},
-                                           BuyCase{"no such position", 5000, {}, 11, 0, 5000},
+                                           BuyCase{"no such position", 5000, {}, 12, 0, 5000},
                                            BuyCase{"negative position", 5000, {}, -1, 0, 5000}));
 
 TEST_F(WalletTest, BuyingStoresTheSlotGoldAndCount) {

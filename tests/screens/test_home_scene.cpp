@@ -1,14 +1,20 @@
 // The home screen: title picture and breathing, notice, buttons in three languages, the main music,
 // the settings and game-services boxes, the first-run tutorial question and the quit question.
+#include <sqlite3.h>
+
 #include "framework/audio/audio_engine.h"
 #include "framework/runtime/director.h"
+#include "framework/store/log_keeping_vfs.h"
+#include "framework/store/settings_store_sqlite.h"
 #include "records/game_data.h"
 #include "records/pxl_sound.h"
 #include "records/setting_data.h"
 #include "screens/home_scene.h"
 #include "screens_fixture.h"
 #include "services/hxgame_center.h"
+#include "support/platform_test_support.h"
 #include "ui/game_center_box.h"
+#include "ui/message_popup_box.h"
 #include "ui/pxl_layers.h"
 #include "ui/pxl_sprite.h"
 #include "ui/question_popup_box.h"
@@ -67,7 +73,8 @@ class HomeSceneTest : public ScreensTest {
     return nullptr;
   }
   QuestionPopupBox* question() const { return find<QuestionPopupBox>("QuestionPopupBox"); }
-  static QzLabelTTFStroke* questionText(QuestionPopupBox* popup) {
+  MessagePopupBox* message() const { return find<MessagePopupBox>("MessagePopupBox"); }
+  static QzLabelTTFStroke* questionText(PopupBox* popup) {
     for (fw::Node* child : popup->getBoxSprite()->getChildren())
       if (auto* label = dynamic_cast<QzLabelTTFStroke*>(child)) return label;
     return nullptr;
@@ -294,6 +301,66 @@ TEST_F(HomeSceneTest, LeavingRecordsHomeAsTheLastScreen) {
   fw::Director::getInstance()->replaceScene(pxl::GScene::create());
   step();
   EXPECT_EQ(GameData::getInstance()->getPrevSceneType(), SCENE_TYPE_HOME);
+}
+
+// Saved progress that open() could not read is moved aside: the home screen tells the player
+// once, and the first-run question of the fresh game follows the OK.
+TEST_F(HomeSceneTest, ADamagedStoreIsToldOnceAndTheFirstRunQuestionFollows) {
+  fw::SettingsStore* store = sandbox_->store();
+  store->close();
+  fwtest::writeFile(sandbox_->dir() + "/" + fw::SqliteSettingsStore::kFileName, std::string(3000, 'x'));
+  testing::internal::CaptureStderr();
+  ASSERT_TRUE(store->open(sandbox_->dir()));
+  testing::internal::GetCapturedStderr();
+  SettingData::getInstance()->setShowFirstTutorialQuestion(true);
+
+  HomeScene* home = enterHome();
+  MessagePopupBox* popup = message();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(questionText(popup)->getString(),
+            "Saved progress could not be read, so a new game has started. A copy of the old save was kept.");
+  EXPECT_EQ(question(), nullptr) << "one popup at a time";
+  EXPECT_FALSE(home->getMenu()->isEnabled());
+  wait(0.5);
+  tapNode(popup->getMenuItems().at(PopupBox::kOkTag).get());
+  step();
+  EXPECT_EQ(message(), nullptr);
+  ASSERT_NE(question(), nullptr);
+  answer(question(), PopupBox::kNoTag);
+  EXPECT_TRUE(home->getMenu()->isEnabled());
+
+  enterHome();
+  EXPECT_EQ(message(), nullptr) << "told once";
+}
+
+// Writes that stop working during the run put the notice on the screen that is up; once a write
+// works again it goes.
+TEST_F(HomeSceneTest, TheNotSavingNoticeFollowsWritesThatFailAndWorkAgain) {
+  fw::SettingsStore* store = sandbox_->store();
+  HomeScene* home = enterHome();
+  EXPECT_EQ(home->getChildByName(CommonUIScene::kNotSavingName), nullptr);
+
+  {
+    // A full disk from here to the end of the block, whatever the checks say.
+    struct FullDisk {
+      FullDisk() { fw::setLogKeepingWriteFault(SQLITE_FULL); }
+      ~FullDisk() { fw::setLogKeepingWriteFault(SQLITE_OK); }
+    } full;
+    store->setInt("_gg", 40);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(store->flush());
+    testing::internal::GetCapturedStderr();
+    step();
+    auto* notice = dynamic_cast<fw::Label*>(home->getChildByName(CommonUIScene::kNotSavingName));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->getString(), "Progress cannot be saved on this device.");
+  }
+  store->setInt("_set_item0", 2);
+  EXPECT_TRUE(store->flush());
+  step();
+  EXPECT_EQ(home->getChildByName(CommonUIScene::kNotSavingName), nullptr);
+  sandbox_->restart();
+  EXPECT_EQ(store->getInt("_gg"), 40);
 }
 
 }  // namespace

@@ -123,9 +123,9 @@ class ShopSceneTest : public ScreensTest {
   }
 };
 
-TEST_F(ShopSceneTest, ElevenGoodsMakeTwoPagesOfCardsInCatalogueOrder) {
+TEST_F(ShopSceneTest, TwelveGoodsMakeTwoPagesOfCardsInCatalogueOrder) {
   ShopScene* shop = runShop();
-  ASSERT_EQ(shop->getGoodsCount(), 11);
+  ASSERT_EQ(shop->getGoodsCount(), 12);
   EXPECT_EQ(shop->getPageView()->getPageCount(), 2);
   EXPECT_EQ(shop->getPageControl()->getNumberOfPages(), 2);
   EXPECT_EQ(shop->getPageControl()->getPosition(), fw::Vec2(360, 1138));
@@ -134,21 +134,23 @@ TEST_F(ShopSceneTest, ElevenGoodsMakeTwoPagesOfCardsInCatalogueOrder) {
   EXPECT_EQ(view.size, fw::Size(720, 790));
   const fw::Vec2 points[] = {{184, 653}, {536, 653}, {184, 481}, {536, 481},
                              {184, 309}, {536, 309}, {184, 137}, {536, 137}};
-  for (int k = 0; k < 11; ++k) {
+  for (int k = 0; k < 12; ++k) {
     QzMenuItemSpriteZoom* card = shop->getGoodsButton(k);
     EXPECT_EQ(card->getTag(), k);
     EXPECT_EQ(card->getParent()->getPosition(), points[k % 8]) << k;
     EXPECT_EQ(card->getContentSize(), fw::Size(328, 154));
     EXPECT_TRUE(card->isEnabled()) << k;
   }
-  // The second page holds the last three.
+  // The second page holds the last four.
   EXPECT_EQ(shop->getGoodsButton(8)->getParent()->getParent(),
-            shop->getGoodsButton(10)->getParent()->getParent());
+            shop->getGoodsButton(11)->getParent()->getParent());
   EXPECT_NE(shop->getGoodsButton(7)->getParent()->getParent(),
             shop->getGoodsButton(8)->getParent()->getParent());
   EXPECT_EQ(textsOf(shop->getGoodsButton(3)),
             (std::vector<std::string>{"Complete 10\nrandom squares", "700"}));
   EXPECT_EQ(textsOf(shop->getGoodsButton(10)), (std::vector<std::string>{"12 color bundle", "250"}));
+  EXPECT_EQ(textsOf(shop->getGoodsButton(11)),
+            (std::vector<std::string>{"Hint: one line\nsolved by logic", "200"}));
   EXPECT_TRUE(shop->getBuyButton()->isVisible());
   EXPECT_FALSE(shop->getBuyButton()->isEnabled());
   EXPECT_EQ(shop->getSelectedGoods(), -1);

@@ -99,6 +99,32 @@ void randomIcon(cairo_t* cr, int w, const std::string& cells) {
   badge(cr, w - 17.0, w - 16.0, cells, pal::denim);
 }
 
+// A hint: a lit bulb over a line of four cells, two of them proven filled.
+void hintIcon(cairo_t* cr, int w) {
+  const double cx = w / 2.0;
+  for (int i = 0; i < 4; ++i) {
+    Box cell{8 + i * 14.5, w - 22.0, 12, 12};
+    roundedRectPath(cr, cell, 2);
+    setColor(cr, i == 1 || i == 2 ? rgb8(31, 31, 31) : pal::white);
+    cairo_fill_preserve(cr);
+    strokeSolid(cr, pal::deepPlum, 1.5);
+  }
+  for (int ray = 0; ray < 5; ++ray) {
+    const double a = M_PI * (1.1 + 0.2 * ray);
+    cairo_move_to(cr, cx + 20 * std::cos(a), 26 + 20 * std::sin(a));
+    cairo_line_to(cr, cx + 27 * std::cos(a), 26 + 27 * std::sin(a));
+  }
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  strokeSolid(cr, pal::gold, 3);
+  circlePath(cr, cx, 26, 15);
+  setColor(cr, pal::butter);
+  cairo_fill_preserve(cr);
+  strokeSolid(cr, darker(pal::gold, 0.3), 2);
+  roundedRectPath(cr, Box{cx - 7, 39, 14, 9}, 2);
+  setColor(cr, rgb8(150, 150, 160));
+  cairo_fill(cr);
+}
+
 // Three thread spools in the set's colours.
 void spool(cairo_t* cr, double cx, double cy, Rgb thread) {
   roundedRectPath(cr, Box{cx - 11, cy - 20, 22, 6}, 2);
@@ -189,6 +215,7 @@ void addItemPainters(PainterMap& map) {
       colourSetIcon(cr, w, set);
     };
   map["item_12color.png"] = [](cairo_t* cr, int w, int) { twelveColourIcon(cr, w); };
+  map["item_hint.png"] = [](cairo_t* cr, int w, int) { hintIcon(cr, w); };
   map["item_add_gold_free.png"] = [](cairo_t* cr, int w, int) { freeGoldIcon(cr, w); };
   map["gold_icon.png"] = [](cairo_t* cr, int w, int h) { iconCoin(cr, w / 2.0, h / 2.0 - 0.5, w - 1.0); };
   map["icon_eraser.png"] = [](cairo_t* cr, int w, int h) { iconEraser(cr, w / 2.0, h / 2.0, 52); };

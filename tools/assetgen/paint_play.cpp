@@ -1,4 +1,4 @@
-// Painters of the play screen's controls: the two mode buttons, the direction pad with its arm
+// Painters of the play screen's controls: the two mode buttons, undo and redo, the direction pad with its arm
 // highlights, the pad cursor, "GO!" and the floating time badges.
 #include <cmath>
 
@@ -39,6 +39,34 @@ void modeButton(cairo_t* cr, int w, int h, bool selected, bool cross) {
     cairo_fill(cr);
     iconPencil(cr, cx + 22, cy - 18, 44);
   }
+}
+
+// Undo (a hook arrow pointing left) or redo (the same, mirrored) on a small plain patch.
+void historyButton(cairo_t* cr, int w, int h, bool redo) {
+  PatchStyle st;
+  st.face = pal::cream;
+  st.seam = pal::sand;
+  st.thread = darker(pal::sand, 0.15);
+  st.radius = 22;
+  st.seamWidth = 3;
+  st.stitchInset = 7;
+  sewnPatch(cr, Box{4, 3, w - 8.0, h - 10.0}, st);
+  cairo_save(cr);
+  if (redo) {
+    cairo_translate(cr, w, 0);
+    cairo_scale(cr, -1, 1);
+  }
+  iconUndo(cr, w / 2.0, h / 2.0 - 2, 58, pal::deepPlum);
+  cairo_restore(cr);
+}
+
+// The stroke length badge: a small deep plum pill with a cream rim (the number is drawn on it).
+void strokeCountBadge(cairo_t* cr, int w, int h) {
+  Box pill{3, 3, w - 6.0, h - 6.0};
+  roundedRectPath(cr, pill, (h - 6) / 2.0);
+  setColor(cr, pal::deepPlum, 0.92);
+  cairo_fill_preserve(cr);
+  strokeSolid(cr, pal::cream, 3);
 }
 
 // Arm geometry of the pad: 110 wide, centred, reaching 10 from the pad's edge.
@@ -210,6 +238,9 @@ void addPlayPainters(PainterMap& map) {
   map["btn_C_b.png"] = [](cairo_t* cr, int w, int h) { modeButton(cr, w, h, true, false); };
   map["btn_X_a.png"] = [](cairo_t* cr, int w, int h) { modeButton(cr, w, h, false, true); };
   map["btn_X_b.png"] = [](cairo_t* cr, int w, int h) { modeButton(cr, w, h, true, true); };
+  map["btn_undo.png"] = [](cairo_t* cr, int w, int h) { historyButton(cr, w, h, false); };
+  map["btn_redo.png"] = [](cairo_t* cr, int w, int h) { historyButton(cr, w, h, true); };
+  map["stroke_count.png"] = [](cairo_t* cr, int w, int h) { strokeCountBadge(cr, w, h); };
   map["pad_a.png"] = [](cairo_t* cr, int, int) { paintPad(cr); };
   map["pad_b_01.png"] = [](cairo_t* cr, int w, int h) { paintArmHighlight(cr, w, h, 0); };
   map["pad_b_02.png"] = [](cairo_t* cr, int w, int h) { paintArmHighlight(cr, w, h, M_PI); };

@@ -57,6 +57,13 @@ void logicClear(Track& t) {
     addNote(t, Note{0.62 + i * 0.09, 0.1, m(sparkle[i]), Instrument::Chime, 0.12, 0});
   addNote(t, Note{0.56, 0.1, 0, Instrument::Kick, 0.4, 0});
 }
+// The picture standing alone after a clear: a soft rise and a few bells, under a second.
+void reveal(Track& t) {
+  addSweep(t, 0, 0.6, 260, 780, 0.22, 0, Instrument::Pad);
+  const int bells[] = {79, 84, 88, 91};
+  for (int i = 0; i < 4; ++i) addNote(t, Note{0.08 + i * 0.11, 0.35, m(bells[i]), Instrument::Chime, 0.3, 0});
+  addNoise(t, 0.05, 0.6, 6000, 12000, 0.04, 0, 13);
+}
 void padStep(Track& t) {
   addNote(t, Note{0, 0.02, m(91), Instrument::Pluck, 0.5, 0});
 }
@@ -96,6 +103,7 @@ void addEffectSounds(SoundMap& map) {
   map["sounds/FX/Item_Random.mp3"] = [] { return render(1.2, itemRandom); };
   map["sounds/FX/Item_Time_up.mp3"] = [] { return render(1.4, itemTime); };
   map["sounds/FX/Logic_Clear.mp3"] = [] { return render(2.6, logicClear, 0.85); };
+  map["sounds/FX/Reveal.mp3"] = [] { return render(1.1, reveal); };
   map["sounds/FX/Pad_01.mp3"] = [] { return render(0.12, padStep, 0.6); };
   map["sounds/FX/Time_Out.mp3"] = [] { return render(2.4, timeOut); };
   map["sounds/FX/bag_in.mp3"] = [] { return render(0.8, bagIn); };

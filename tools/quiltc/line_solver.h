@@ -1,28 +1,14 @@
-// Deduction on one line, at three depths. Each depth finds every cell the one before it finds, and
-// all three are sound: a cell they set has that value in every placement of the runs that agrees
-// with the cells already known.
-//   Overlap: the runs pushed as far left and as far right as the known cells let them go; a cell
-//     covered by the same run in both is filled, a cell in the same gap in both is empty.
-//   Ranges: as overlap, and a cell is empty when no run can cover it from a position between its
-//     leftmost and rightmost one without crossing an empty cell (edges and gaps too short for the
-//     runs that could lie there).
-//   Enumeration: every cell that has the same value in all placements (complete for the line).
+// Deduction on one line at three depths: the game's own line solver (play/logic/line_solver.h).
 #pragma once
 
 #include "nonogram.h"
+#include "play/logic/line_solver.h"
 
 namespace quiltc {
 
-enum class LineOutcome { Unchanged, Changed, Contradiction };
-
-enum class LineDepth : int { Overlap = 1, Ranges = 2, Enumeration = 3 };
-
-// The depth's name as the grade shows it: "overlap", "ranges" or "enumeration".
-const char* depthName(LineDepth depth);
-
-// line holds n cells (n <= kMaxLineLength); runs holds k run lengths (k <= kMaxRuns). Fills in
-// the cells the depth forces. Contradiction when no placement agrees with the known cells.
-LineOutcome solveLine(const std::vector<int>& runs, Cell* line, int n,
-                      LineDepth depth = LineDepth::Enumeration);
+using play::depthName;
+using play::LineDepth;
+using play::LineOutcome;
+using play::solveLine;
 
 }  // namespace quiltc

@@ -6,15 +6,18 @@
 #include <cstdint>
 #include <vector>
 
+#include "play/logic/line_solver.h"
+
 class QuiltStage;
 
 namespace quiltc {
 
 // A line of n cells holds at most (n + 1) / 2 runs; n is at most 20.
-constexpr int kMaxLineLength = 20;
-constexpr int kMaxRuns = (kMaxLineLength + 1) / 2;
+constexpr int kMaxLineLength = play::kMaxLineCells;
+constexpr int kMaxRuns = play::kMaxLineRuns;
 
-enum class Cell : int8_t { Unknown = -1, Empty = 0, Filled = 1 };
+// The cells the line solver works on (shared with the play's hint).
+using Cell = play::LineCell;
 
 struct Clues {
   int size = 0;

@@ -103,6 +103,7 @@ class EventKeyboard : public Event {
     KEY_X,
     KEY_Y,
     KEY_Z,
+    KEY_CTRL,  // either Control key (held for shortcuts such as Ctrl+Z)
     Back = KEY_BACK
   };
   // The device back key (Escape on the desktop).

@@ -19,7 +19,7 @@ constexpr KeyEntry kKeys[] = {
     {"tab", Key::KEY_TAB},           {"backspace", Key::KEY_BACKSPACE}, {"left", Key::KEY_LEFT_ARROW},
     {"right", Key::KEY_RIGHT_ARROW}, {"up", Key::KEY_UP_ARROW},         {"down", Key::KEY_DOWN_ARROW},
     {"pageup", Key::KEY_PAGE_UP},    {"pagedown", Key::KEY_PAGE_DOWN},  {"home", Key::KEY_HOME},
-    {"end", Key::KEY_END},
+    {"end", Key::KEY_END},           {"ctrl", Key::KEY_CTRL},
 };
 
 constexpr const char* kButtonNames[EventController::kButtonCount] = {

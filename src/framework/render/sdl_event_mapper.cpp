@@ -189,6 +189,9 @@ bool SdlEventMapper::handleWindow(const SDL_WindowEvent& window) {
     case SDL_WINDOWEVENT_CLOSE:
       return false;
     case SDL_WINDOWEVENT_MINIMIZED:
+#ifdef __EMSCRIPTEN__
+    case SDL_WINDOWEVENT_HIDDEN:  // the page's tab went to the background
+#endif
       goToBackground();
       break;
     case SDL_WINDOWEVENT_RESTORED:

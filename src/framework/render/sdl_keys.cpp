@@ -45,6 +45,9 @@ EventKeyboard::KeyCode keyCodeForScancode(SDL_Scancode scancode) {
       return Key::KEY_HOME;
     case SDL_SCANCODE_END:
       return Key::KEY_END;
+    case SDL_SCANCODE_LCTRL:
+    case SDL_SCANCODE_RCTRL:
+      return Key::KEY_CTRL;
     default:
       return Key::KEY_NONE;
   }

@@ -16,6 +16,17 @@
 
 extern char** environ;
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+// clang-format off
+EM_JS(int, openInBrowserTab, (const char* url), {
+  // With "noopener" the browser returns no handle, whether or not the tab opened.
+  window.open(UTF8ToString(url), "_blank", "noopener");
+  return 1;
+});
+// clang-format on
+#endif
+
 namespace fw {
 namespace {
 
@@ -45,7 +56,11 @@ const std::pair<const char*, LanguageType> kLanguageCodes[] = {
 };
 
 // Starts xdg-open with the URL as its own argument (no shell) and reaps it in the background.
+// In the web build the browser opens it in a new tab.
 bool spawnXdgOpen(const std::string& url) {
+#ifdef __EMSCRIPTEN__
+  return openInBrowserTab(url.c_str()) != 0;
+#endif
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
+
 namespace fw {
 namespace {
 
@@ -25,13 +27,18 @@ int keepClose(sqlite3_file* f) {
 int keepRead(sqlite3_file* f, void* buf, int n, sqlite3_int64 at) {
   return real(f)->pMethods->xRead(real(f), buf, n, at);
 }
+std::atomic<int> writeFault{SQLITE_OK};
+
 int keepWrite(sqlite3_file* f, const void* buf, int n, sqlite3_int64 at) {
+  if (int fault = writeFault.load(std::memory_order_relaxed)) return fault;
   return real(f)->pMethods->xWrite(real(f), buf, n, at);
 }
 int keepTruncate(sqlite3_file* f, sqlite3_int64 size) {
+  if (int fault = writeFault.load(std::memory_order_relaxed)) return fault;
   return real(f)->pMethods->xTruncate(real(f), size);
 }
 int keepSync(sqlite3_file* f, int flags) {
+  if (int fault = writeFault.load(std::memory_order_relaxed)) return fault;
   return real(f)->pMethods->xSync(real(f), flags);
 }
 int keepFileSize(sqlite3_file* f, sqlite3_int64* size) {
@@ -127,6 +134,10 @@ bool registerKeepingVfs() {
 const char* logKeepingVfsName() {
   static const bool registered = registerKeepingVfs();
   return registered ? keepingVfs.zName : nullptr;
+}
+
+void setLogKeepingWriteFault(int code) {
+  writeFault.store(code, std::memory_order_relaxed);
 }
 
 }  // namespace fw

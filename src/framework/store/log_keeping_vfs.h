@@ -13,4 +13,8 @@ namespace fw {
 // registered (then connections use the default VFS).
 const char* logKeepingVfsName();
 
+// For tests of a disk that fills up or fails: while code is not SQLITE_OK (0), every write,
+// truncate and sync of a file opened through this VFS fails with it. Safe from any thread.
+void setLogKeepingWriteFault(int code);
+
 }  // namespace fw

@@ -16,8 +16,11 @@ class SettingsStore {
   // The process-wide store. Until open() is called it holds values in memory only.
   static SettingsStore* getInstance();
 
-  // Opens (or creates) the store file "settings.db" in dir. A damaged file is moved aside,
-  // a fresh store is started and one line says so on stderr. A readable file that cannot be
+  // Opens (or creates) the store file "settings.db" in dir. A damaged file is moved aside and
+  // a fresh store is started; a log beside the file that is not the store's own (another
+  // database's, an older copy's) is never replayed: file and log are moved aside as a pair and
+  // the values of the file itself go into the fresh store. Either way takeSetAside() says so
+  // once, and one line on stderr. A readable file that cannot be
   // written (a read-only folder, a log that is not a file) is read and its values shown, changes
   // stay in memory and one line says progress cannot be saved. Returns false when no store file
   // can be written (values then stay in memory).
@@ -43,8 +46,15 @@ class SettingsStore {
   virtual bool flush() = 0;
 
   // False when changes of this run cannot reach a store file (the file could only be read, or
-  // not used at all): the game tells the player that progress is not being saved.
+  // not used at all, or the last write failed: a full disk, an I/O error): the game tells the
+  // player that progress is not being saved. After a failed write the store retries in its quiet
+  // moments; the first write that succeeds saves every change held in memory.
   virtual bool canSave() const = 0;
+
+  // What the last open() moved aside: a store file it could not read, or a file and a log that
+  // was not its own. Returns it once (the game tells the player), then Nothing.
+  enum class SetAside { Nothing, DamagedFile, ForeignLog };
+  virtual SetAside takeSetAside() { return SetAside::Nothing; }
 
   // Every key and its value, for the script runner's `store` dump and for tests.
   virtual std::map<std::string, StoreValue> all() const = 0;
@@ -66,7 +76,8 @@ class SettingsStore {
   // in the next quiet moment; screen changes ask).
   virtual void requestCheckpoint() {}
   // The main thread has made this frame's flushes: until the next flush the store's worker may
-  // use the disk (call it at the end of every frame).
+  // use the disk (call it at the end of every frame). After a failed write, every so many quiet
+  // moments the store first tries to write what it holds again.
   virtual void quietMoment() {}
 
   virtual ~SettingsStore() = default;

@@ -11,10 +11,13 @@
 #include <system_error>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "framework/store/log_keeping_vfs.h"
 #include "framework/store/settings_store_sqlite.h"
+#include "framework/store/store_mark.h"
 
 namespace fw {
 namespace fs = std::filesystem;
@@ -107,19 +110,58 @@ std::string moveAside(const std::string& path) {
   return aside;
 }
 
-// Copies the store file and, when it is a plain file, its log into a fresh private folder, so
-// a store that cannot be written in place can still be read whole. Returns the copy's path,
-// empty when the copy failed.
+// Copies one file into a new file that only this user can read (never through a link).
+bool copyPrivately(const std::string& from, const std::string& to) {
+  std::ifstream in(from, std::ios::binary);
+  if (!in) return false;
+  const int fd = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  if (fd < 0) return false;
+  char buffer[65536];
+  bool ok = true;
+  while (ok && in) {
+    in.read(buffer, sizeof buffer);
+    for (std::streamsize done = 0; ok && done < in.gcount();) {
+      const ssize_t n = ::write(fd, buffer + done, static_cast<size_t>(in.gcount() - done));
+      ok = n > 0;
+      done += n > 0 ? n : 0;
+    }
+  }
+  ok = ok && in.eof();
+  return ::close(fd) == 0 && ok;
+}
+
+// Copies the store file and, when it is a plain file, its log into a new folder of an
+// unpredictable name that only this user can enter (mkdtemp), so a store that cannot be written
+// in place can still be read whole and no other user can read the copy or plant a link in its
+// place. Returns the copy's path, empty when the copy failed; *folder is the folder to remove.
 std::string copyForReading(const std::string& path, fs::path* folder) {
   std::error_code ec;
-  *folder = fs::temp_directory_path(ec) / ("quiltopia-store-read-" + std::to_string(::getpid()));
-  fs::remove_all(*folder, ec);
-  if (!fs::create_directories(*folder, ec)) return {};
+  std::string pattern = (fs::temp_directory_path(ec) / "quiltopia-store-read-XXXXXX").string();
+  if (ec || ::mkdtemp(pattern.data()) == nullptr) return {};
+  *folder = pattern;
   fs::path copy = *folder / fs::path(path).filename();
-  if (!fs::copy_file(path, copy, ec)) return {};
+  if (!copyPrivately(path, copy.string())) return {};
   if (fs::is_regular_file(fs::symlink_status(path + "-wal", ec)))
-    fs::copy_file(path + "-wal", copy.string() + "-wal", ec);
+    copyPrivately(path + "-wal", copy.string() + "-wal");
   return copy.string();
+}
+
+// The settings rows of the file alone, its log left unread: the last values that reached the
+// file itself.
+std::unordered_map<std::string, StoreValue> readFileValues(const std::string& path) {
+  std::unordered_map<std::string, StoreValue> values;
+  sqlite3* db = openFileAlone(path);
+  if (!db) return values;
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(db, "SELECT key, type, value FROM settings", -1, &stmt, nullptr) == SQLITE_OK) {
+    SqliteStatement row = SqliteStatement::adopt(stmt);
+    StoreValue value;
+    while (row.step() == SQLITE_ROW) {
+      if (decodeRow(row, value)) values.emplace(row.columnText(0), value);
+    }
+  }
+  sqlite3_close(db);
+  return values;
 }
 
 }  // namespace
@@ -129,26 +171,57 @@ bool SqliteSettingsStore::readUnwritable(const std::string& path) {
   if (!fs::is_regular_file(fs::symlink_status(path, ec))) return false;
   fs::path folder;
   std::string copy = copyForReading(path, &folder);
-  bool read = !copy.empty() && openFile(copy) == OpenResult::Ok;
+  OpenResult result = copy.empty() ? OpenResult::Unavailable : openFile(copy);
   closeFile();
-  fs::remove_all(folder, ec);
-  if (!read) {
+  if (result == OpenResult::ForeignLog) {
+    // The log beside it is not its own: what the file itself holds is shown.
+    for (auto& [key, value] : readFileValues(copy)) {
+      if (dirty_.count(key)) continue;
+      values_.emplace(key, std::move(value));
+    }
+    result = OpenResult::Ok;
+  } else if (result != OpenResult::Ok) {
     // Nothing of a half-read copy is shown: the run starts from the defaults.
     for (const auto& key : loadedKeys_) values_.erase(key);
   }
+  if (!folder.empty()) fs::remove_all(folder, ec);
   loadedKeys_.clear();
-  return read;
+  return result == OpenResult::Ok;
+}
+
+// A log that is not the store's own is never taken in: the file and the log are set aside as a
+// pair, and the values that reached the file itself go into the fresh store.
+SqliteSettingsStore::OpenResult SqliteSettingsStore::setForeignLogAside(const std::string& path) {
+  const std::string aside = moveAside(path);
+  if (aside.empty()) return OpenResult::Unavailable;
+  std::fprintf(stderr,
+               "settings store: the log beside %s is not its own; both moved aside to %s, the values of the "
+               "file itself are kept\n",
+               path.c_str(), aside.c_str());
+  setAside_ = SetAside::ForeignLog;
+  for (auto& [key, value] : readFileValues(aside)) {
+    if (dirty_.count(key)) continue;  // set before open: the newer value wins
+    values_[key] = std::move(value);
+    dirty_.insert(key);
+  }
+  return openFile(path);
 }
 
 bool SqliteSettingsStore::open(const std::string& dir) {
   close();
   writeCount_ = 0;
+  lastWriteFailed_ = false;
+  setAside_ = SetAside::Nothing;
   // Unflushed values carry over into the new file; values read from an earlier file do not.
   std::erase_if(values_, [this](const auto& entry) { return dirty_.count(entry.first) == 0; });
   loadedKeys_.clear();
   damageReason_.clear();
   std::string path = (dir.empty() || dir.back() == '/' ? dir : dir + "/") + kFileName;
   OpenResult result = openFile(path);
+  if (result == OpenResult::ForeignLog) {
+    closeFile();
+    result = setForeignLogAside(path);
+  }
   if (result == OpenResult::Damaged) {
     std::string reason = !damageReason_.empty() ? damageReason_
                          : db_.isOpen()         ? db_.lastMessage()
@@ -160,6 +233,7 @@ bool SqliteSettingsStore::open(const std::string& dir) {
     if (!aside.empty()) {
       std::fprintf(stderr, "settings store: %s is damaged (%s); moved aside to %s, starting a fresh store\n",
                    path.c_str(), reason.c_str(), aside.c_str());
+      setAside_ = SetAside::DamagedFile;
       result = openFile(path);
     }
   }
@@ -181,7 +255,7 @@ bool SqliteSettingsStore::open(const std::string& dir) {
   checkpoint();  // an idle moment: fold in what a previous run left in the log
   flush();       // values set before open, or saved from a damaged file, go to disk now
   // Without the worker the store still works: the flush past the hard bound checkpoints.
-  if (!background_.start(path_))
+  if (!background_.start(path_, kMarkBumpSql))
     std::fprintf(stderr, "settings store: no background checkpoints for %s\n", path_.c_str());
   return true;
 }
@@ -191,10 +265,20 @@ SqliteSettingsStore::OpenResult SqliteSettingsStore::openFile(const std::string&
   auto status = fs::symlink_status(path, ec);
   if (fs::exists(status) && !fs::is_regular_file(status)) return OpenResult::Damaged;
   if (fs::exists(status) && hasForeignHeader(path)) return OpenResult::Damaged;
+  // Read before the log can be: the mark of the file alone.
+  const StoreMark fileMark = readFileMark(path);
   // The worker starts the log over, never a flush (log_keeping_vfs.h, wal_checkpointer.h).
   if (!db_.open(path, logKeepingVfsName()))
     return isDamageCode(db_.lastCode()) ? OpenResult::Damaged : OpenResult::Unavailable;
   sqlite3_busy_timeout(db_.handle(), kBusyTimeoutMs);
+  // The view through the log, before anything is written to it.
+  const StoreMark seen = readStoreMark(db_.handle());
+  if (!seen.readable) return isDamageCode(db_.lastCode()) ? OpenResult::Damaged : OpenResult::Unavailable;
+  if (!logIsOwn(fileMark, seen)) {
+    // Closing must not fold the foreign log into the file.
+    sqlite3_db_config(db_.handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    return OpenResult::ForeignLog;
+  }
   SqliteStatement mode = db_.prepare("PRAGMA journal_mode=WAL");
   int rc = mode ? mode.step() : db_.lastCode();
   if (rc != SQLITE_ROW) return isDamageCode(db_.lastCode()) ? OpenResult::Damaged : OpenResult::Unavailable;
@@ -205,8 +289,8 @@ SqliteSettingsStore::OpenResult SqliteSettingsStore::openFile(const std::string&
                   db_.exec(
                       "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY NOT NULL, "
                       "type INTEGER NOT NULL, value) WITHOUT ROWID") &&
-                  // One row the checkpoint worker rewrites to start the log over (wal_checkpointer.h).
-                  db_.exec("CREATE TABLE IF NOT EXISTS wal_restart(n INTEGER PRIMARY KEY)");
+                  // Its counter row is also what the checkpoint worker rewrites to start the log over.
+                  ensureStoreMark(db_.handle());
   if (!schemaOk) return isDamageCode(db_.lastCode()) ? OpenResult::Damaged : OpenResult::Unavailable;
   // Our own hook replaces SQLite's automatic checkpoints (see flush()).
   sqlite3_wal_hook(db_.handle(), &SqliteSettingsStore::onWalCommit, this);
@@ -234,10 +318,11 @@ bool SqliteSettingsStore::prepareStatements() {
   begin_ = db_.prepare("BEGIN IMMEDIATE");
   commit_ = db_.prepare("COMMIT");
   rollback_ = db_.prepare("ROLLBACK");
+  bump_ = db_.prepare(kMarkBumpSql);
   upsert_ = db_.prepare(
       "INSERT INTO settings(key, type, value) VALUES(?1, ?2, ?3) "
       "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value");
-  return begin_ && commit_ && rollback_ && upsert_;
+  return begin_ && commit_ && rollback_ && bump_ && upsert_;
 }
 
 SqliteSettingsStore::OpenResult SqliteSettingsStore::loadAll() {
@@ -280,6 +365,7 @@ void SqliteSettingsStore::closeFile() {
   begin_ = SqliteStatement();
   commit_ = SqliteStatement();
   rollback_ = SqliteStatement();
+  bump_ = SqliteStatement();
   upsert_ = SqliteStatement();
   db_.close();
   path_.clear();

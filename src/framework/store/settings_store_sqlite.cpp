@@ -2,15 +2,18 @@
 // transaction, and the write-ahead log kept bounded by explicit checkpoints.
 //
 // On disk: one table settings(key TEXT PRIMARY KEY, type INTEGER, value) where type is
-// 0 bool (INTEGER 0/1), 1 int (INTEGER), 2 float (REAL), 3 string (TEXT).
+// 0 bool (INTEGER 0/1), 1 int (INTEGER), 2 float (REAL), 3 string (TEXT), and the one-row
+// store_mark(id, changes) that tells the store's own log from any other (store_mark.h).
 #include "framework/store/settings_store_sqlite.h"
 
 #include <sqlite3.h>
 
 #include <chrono>
 #include <cstdio>
+#include <utility>
 
 #include "framework/store/settings_store_values.h"
+#include "framework/store/store_mark.h"
 
 namespace fw {
 
@@ -117,6 +120,8 @@ void SqliteSettingsStore::askWorkerToCheckpoint() {
 bool SqliteSettingsStore::writeDirty() {
   if (background_.running()) background_.beginWrite();
   if (!begin_.run()) return failWrite();
+  // The mark's counter rises with every write (store_mark.h).
+  if (!bump_.run()) return failWrite();
   for (const auto& key : dirty_) {
     const StoreValue& value = values_.at(key);
     upsert_.bindText(1, key);
@@ -144,10 +149,11 @@ void SqliteSettingsStore::reportWriteFailure() {
   if (!lastWriteFailed_) {
     std::fprintf(stderr,
                  "settings store: cannot write to %s (%s); the changes are kept in memory and written by "
-                 "the next flush that succeeds\n",
-                 path_.c_str(), writeError_.c_str());
+                 "the next write that succeeds (retried every %d frames)\n",
+                 path_.c_str(), writeError_.c_str(), kRetryQuietMoments);
   }
   lastWriteFailed_ = true;
+  quietSinceFailure_ = 0;
 }
 
 // Copies the whole log into the file and empties it, waiting for the worker's checkpoint if one
@@ -165,7 +171,7 @@ bool SqliteSettingsStore::truncateLog() {
 // The first commit into an empty log writes its header and syncs it: made here, with a row of
 // its own, that sync is paid now and not by the next flush.
 bool SqliteSettingsStore::startLogOver() {
-  return db_.exec("INSERT OR REPLACE INTO wal_restart(n) VALUES(1)");
+  return db_.exec(kMarkBumpSql);
 }
 
 bool SqliteSettingsStore::checkpoint() {
@@ -180,7 +186,15 @@ void SqliteSettingsStore::requestCheckpoint() {
 }
 
 void SqliteSettingsStore::quietMoment() {
+  if (lastWriteFailed_ && ++quietSinceFailure_ >= kRetryQuietMoments) {
+    quietSinceFailure_ = 0;
+    flush();
+  }
   if (background_.running()) background_.quietMoment();
+}
+
+SettingsStore::SetAside SqliteSettingsStore::takeSetAside() {
+  return std::exchange(setAside_, SetAside::Nothing);
 }
 
 int SqliteSettingsStore::onWalCommit(void* self, sqlite3*, const char*, int pages) {

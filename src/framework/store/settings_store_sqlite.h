@@ -24,6 +24,8 @@ class SqliteSettingsStore : public SettingsStore {
  public:
   // The store file's name inside the folder given to open().
   static constexpr const char* kFileName = "settings.db";
+  // After a failed write, a retry every this many quiet moments (half a second at 60 frames).
+  static constexpr int kRetryQuietMoments = 30;
 
   SqliteSettingsStore();
   ~SqliteSettingsStore() override;
@@ -48,7 +50,8 @@ class SqliteSettingsStore : public SettingsStore {
   void quietMoment() override;
   std::map<std::string, StoreValue> all() const override;
   long long writeCount() const override;
-  bool canSave() const override { return db_.isOpen(); }
+  bool canSave() const override { return db_.isOpen() && !lastWriteFailed_; }
+  SetAside takeSetAside() override;
   void holdFlushes() override { ++holds_; }
   bool releaseFlushes() override;
 
@@ -76,10 +79,12 @@ class SqliteSettingsStore : public SettingsStore {
   void setFullSynchronous(bool full) { fullSynchronous_ = full; }
 
  private:
-  enum class OpenResult { Ok, Damaged, Unavailable };
+  // ForeignLog: the log beside the file is not the store's own (store_mark.h).
+  enum class OpenResult { Ok, Damaged, Unavailable, ForeignLog };
 
   OpenResult openFile(const std::string& path);
   bool readUnwritable(const std::string& path);
+  OpenResult setForeignLogAside(const std::string& path);
   OpenResult loadAll();
   OpenResult checkIntegrity();
   bool prepareStatements();
@@ -99,7 +104,7 @@ class SqliteSettingsStore : public SettingsStore {
   std::unordered_set<std::string> dirty_;
   std::vector<std::string> loadedKeys_;  // read by the last open, kept when the file proves damaged
   SqliteDb db_;
-  SqliteStatement begin_, commit_, rollback_, upsert_;
+  SqliteStatement begin_, commit_, rollback_, bump_, upsert_;
   std::string path_;
   std::string writeError_;    // SQLite's reason for the last failed write
   std::string damageReason_;  // why the last open found the file damaged, when SQLite did not say
@@ -111,6 +116,8 @@ class SqliteSettingsStore : public SettingsStore {
   bool fullSynchronous_ = false;
   WalCheckpointer background_;
   bool lastWriteFailed_ = false;
+  int quietSinceFailure_ = 0;  // quiet moments since the last failed write
+  SetAside setAside_ = SetAside::Nothing;
   int holds_ = 0;  // holdFlushes() not yet released
   std::function<void(double)> flushObserver_;
 };

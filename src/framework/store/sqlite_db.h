@@ -18,6 +18,9 @@ class SqliteStatement {
   SqliteStatement(const SqliteStatement&) = delete;
   SqliteStatement& operator=(const SqliteStatement&) = delete;
 
+  // Takes over a statement prepared on a connection that no SqliteDb owns.
+  static SqliteStatement adopt(sqlite3_stmt* stmt) { return SqliteStatement(stmt); }
+
   explicit operator bool() const { return stmt_ != nullptr; }
 
   // Parameters are numbered from 1.

@@ -35,8 +35,13 @@ WalCheckpointer::~WalCheckpointer() {
   stop();
 }
 
-bool WalCheckpointer::start(const std::string& path) {
+bool WalCheckpointer::start(const std::string& path, const std::string& rowSql) {
   stop();
+#ifdef __EMSCRIPTEN__
+  // No threads in the web build: the store checkpoints in the main loop instead.
+  (void)path;
+  return false;
+#endif
   sqlite3* db = nullptr;
   // The worker's connection is used on the worker only, so SQLite's own locking can be off.
   const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
@@ -50,9 +55,10 @@ bool WalCheckpointer::start(const std::string& path) {
   sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    requested_ = quiet_ = writingRow_ = stopping_ = false;
-    completed_ = restarts_ = gaveWay_ = writesThatWaited_ = 0;
+    requested_ = quiet_ = writingRow_ = stopping_ = rowDue_ = false;
+    counts_ = Counts();
   }
+  rowSql_ = rowSql;
   thread_ = std::thread([this, db] { run(db); });
   return true;
 }
@@ -89,7 +95,8 @@ void WalCheckpointer::beginWrite() {
   quiet_ = false;
   ++writes_;
   if (!writingRow_) return;
-  ++writesThatWaited_;
+  ++counts_.writesThatWaited;
+  countsChanged_.notify_all();
   rowDone_.wait(lock, [this] { return !writingRow_; });
 }
 
@@ -98,24 +105,15 @@ void WalCheckpointer::setStepHook(StepHook hook) {
   hook_ = std::move(hook);
 }
 
-long long WalCheckpointer::completed() const {
+WalCheckpointer::Counts WalCheckpointer::counts() const {
   std::lock_guard<std::mutex> lock(mutex_);
-  return completed_;
+  return counts_;
 }
 
-long long WalCheckpointer::restarts() const {
-  std::lock_guard<std::mutex> lock(mutex_);
-  return restarts_;
-}
-
-long long WalCheckpointer::gaveWay() const {
-  std::lock_guard<std::mutex> lock(mutex_);
-  return gaveWay_;
-}
-
-long long WalCheckpointer::writesThatWaited() const {
-  std::lock_guard<std::mutex> lock(mutex_);
-  return writesThatWaited_;
+bool WalCheckpointer::waitForCounts(const std::function<bool(const Counts&)>& condition,
+                                    std::chrono::milliseconds limit) const {
+  std::unique_lock<std::mutex> lock(mutex_);
+  return countsChanged_.wait_for(lock, limit, [&] { return condition(counts_); });
 }
 
 void WalCheckpointer::step(Step s) const {
@@ -125,6 +123,14 @@ void WalCheckpointer::step(Step s) const {
     hook = hook_;
   }
   if (hook) hook(s);
+}
+
+// With the lock held: the step's hook runs without it, so a hook that holds the worker never
+// holds the main thread.
+void WalCheckpointer::stepUnlocked(Step s, std::unique_lock<std::mutex>& lock) const {
+  lock.unlock();
+  step(s);
+  lock.lock();
 }
 
 void WalCheckpointer::run(sqlite3* db) {
@@ -140,7 +146,8 @@ void WalCheckpointer::run(sqlite3* db) {
         writeRow(db, lock);
         continue;
       }
-      ++gaveWay_;  // the main thread wrote after the checkpoint: the log has grown
+      ++counts_.gaveWay;  // the main thread wrote after the checkpoint: the log has grown
+      countsChanged_.notify_all();
     }
     if (requested_) {
       requested_ = false;
@@ -163,26 +170,32 @@ bool WalCheckpointer::hasWork() const {
 // A passive checkpoint; when it copied the whole log and no write began meanwhile, the row is
 // due. Called and returning with the lock held.
 void WalCheckpointer::checkpoint(sqlite3* db, std::unique_lock<std::mutex>& lock) {
+  // Both marks are taken before the lock is let go: a quiet moment that the main thread opens
+  // while the checkpoint runs is a later one, and the row must not wait for yet another (which
+  // may never come: the main thread may have nothing more to write).
   writesAtCheckpoint_ = writes_;
+  quietAtCheckpoint_ = quietMoments_;
   lock.unlock();
   step(Step::CheckpointStarting);
   const CheckpointResult result = passiveCheckpoint(db);
-  step(Step::CheckpointDone);
   lock.lock();
-  if (result.ok) ++completed_;
-  if (!result.caughtUp()) return;
-  if (writes_ != writesAtCheckpoint_) {
-    ++gaveWay_;  // the main thread wrote meanwhile: the log has grown
-    return;
-  }
-  if (result.logFrames >= kEagerRowFrames) {
-    // Writes every frame leave no later quiet moment free: a long log starts over now, at the
-    // risk of a flush waiting for the row, rather than grow to its hard bound.
+  if (result.ok) ++counts_.completed;
+  const bool wroteMeanwhile = writes_ != writesAtCheckpoint_;
+  if (result.caughtUp() && wroteMeanwhile) ++counts_.gaveWay;  // the log has grown
+  const bool rowNow = result.caughtUp() && !wroteMeanwhile;
+  // Writes every frame leave no later quiet moment free: a long log starts over now, at the
+  // risk of a flush waiting for the row, rather than grow to its hard bound.
+  const bool eager = rowNow && result.logFrames >= kEagerRowFrames;
+  rowDue_ = rowNow && !eager;
+  countsChanged_.notify_all();
+  stepUnlocked(Step::CheckpointDone, lock);
+  if (!eager) return;
+  if (writes_ == writesAtCheckpoint_) {
     writeRow(db, lock);
     return;
   }
-  rowDue_ = true;
-  quietAtCheckpoint_ = quietMoments_;
+  ++counts_.gaveWay;
+  countsChanged_.notify_all();
 }
 
 // The one row, in a transaction of its own: its commit starts the log over (the log is copied
@@ -194,15 +207,16 @@ void WalCheckpointer::writeRow(sqlite3* db, std::unique_lock<std::mutex>& lock) 
   lock.unlock();
   auto exec = [db](const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; };
   if (exec("BEGIN IMMEDIATE")) {
-    const bool inserted = exec("INSERT OR REPLACE INTO wal_restart(n) VALUES(1)");
+    const bool inserted = exec(rowSql_.c_str());
     step(Step::RowPending);
     if (!inserted || !exec("COMMIT")) exec("ROLLBACK");
   }
-  step(Step::RowDone);
   lock.lock();
   writingRow_ = false;
-  if (rowLogPages_ >= 0 && rowLogPages_ <= 2) ++restarts_;  // the log holds the row's commit alone
+  if (rowLogPages_ >= 0 && rowLogPages_ <= 2) ++counts_.restarts;  // the log holds the row's commit alone
   rowDone_.notify_all();
+  countsChanged_.notify_all();
+  stepUnlocked(Step::RowDone, lock);
 }
 
 }  // namespace fw

@@ -14,6 +14,7 @@
 // frame) starts over right after its checkpoint, rather than grow to the writer's hard bound.
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -30,9 +31,9 @@ class WalCheckpointer {
   // against the worker's.
   enum class Step {
     CheckpointStarting,  // a passive checkpoint begins
-    CheckpointDone,      // the passive checkpoint returned
+    CheckpointDone,      // the passive checkpoint returned and its outcome is counted
     RowPending,          // the row is written but not committed: the worker holds the write lock
-    RowDone,             // the row's transaction ended
+    RowDone,             // the row's transaction ended and its outcome is counted
   };
   using StepHook = std::function<void(Step)>;
 
@@ -41,10 +42,10 @@ class WalCheckpointer {
   WalCheckpointer(const WalCheckpointer&) = delete;
   WalCheckpointer& operator=(const WalCheckpointer&) = delete;
 
-  // Starts the worker for the database at path (already in WAL mode, with a table
-  // wal_restart(n INTEGER PRIMARY KEY)). False when its connection cannot be opened; the owner
-  // then checkpoints on its own thread.
-  bool start(const std::string& path);
+  // Starts the worker for the database at path (already in WAL mode). rowSql is the one-row
+  // write whose commit starts the log over (it must change a page, in a table of one row). False
+  // when its connection cannot be opened; the owner then checkpoints on its own thread.
+  bool start(const std::string& path, const std::string& rowSql);
   // Ends the worker after the round in progress, if any, and joins it.
   void stop();
   bool running() const { return thread_.joinable(); }
@@ -64,10 +65,21 @@ class WalCheckpointer {
   // Counts since start, for tests and benchmarks: checkpoints finished, logs started over by the
   // worker, logs copied whole but not started over because the main thread wrote first, and
   // writes of the main thread that waited for the worker's row.
-  long long completed() const;
-  long long restarts() const;
-  long long gaveWay() const;
-  long long writesThatWaited() const;
+  struct Counts {
+    long long completed = 0;
+    long long restarts = 0;
+    long long gaveWay = 0;
+    long long writesThatWaited = 0;
+  };
+  Counts counts() const;
+  long long completed() const { return counts().completed; }
+  long long restarts() const { return counts().restarts; }
+  long long gaveWay() const { return counts().gaveWay; }
+  long long writesThatWaited() const { return counts().writesThatWaited; }
+  // Waits until the counts satisfy condition, woken by each change of them; false when they do
+  // not within limit (for tests: a broken worker fails them instead of hanging them).
+  bool waitForCounts(const std::function<bool(const Counts&)>& condition,
+                     std::chrono::milliseconds limit) const;
 
  private:
   void run(sqlite3* db);
@@ -75,27 +87,29 @@ class WalCheckpointer {
   void checkpoint(sqlite3* db, std::unique_lock<std::mutex>& lock);
   void writeRow(sqlite3* db, std::unique_lock<std::mutex>& lock);
   void step(Step s) const;
+  void stepUnlocked(Step s, std::unique_lock<std::mutex>& lock) const;
 
   std::thread thread_;
   mutable std::mutex mutex_;
   std::condition_variable wake_;     // the worker waits here for a request and a quiet moment
   std::condition_variable rowDone_;  // a write of the main thread waits here for the worker's row
+  mutable std::condition_variable countsChanged_;
   StepHook hook_;
   bool requested_ = false;
   bool quiet_ = false;
   bool writingRow_ = false;
   bool stopping_ = false;
-  // The last checkpoint copied the whole log; the row is due at a quiet moment after it.
+  // The last checkpoint copied the whole log; the row is due at a quiet moment after the one in
+  // which that checkpoint began.
   bool rowDue_ = false;
   long long quietMoments_ = 0;  // quiet moments opened since start
   long long writes_ = 0;        // writes of the main thread begun since start
+  // Both taken when the last checkpoint began: a quiet moment opened while it ran is a later one.
   long long writesAtCheckpoint_ = 0;
   long long quietAtCheckpoint_ = 0;
+  std::string rowSql_;
   int rowLogPages_ = 0;  // pages in the log after the row's commit (worker only)
-  long long completed_ = 0;
-  long long restarts_ = 0;
-  long long gaveWay_ = 0;
-  long long writesThatWaited_ = 0;
+  Counts counts_;
 };
 
 }  // namespace fw

@@ -2,6 +2,7 @@
 // grid lines.
 #include "play/logic/board_geometry.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace play {
@@ -37,15 +38,28 @@ int BoardGeometry::hitCell(float x, float y) const {
   return -1;
 }
 
+BoardPoint BoardGeometry::cellCentre(int row, int column) const {
+  const float half = (cell_ - thickness_) / 2;
+  return {std::floor(cell_ * static_cast<float>(column) + kGridLeft - thickness_) + half,
+          std::floor(thickness_ + kGridSize - cell_ * static_cast<float>(row)) - half};
+}
+
 bool BoardGeometry::isDragOff(float x, float y, int selected) const {
   if (side_ <= 0) return true;
-  const int row = selected / side_;
-  const int column = selected % side_;
-  const float half = (cell_ - thickness_) / 2;
-  const float x0 = std::floor(cell_ * static_cast<float>(column) + kGridLeft - thickness_) + half;
-  const float y0 = std::floor(thickness_ + kGridSize - cell_ * static_cast<float>(row)) - half;
-  return x < x0 - kDragOffDistance || x > x0 + kDragOffDistance || y < y0 - kDragOffDistance ||
-         y > y0 + kDragOffDistance;
+  const BoardPoint c = cellCentre(selected / side_, selected % side_);
+  return x < c.x - kDragOffDistance || x > c.x + kDragOffDistance || y < c.y - kDragOffDistance ||
+         y > c.y + kDragOffDistance;
+}
+
+bool BoardGeometry::isOffStrokeLine(float x, float y, int start, int axis) const {
+  if (side_ <= 0 || !contains(start)) return isDragOff(x, y, start);
+  if (axis != 0 && axis != 1) return isDragOff(x, y, start);
+  const int row = rowOf(start), column = columnOf(start);
+  // The line's two end cells: the first and last of the row, or the top and bottom of the column.
+  const BoardPoint a = axis == 0 ? cellCentre(row, 0) : cellCentre(0, column);
+  const BoardPoint b = axis == 0 ? cellCentre(row, side_ - 1) : cellCentre(side_ - 1, column);
+  return x < std::min(a.x, b.x) - kDragOffDistance || x > std::max(a.x, b.x) + kDragOffDistance ||
+         y < std::min(a.y, b.y) - kDragOffDistance || y > std::max(a.y, b.y) + kDragOffDistance;
 }
 
 BoardRect BoardGeometry::thumbnailSquare(int index) const {

@@ -14,7 +14,7 @@ inline constexpr float kThumbnailX = 14;
 inline constexpr float kThumbnailY = 594;
 inline constexpr float kThumbnailSize = 112;
 inline constexpr float kThumbnailCells = 108;
-// A finger further than this from the stroke's last cell (either axis) drops the stroke.
+// A finger further than this from the stroke's line (either axis) drops the stroke.
 inline constexpr float kDragOffDistance = 180;
 
 struct BoardPoint {
@@ -60,6 +60,10 @@ class BoardGeometry {
   // Whether the point is far enough from the centre of `selected` to drop the stroke. Row and
   // column come from truncating division, so -1 means row 0, column -1.
   bool isDragOff(float x, float y, int selected) const;
+  // Whether the point strays far enough from a stroke begun on `start` to drop it: before the
+  // stroke has a line (`axis` neither 0, row, nor 1, column) from the start cell's centre, after
+  // that from the whole row or column through it, end cell to end cell.
+  bool isOffStrokeLine(float x, float y, int start, int axis) const;
   // The miniature square of a cell, inside the miniature's draw node.
   BoardRect thumbnailSquare(int index) const;
   // The grid's bars: the thin lines (skipping inner multiples of five), then the red lines.
@@ -69,6 +73,8 @@ class BoardGeometry {
   BoardRect selectionBox(int first, int current, int length, int axis) const;
 
  private:
+  BoardPoint cellCentre(int row, int column) const;
+
   int side_ = 0;
   float cell_ = 0;
   float thickness_ = 1;

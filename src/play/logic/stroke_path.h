@@ -1,6 +1,8 @@
 // The stroke a finger draws: a straight, gap-free run of cells along one row or one column,
-// starting at the first cell touched. Each move event grows it by one cell towards the finger
-// or, when the finger went back, shortens it by one.
+// starting at the first cell touched. The first move off that cell locks the line (the row, or
+// the column when the finger went further up or down than sideways); from then on every move
+// makes the stroke run from its first cell to the cell of the line nearest the finger, however
+// far the finger jumped in one event, longer or shorter.
 #pragma once
 
 #include <vector>
@@ -17,8 +19,8 @@ struct StrokePath {
   int* selected;            // its last cell, -1 for none
 };
 
-// The finger is over `hit` (a cell of a board of side n, or -1). Moves the stroke at most one
-// cell; true when the stroke changed (the caller then updates its feedback).
+// The finger is over `hit` (a cell of a board of side n, or -1 for none, which changes nothing).
+// True when the stroke changed (the caller then updates its feedback).
 bool advanceStroke(StrokePath stroke, int hit, int side);
 
 }  // namespace play

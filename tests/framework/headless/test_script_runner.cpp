@@ -241,13 +241,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"move 1 inf", "move: X and Y must be numbers"},
         BadLine{"key f5",
                 "key takes one key name: left, right, up, down, a to z, 0 to 9, back, escape, menu, return, "
-                "enter, space, tab, backspace, pageup, pagedown, home, end"},
+                "enter, space, tab, backspace, pageup, pagedown, home, end, ctrl"},
         BadLine{"key",
                 "key takes one key name: left, right, up, down, a to z, 0 to 9, back, escape, menu, return, "
-                "enter, space, tab, backspace, pageup, pagedown, home, end"},
+                "enter, space, tab, backspace, pageup, pagedown, home, end, ctrl"},
         BadLine{"keydown a b",
                 "keydown takes one key name: left, right, up, down, a to z, 0 to 9, back, escape, menu, "
-                "return, enter, space, tab, backspace, pageup, pagedown, home, end"},
+                "return, enter, space, tab, backspace, pageup, pagedown, home, end, ctrl"},
         BadLine{"rdown 1", "rdown needs X Y (numbers)"}, BadLine{"rup 1 y", "rup needs X Y (numbers)"},
         BadLine{"wheel", "wheel needs DY (whole notches, up positive) and optionally X Y"},
         BadLine{"wheel 0.5", "wheel needs DY (whole notches, up positive) and optionally X Y"},

@@ -6,13 +6,13 @@
 #include <sys/resource.h>
 #include <unistd.h>
 #include <chrono>
-#include <thread>
 
 #include <climits>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 
+#include "framework/store/log_keeping_vfs.h"
 #include "framework/store/settings_store_sqlite.h"
 #include "support/platform_test_support.h"
 
@@ -385,6 +385,45 @@ TEST(SettingsStore, FailingWriteReturnsFalseKeepsValuesAndRetries) {
   EXPECT_EQ(again.getString("_set_item0"), "time");
 }
 
+// Writes that start failing during a run (a full disk, an I/O error) make canSave() false at
+// once; the store retries in its quiet moments while they fail, and the first write that works
+// again saves everything held in memory and makes canSave() true.
+TEST(SettingsStore, WritesThatStopWorkingAreRetriedInQuietMomentsUntilTheyWorkAgain) {
+  for (int fault : {SQLITE_FULL, SQLITE_IOERR_WRITE}) {
+    SCOPED_TRACE(fault);
+    fwtest::TempDir dir;
+    SqliteSettingsStore store;
+    ASSERT_TRUE(store.open(dir.path()));
+    store.setInt("_gg", 100);
+    ASSERT_TRUE(store.flush());
+    ASSERT_TRUE(store.canSave());
+
+    fw::setLogKeepingWriteFault(fault);
+    store.setInt("_gg", 40);  // a purchase
+    store.setInt("_set_item0", 3);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(store.flush());
+    EXPECT_FALSE(store.canSave()) << "the player must be told at once";
+    for (int frame = 0; frame < 3 * SqliteSettingsStore::kRetryQuietMoments; ++frame) store.quietMoment();
+    testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(store.canSave());
+    EXPECT_EQ(store.dirtyCount(), 2u);
+
+    fw::setLogKeepingWriteFault(SQLITE_OK);
+    for (int frame = 0; frame < SqliteSettingsStore::kRetryQuietMoments && !store.canSave(); ++frame)
+      store.quietMoment();
+    EXPECT_TRUE(store.canSave()) << "no retry within " << SqliteSettingsStore::kRetryQuietMoments
+                                 << " frames";
+    EXPECT_EQ(store.dirtyCount(), 0u);
+    store.close();
+
+    SqliteSettingsStore again;
+    ASSERT_TRUE(again.open(dir.path()));
+    EXPECT_EQ(again.getInt("_gg"), 40);
+    EXPECT_EQ(again.getInt("_set_item0"), 3);
+  }
+}
+
 // Root ignores file permissions, so when the tests run as root (as CI does) the read-only store is
 // opened by a child process that has become an unprivileged user first.
 constexpr uid_t kUnprivilegedId = 65534;
@@ -472,12 +511,15 @@ TEST(SettingsStore, WorkerCheckpointsKeepTheLogShortWithoutAFlushWaiting) {
     if (i % burst == burst - 1) {
       // A pause between bursts, as between strokes: frames whose quiet moments let the worker
       // catch up with the log and start it over.
-      const long long before = store.checkpointWorker().restarts();
+      fw::WalCheckpointer& worker = store.checkpointWorker();
+      const fw::WalCheckpointer::Counts before = worker.counts();
       store.requestCheckpoint();
-      for (int frame = 0; frame < 400 && store.checkpointWorker().restarts() == before; ++frame) {
-        store.quietMoment();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-      }
+      store.quietMoment();
+      ASSERT_TRUE(worker.waitForCounts([&](const auto& c) { return c.completed > before.completed; },
+                                       std::chrono::seconds(10)));
+      store.quietMoment();
+      ASSERT_TRUE(worker.waitForCounts([&](const auto& c) { return c.restarts > before.restarts; },
+                                       std::chrono::seconds(10)));
     }
   }
   EXPECT_GT(store.backgroundCheckpoints(), 0);

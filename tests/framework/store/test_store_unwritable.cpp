@@ -6,9 +6,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "framework/store/settings_store_sqlite.h"
 #include "support/platform_test_support.h"
@@ -90,6 +92,35 @@ TEST(SettingsStoreUnwritable, AReadOnlyFolderShowsTheStoreAndKeepsChangesInMemor
   waitpid(child, &status, 0);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the checks failed (printed above), 3: cannot drop privileges";
+}
+
+// The copy a read-only store is read through lives in a folder of an unpredictable name that
+// this user alone may enter: a link planted at a name guessed from the process id is left alone
+// and nothing is written where it points.
+TEST(SettingsStoreUnwritable, TheReadingCopyIsPrivateAndNotAtAGuessableName) {
+  fwtest::TempDir dir, temp, victim;
+  writeStore(dir.path(), 250);
+  fs::create_directory(dir.file("settings.db-wal"));  // the store can be read but not written
+  const std::string guessed = temp.file("quiltopia-store-read-" + std::to_string(getpid()));
+  fs::create_directory_symlink(victim.path(), guessed);
+  const char* savedTemp = std::getenv("TMPDIR");
+  const std::string saved = savedTemp ? savedTemp : "";
+  setenv("TMPDIR", temp.path().c_str(), 1);
+  SqliteSettingsStore store;
+  testing::internal::CaptureStderr();
+  store.open(dir.path());
+  testing::internal::GetCapturedStderr();
+  if (savedTemp)
+    setenv("TMPDIR", saved.c_str(), 1);
+  else
+    unsetenv("TMPDIR");
+  EXPECT_EQ(store.getInt("_gg"), 250);
+  EXPECT_TRUE(fs::is_symlink(guessed)) << "the planted link was removed";
+  EXPECT_TRUE(fs::is_empty(victim.path())) << "the copy went where the planted link points";
+  std::vector<std::string> left;
+  for (const auto& e : fs::directory_iterator(temp.path())) left.push_back(e.path().filename().string());
+  EXPECT_EQ(left, std::vector<std::string>{fs::path(guessed).filename().string()})
+      << "the copy was left behind";
 }
 
 TEST(SettingsStoreUnwritable, OnlyTheNewestDamagedCopiesAreKept) {

@@ -62,15 +62,6 @@ class StepLog {
   bool held_ = false;
 };
 
-// Polls a condition that another thread makes true; false after 10 s.
-bool eventually(const std::function<bool()>& condition) {
-  for (int i = 0; i < 10000; ++i) {
-    if (condition()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return false;
-}
-
 // A store whose worker runs only when a test asks it to (no automatic requests, no hard bound),
 // with the worker's steps logged. The store is closed, and its worker joined, before the log
 // goes.
@@ -90,6 +81,11 @@ struct WorkerFixture : testing::Test {
   void TearDown() override { store.close(); }
 
   fw::WalCheckpointer& worker() { return store.checkpointWorker(); }
+  // Waits for the worker's counts to satisfy condition; false after 10 s (a broken worker fails
+  // the test instead of hanging it).
+  bool countsReach(const std::function<bool(const fw::WalCheckpointer::Counts&)>& condition) {
+    return worker().waitForCounts(condition, std::chrono::seconds(10));
+  }
   void flushes(int count) {
     for (int i = 0; i < count; ++i) {
       store.setInt("counter" + std::to_string(i % 7), ++value);
@@ -112,7 +108,7 @@ TEST_F(WorkerFixture, AFlushAfterTheWorkersCheckpointAppendsAndTheWorkerStartsTh
   flushes(1);
   EXPECT_GT(store.walPages(), copiedLog);
   store.quietMoment();
-  ASSERT_TRUE(eventually([&] { return worker().gaveWay() == 1; }));
+  ASSERT_TRUE(countsReach([](const auto& c) { return c.gaveWay == 1; }));
   EXPECT_EQ(worker().restarts(), 0);
 
   // The next round: a checkpoint, then the row at a later quiet moment starts the log over.
@@ -120,7 +116,7 @@ TEST_F(WorkerFixture, AFlushAfterTheWorkersCheckpointAppendsAndTheWorkerStartsTh
   store.quietMoment();
   ASSERT_TRUE(steps.waitForCount(Step::CheckpointDone, 2));
   store.quietMoment();
-  ASSERT_TRUE(eventually([&] { return worker().restarts() == 1; }));
+  ASSERT_TRUE(countsReach([](const auto& c) { return c.restarts == 1; }));
   flushes(1);
   EXPECT_LT(store.walPages(), copiedLog);
   EXPECT_EQ(worker().writesThatWaited(), 0);
@@ -130,6 +126,23 @@ TEST_F(WorkerFixture, AFlushAfterTheWorkersCheckpointAppendsAndTheWorkerStartsTh
   SqliteSettingsStore again;
   ASSERT_TRUE(again.open(dir.path()));
   EXPECT_EQ(again.getInt("counter0"), last);
+}
+
+// The main thread's frames end while the worker's checkpoint is still copying: the quiet moment
+// opened meanwhile is the later one that the row waits for, and the row comes in it without
+// another frame (the game may have nothing more to write for a long time).
+TEST_F(WorkerFixture, AQuietMomentOpenedWhileTheCheckpointRunsLetsTheRowStartTheLogOver) {
+  flushes(20);
+  steps.holdAt(Step::CheckpointStarting);
+  store.requestCheckpoint();
+  store.quietMoment();
+  ASSERT_TRUE(steps.waitUntilHeld());
+  store.quietMoment();
+  steps.release();
+  ASSERT_TRUE(countsReach([](const auto& c) { return c.restarts == 1; })) << "the quiet moment was lost";
+  EXPECT_EQ(worker().gaveWay(), 0);
+  flushes(1);
+  EXPECT_LE(store.walPages(), 3);
 }
 
 TEST_F(WorkerFixture, AFlushWhileTheWorkerHoldsTheWriteLockForItsRowWaitsForTheRowAndSucceeds) {
@@ -148,7 +161,7 @@ TEST_F(WorkerFixture, AFlushWhileTheWorkerHoldsTheWriteLockForItsRowWaitsForTheR
     store.setString("_gg", "after the row");
     flushed = store.flush();
   });
-  const bool waiting = eventually([&] { return worker().writesThatWaited() == 1; });
+  const bool waiting = countsReach([](const auto& c) { return c.writesThatWaited == 1; });
   steps.release();
   flusher.join();
   ASSERT_TRUE(waiting);

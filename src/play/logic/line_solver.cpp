@@ -10,21 +10,23 @@
 // placing each run at the first start from which the rest still fits (toEnd); it is the least
 // start of every run over all placements, and the rightmost (the leftmost of the reversed line)
 // the greatest, so each run's range lies between the two.
-#include "line_solver.h"
+#include "play/logic/line_solver.h"
 
 #include <algorithm>
 #include <cstring>
 
-namespace quiltc {
+namespace play {
 namespace {
 
-constexpr int kPadded = kMaxLineLength + 2;
+constexpr int kPadded = kMaxLineCells + 2;
 
 class LinePlacements {
  public:
-  LinePlacements(const std::vector<int>& runs, const Cell* line, int n) : runs_(runs), line_(line), n_(n) {
+  LinePlacements(const std::vector<int>& runs, const LineCell* line, int n)
+      : runs_(runs), line_(line), n_(n) {
     emptiesBefore_[0] = 0;
-    for (int i = 0; i < n; ++i) emptiesBefore_[i + 1] = emptiesBefore_[i] + (line[i] == Cell::Empty ? 1 : 0);
+    for (int i = 0; i < n; ++i)
+      emptiesBefore_[i + 1] = emptiesBefore_[i] + (line[i] == LineCell::Empty ? 1 : 0);
     fillForward();
     fillBackward();
   }
@@ -69,7 +71,7 @@ class LinePlacements {
 
  private:
   // The padding cell n is empty.
-  bool canEmpty(int i) const { return i >= n_ || line_[i] != Cell::Filled; }
+  bool canEmpty(int i) const { return i >= n_ || line_[i] != LineCell::Filled; }
 
   // Run j can start at s: its cells are not known empty and the cell after it can be empty.
   bool fits(int j, int s) const {
@@ -104,15 +106,15 @@ class LinePlacements {
   }
 
   const std::vector<int>& runs_;
-  const Cell* line_;
+  const LineCell* line_;
   int n_;
   int emptiesBefore_[kPadded];
-  bool fromStart_[kMaxRuns + 1][kPadded + 1];
-  bool toEnd_[kMaxRuns + 1][kPadded + 1];
+  bool fromStart_[kMaxLineRuns + 1][kPadded + 1];
+  bool toEnd_[kMaxLineRuns + 1][kPadded + 1];
 };
 
 bool runsFit(const std::vector<int>& runs, int n) {
-  if (static_cast<int>(runs.size()) > kMaxRuns || n > kMaxLineLength || n < 0) return false;
+  if (static_cast<int>(runs.size()) > kMaxLineRuns || n > kMaxLineCells || n < 0) return false;
   int needed = -1;
   for (int run : runs) {
     if (run <= 0) return false;
@@ -123,16 +125,17 @@ bool runsFit(const std::vector<int>& runs, int n) {
 
 // The leftmost and rightmost start of every run.
 struct RunRanges {
-  int left[kMaxRuns], right[kMaxRuns];
+  int left[kMaxLineRuns], right[kMaxLineRuns];
 };
 
-RunRanges runRanges(const LinePlacements& placements, const std::vector<int>& runs, const Cell* line, int n) {
+RunRanges runRanges(const LinePlacements& placements, const std::vector<int>& runs, const LineCell* line,
+                    int n) {
   RunRanges ranges;
   placements.leftmostStarts(ranges.left);
   const std::vector<int> reversedRuns(runs.rbegin(), runs.rend());
-  Cell reversedLine[kMaxLineLength];
+  LineCell reversedLine[kMaxLineCells];
   std::reverse_copy(line, line + n, reversedLine);
-  int reversedStarts[kMaxRuns];
+  int reversedStarts[kMaxLineRuns];
   LinePlacements(reversedRuns, reversedLine, n).leftmostStarts(reversedStarts);
   const int k = static_cast<int>(runs.size());
   for (int j = 0; j < k; ++j) ranges.right[j] = n - reversedStarts[k - 1 - j] - runs[j];
@@ -158,12 +161,13 @@ void overlapReach(const std::vector<int>& runs, const RunRanges& ranges, int n, 
 
 // Ranges: additionally, a cell can be filled only when some run covers it from a start inside the
 // run's range whose cells hold no known empty.
-void rangeReach(const std::vector<int>& runs, const RunRanges& ranges, const Cell* line, int n,
+void rangeReach(const std::vector<int>& runs, const RunRanges& ranges, const LineCell* line, int n,
                 bool* canBeFilled) {
-  bool covered[kMaxLineLength] = {};
+  bool covered[kMaxLineCells] = {};
   for (size_t j = 0; j < runs.size(); ++j) {
     for (int s = ranges.left[j]; s <= ranges.right[j]; ++s) {
-      if (std::any_of(line + s, line + s + runs[j], [](Cell c) { return c == Cell::Empty; })) continue;
+      if (std::any_of(line + s, line + s + runs[j], [](LineCell c) { return c == LineCell::Empty; }))
+        continue;
       std::fill(covered + s, covered + s + runs[j], true);
     }
   }
@@ -184,11 +188,11 @@ const char* depthName(LineDepth depth) {
   return "?";
 }
 
-LineOutcome solveLine(const std::vector<int>& runs, Cell* line, int n, LineDepth depth) {
+LineOutcome solveLine(const std::vector<int>& runs, LineCell* line, int n, LineDepth depth) {
   if (!runsFit(runs, n)) return LineOutcome::Contradiction;
   const LinePlacements placements(runs, line, n);
   if (!placements.possible()) return LineOutcome::Contradiction;
-  bool canBeEmpty[kMaxLineLength], canBeFilled[kMaxLineLength];
+  bool canBeEmpty[kMaxLineCells], canBeFilled[kMaxLineCells];
   if (depth == LineDepth::Enumeration) {
     placements.reachable(canBeEmpty, canBeFilled);
   } else {
@@ -198,11 +202,11 @@ LineOutcome solveLine(const std::vector<int>& runs, Cell* line, int n, LineDepth
   }
   LineOutcome outcome = LineOutcome::Unchanged;
   for (int i = 0; i < n; ++i) {
-    if (line[i] != Cell::Unknown || canBeEmpty[i] == canBeFilled[i]) continue;
-    line[i] = canBeFilled[i] ? Cell::Filled : Cell::Empty;
+    if (line[i] != LineCell::Unknown || canBeEmpty[i] == canBeFilled[i]) continue;
+    line[i] = canBeFilled[i] ? LineCell::Filled : LineCell::Empty;
     outcome = LineOutcome::Changed;
   }
   return outcome;
 }
 
-}  // namespace quiltc
+}  // namespace play

@@ -9,7 +9,6 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-import bigpicture  # noqa: E402
 import bigscenes  # noqa: E402
 import linesolve as L  # noqa: E402
 import noise  # noqa: E402

@@ -7,7 +7,7 @@ import math
 import random
 
 import noise
-from bigdraw import BIRD, STAR, TUFT, Canvas, polar
+from bigdraw import STAR, TUFT, Canvas, polar
 
 
 def _arched_window(cv, x, y, w, h):

@@ -155,9 +155,11 @@ def build_bigworld(path, report):
     """A big world source: header, then '@big CODEPOINT BOLD INSIDE [standing]'
     (INSIDE v = vertical bands inside the figure, - = none; standing = the
     figure's inside is closed along its lowest row) and
-    '@piece English | Korean | Japanese' (the tile names get a number)."""
+    '@piece English | Korean | Japanese' (the tile names get a number), or
+    '@draw SCENE' for a hand-drawn scene of bigscenes.py, whose tiles are
+    repaired and then hardened (bigharden.py)."""
     import bigpicture
-    header, big, piece = {}, None, None
+    header, big, piece, scene = {}, None, None, None
     kind = None
     with open(path, encoding="utf-8") as f:
         for ln in f:
@@ -169,14 +171,25 @@ def build_bigworld(path, report):
             elif s.startswith("@big"):
                 _, cp, bold, inside, *flags = s.split()
                 big = (int(cp, 16), int(bold), inside, "standing" in flags)
+            elif s.startswith("@draw"):
+                scene = s.split()[1]
             elif s.startswith("@piece"):
                 piece = [x.strip() for x in s[len("@piece"):].split("|")]
             else:
                 key, _, value = s.partition(":")
                 header[key.strip()] = value.strip()
-    picture = bigpicture.compose(big[0], big[1], inside=big[2], standing=big[3])
+    if scene:
+        import bigharden
+        import bigscenes
+        picture = bigscenes.draw(scene)
+        tiles = [(g, sum(a != b for ra, rb in zip(g, picture[(k // 5) * 20:]) for a, b in
+                         zip(ra, rb[(k % 5) * 20:(k % 5) * 20 + 20])))
+                 for k, g in enumerate(bigharden.hardened_tiles(picture))]
+    else:
+        picture = bigpicture.compose(big[0], big[1], inside=big[2], standing=big[3])
+        tiles = bigpicture.repaired_tiles(picture)
     stages = []
-    for k, (grid, flips) in enumerate(bigpicture.repaired_tiles(picture)):
+    for k, (grid, flips) in enumerate(tiles):
         ok, why, steps = L.check(grid)
         assert ok, why
         names = [piece[0] + " %d" % (k + 1), piece[1] + " %d" % (k + 1),

@@ -101,6 +101,10 @@ std::string AssetsUpdater::getInstalledVersion() const {
   return version.empty() ? SettingsStore::getInstance()->getString(kVersionKey) : version;
 }
 
+void AssetsUpdater::waitForWorker() {
+  if (worker_.joinable()) worker_.join();
+}
+
 void AssetsUpdater::checkUpdate() {
   if (shared_->updating) {
     // The running update still ends with its own event; this call gets one of its own.

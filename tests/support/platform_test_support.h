@@ -159,12 +159,9 @@ class HttpsTestServer {
       return;
     }
     const std::string script = script_.empty() ? fixturePath("https_server.py") : script_;
-    std::vector<std::string> args = {"python3",     script,
-                                     "--cert",      dir_.file("server.pem"),
-                                     "--key",       dir_.file("server.key"),
-                                     "--root",      root(),
-                                     "--port-fd",   std::to_string(kPortFd),
-                                     "--log",       dir_.file("requests.log")};
+    std::vector<std::string> args = {
+        "python3", script, "--cert",    dir_.file("server.pem"), "--key", dir_.file("server.key"),
+        "--root",  root(), "--port-fd", std::to_string(kPortFd), "--log", dir_.file("requests.log")};
     args.insert(args.end(), extraArgs_.begin(), extraArgs_.end());
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());

@@ -67,12 +67,6 @@ class AssetsUpdater {
   // Main thread. Starts the update without blocking.
   void checkUpdate();
   bool isUpdating() const;
-#ifndef __EMSCRIPTEN__
-  // Main thread. Blocks until the worker of the last run has ended: every event of that run then
-  // waits in the main-thread queue (or has run). Returns at once when no run was started. A run
-  // ends within its own timeouts, so the wait is bounded by them.
-  void waitForWorker();
-#endif
   // The version installed last ("" before the first successful update): the one the storage
   // folder's version file names (written with the files), else the store's.
   std::string getInstalledVersion() const;
@@ -82,6 +76,13 @@ class AssetsUpdater {
   const std::string& getStorageDir() const { return storageDir_; }
   // Why the last run ended with onError ("" after a success), for diagnostics.
   std::string getLastError() const;
+
+#ifndef __EMSCRIPTEN__
+  // Main thread. Blocks until the worker of the last run has ended: every event of that run then
+  // waits in the main-thread queue (or has run). Returns at once when no run was started. A run
+  // ends within its own timeouts, so the wait is bounded by them.
+  void waitForWorker();
+#endif
 
  private:
   std::string archiveUrl_, versionUrl_, storageDir_, shadowedDir_;

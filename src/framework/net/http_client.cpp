@@ -119,7 +119,8 @@ void HttpClient::run() {
     job->transfer.reset();
   }
   abandoned_ = std::move(active);  // their requests are released on the main thread
-  { std::lock_guard<std::mutex> lock(mutex_); }  // a waiter is either blocked or sees stopping_
+  // Under the lock, so a waiter is either blocked already or sees stopping_ when it checks.
+  std::lock_guard<std::mutex> lock(mutex_);
   idleChanged_.notify_all();
 }
 

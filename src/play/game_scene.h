@@ -355,6 +355,8 @@ class GameScene : public CommonUIScene, public PlayScreenLink, public PadHost {
   void useTimeItem(int minutes);
   void addItemMinutes(int minutes);
   void useTutorialItem(fw::Node* button);
+  // Stops input, the frame's buttons, the clock and the item slots while an item works the board.
+  void holdPlayForItem();
   void startRandomItem(int cells);
   void endRandomItem(bool resumePlay);
   // game_scene_color.cpp

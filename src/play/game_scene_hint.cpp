@@ -58,12 +58,7 @@ play::Hint GameScene::findPlayHint() const {
 
 void GameScene::startHint(const play::Hint& hint) {
   playEffect(kHintSound);
-  if (_input.touchActive) endStroke(false);
-  if (_input.padEnabled) resetPadHolds();
-  setListenersEnabled(false);
-  setMenuEnabled(false);
-  stopTimer();
-  setItemMenuEnabled(false);
+  holdPlayForItem();
   _hint = hint;
   _hintRunning = true;
   showHintMarks();

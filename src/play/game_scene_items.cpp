@@ -140,8 +140,7 @@ void GameScene::addItemMinutes(int minutes) {
   showRemainingTime();
 }
 
-void GameScene::startRandomItem(int cells) {
-  playEffect(kRandomSound);
+void GameScene::holdPlayForItem() {
   // A stroke or a pad button held now would never see its lift while the listener is off: the
   // stroke is dropped and the pad let go, as at the end of a play.
   if (_input.touchActive) endStroke(false);
@@ -151,6 +150,11 @@ void GameScene::startRandomItem(int cells) {
   setMenuEnabled(false);
   stopTimer();
   setItemMenuEnabled(false);
+}
+
+void GameScene::startRandomItem(int cells) {
+  playEffect(kRandomSound);
+  holdPlayForItem();
   _randomRun.start(cells);
   _randomItemRemaining = _randomRun.remaining();
   play::countItemUse(*GameData::getInstance()->getCurrentPlayUserData(), GAME_ITEM_TYPE_RANDOM);

@@ -41,6 +41,8 @@ constexpr fw::Color3B kStrokeColor{111, 91, 118};
 constexpr fw::Color3B kClearColor{255, 210, 38};
 constexpr fw::Color3B kTimeOutTitleColor{255, 90, 0};
 constexpr fw::Color3B kTimeOutTimeColor{241, 0, 0};
+// Darker than kStrokeColor: the orange title needs 3:1 against its outline.
+constexpr fw::Color3B kTimeOutStrokeColor{72, 46, 70};
 constexpr fw::Color3B kFillColor{31, 31, 31};
 constexpr int kReviewAfterClears = 10;
 // The name plate ("top_info.png") is 400 wide.
@@ -190,7 +192,7 @@ void ResultPopupBox::addScoreLines(int score, const _s_quiltStageUser* record) {
   const bool cleared = score > 0;
   if (!cleared) {
     QzLabelTTFStroke* timeOut =
-        strokeLabel(ui::localize(play::kTimeOutText), 43, 3, kStrokeColor, fw::Vec2(0.5f, 0));
+        strokeLabel(ui::localize(play::kTimeOutText), 43, 3, kTimeOutStrokeColor, fw::Vec2(0.5f, 0));
     if (timeOut) timeOut->setFontColor(kTimeOutTitleColor);
     addContent(timeOut, fw::Vec2(270, 165));
   } else {

@@ -45,7 +45,7 @@ class CommonUIScene : public pxl::GSceneLayer {
   static constexpr const char* kButtonEffect = "sounds/FX/Button_01.mp3";
   static constexpr const char* kInitialClockText = "30:00";
   static constexpr fw::Color3B kTitleStrokeColor{116, 89, 120};
-  static constexpr fw::Color3B kClockStrokeColor{255, 98, 38};
+  static constexpr fw::Color3B kClockStrokeColor{236, 88, 30};
   // The item info box: the slot buttons carry 20 + their index, a slot's icon 100.
   static constexpr int kSlotCount = 4;
   static constexpr int kSlotTagBase = 20;

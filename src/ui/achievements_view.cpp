@@ -20,8 +20,8 @@ constexpr float kStarScale = 0.34f;
 const fw::Color4B kStripe(255, 255, 255, 70);
 // Dark on the light box: the unlocked rows in full colour, the locked ones faded.
 const fw::Color3B kUnlockedColor(86, 52, 96);
-const fw::Color3B kUnlockedStateColor(200, 110, 20);
-const fw::Color3B kLockedColor(150, 122, 150);
+const fw::Color3B kUnlockedStateColor(160, 76, 0);
+const fw::Color3B kLockedColor(112, 84, 114);
 
 std::string format(const ui::LocalText& text, int value) {
   char line[96];

@@ -23,8 +23,8 @@ void addPicture(PopupBox* box, const char* file, const fw::Vec2& position) {
 }
 
 void addOptionButton(PopupBox* box, const ui::LocalText& text, const fw::Vec2& position) {
-  QzMenuItemSpriteZoom* item =
-      QzMenuItemSpriteZoom::create(ui::makeOptionPicture("opt_btn_a.png", ui::localize(text), 25, 1.5f));
+  QzMenuItemSpriteZoom* item = QzMenuItemSpriteZoom::create(
+      ui::makeOptionPicture("opt_btn_a.png", ui::localize(text), 25, ui::kOptionStroke));
   item->setPosition(position);
   box->addMenuItem(item);
 }

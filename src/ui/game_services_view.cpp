@@ -7,6 +7,7 @@
 #include "framework/input/event_dispatcher.h"
 #include "records/pxl_sound.h"
 #include "ui/cover_layer.h"
+#include "ui/option_button.h"
 #include "ui/popup_layout.h"
 #include "ui/ui_helper.h"
 
@@ -48,7 +49,7 @@ bool GameServicesView::initFrame(const ui::LocalText& title, const fw::Size& box
 }
 
 void GameServicesView::addSubtitle(const std::string& text) {
-  QzLabelTTFStroke* line = UIHelper::makeStrokeLabel(text.c_str(), 24, 1.5f, kTitleStroke);
+  QzLabelTTFStroke* line = UIHelper::makeStrokeLabel(text.c_str(), 24, ui::kOptionStroke, kTitleStroke);
   const fw::Size box = getBoxContentSize();
   line->setPosition(fw::Vec2(box.width / 2, box.height - 100));
   addBoxContent(line);

@@ -18,8 +18,8 @@ fw::Node* makeOptionPicture(const char* image, const char* caption, float fontSi
 }
 
 fw::Node* makeTogglePicture(bool on) {
-  return on ? makeOptionPicture("opt_btn_b.png", "ON", 30, 1.5f)
-            : makeOptionPicture("opt_btn_a.png", "OFF", 30, 1.5f);
+  return on ? makeOptionPicture("opt_btn_b.png", "ON", 30, kOptionStroke)
+            : makeOptionPicture("opt_btn_a.png", "OFF", 30, kOptionStroke);
 }
 
 }  // namespace ui

@@ -6,6 +6,10 @@
 
 namespace ui {
 
+// The outline of option captions and other white labels on pale pictures: two design pixels
+// carry the white letters on their own (a thinner one leaves them against the pale picture).
+inline constexpr float kOptionStroke = 2;
+
 // The picture of an option button: `image` with `caption` (font size, outline width) centred.
 fw::Node* makeOptionPicture(const char* image, const char* caption, float fontSize, float strokeSize);
 

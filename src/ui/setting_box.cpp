@@ -17,13 +17,22 @@
 namespace {
 const fw::Size kBoxSize(470, 729);
 const fw::Color3B kRowLabelStroke(57, 46, 63);
+// The game-pad label stands between the pad picture (72 wide at x 69) and its toggle (220 wide at
+// x 323): it keeps 4 points clear of each, set smaller rather than broken when it is longer
+// (Korean, to about 0.86). Its outline is drawn wider so that, set smaller, it stays as wide as
+// the other rows' (two points: the white letters need it to stand out from the pale box).
+const fw::Vec2 kGamepadLabelPosition(159, 497);
+constexpr float kGamepadLabelWidth = 100;
+constexpr float kGamepadLabelStroke = 2.5f;
 constexpr const char* kMainMusic = "sounds/BGM/QuiltWorld_BGM_Main.mp3";
 constexpr const char* kClickEffect = "sounds/FX/Button_02.mp3";
 
-void addRowLabel(PopupBox* box, const ui::LocalText& text, const fw::Vec2& position) {
-  QzLabelTTFStroke* label = UIHelper::makeStrokeLabel(ui::localize(text), 30, 1.5f, kRowLabelStroke);
+QzLabelTTFStroke* addRowLabel(PopupBox* box, const ui::LocalText& text, const fw::Vec2& position,
+                              float stroke = ui::kOptionStroke) {
+  QzLabelTTFStroke* label = UIHelper::makeStrokeLabel(ui::localize(text), 30, stroke, kRowLabelStroke);
   label->setPosition(position);
   box->addBoxContent(label);
+  return label;
 }
 
 void addPicture(PopupBox* box, const char* file, const fw::Vec2& position) {
@@ -62,7 +71,8 @@ void SettingBox::addRowLabels() {
   addRowLabel(this, ui::kEffectText, fw::Vec2(115, 669));
   addRowLabel(this, ui::kMusicText, fw::Vec2(115, 583));
   addPicture(this, "pad_option.png", fw::Vec2(69, 497));
-  addRowLabel(this, ui::kGamepadText, fw::Vec2(153, 497));
+  addRowLabel(this, ui::kGamepadText, kGamepadLabelPosition, kGamepadLabelStroke)
+      ->setFitBox(fw::Size(kGamepadLabelWidth, 0));
   addPicture(this, "opt_star.png", fw::Vec2(115, 388));
   addPicture(this, "opt_face.png", fw::Vec2(115, 286));
 }
@@ -74,10 +84,12 @@ void SettingBox::addButtons() {
   effectButton_ = makeItem(ui::makeTogglePicture(settings->getEffectEnabled()), fw::Vec2(323, 669));
   musicButton_ = makeItem(ui::makeTogglePicture(settings->getBgmEnabled()), fw::Vec2(323, 583));
   gamepadButton_ = makeItem(ui::makeTogglePicture(settings->getGamepadEnabled()), fw::Vec2(323, 497));
-  rateButton_ = makeItem(ui::makeOptionPicture("opt_btn_a.png", ui::localize(ui::kRateText), 25, 1.5f),
-                         fw::Vec2(323, 388));
-  socialButton_ = makeItem(ui::makeOptionPicture("opt_btn_a.png", ui::localize(ui::kSocialText), 25, 1.5f),
-                           fw::Vec2(323, 286));
+  rateButton_ =
+      makeItem(ui::makeOptionPicture("opt_btn_a.png", ui::localize(ui::kRateText), 25, ui::kOptionStroke),
+               fw::Vec2(323, 388));
+  socialButton_ =
+      makeItem(ui::makeOptionPicture("opt_btn_a.png", ui::localize(ui::kSocialText), 25, ui::kOptionStroke),
+               fw::Vec2(323, 286));
   // Insertion order gives the tags 0..5 of ButtonTag.
   for (QzMenuItemSpriteZoom* button : {closeButton_.get(), effectButton_.get(), musicButton_.get(),
                                        gamepadButton_.get(), rateButton_.get(), socialButton_.get()})

@@ -22,6 +22,8 @@
 #include "ui/ui_text.h"
 
 namespace {
+// Dark on the badge's orange: white letters there fall under 3:1.
+const fw::Color3B kBadgeTextColor(80, 44, 20);
 constexpr const char* kBoxImage = "coin_add_bg_03.png";
 constexpr const char* kItemImage = "coin_add_bg_01.png";
 constexpr const char* kBadgeImage = "coin_add_bg_00.png";
@@ -246,7 +248,7 @@ fw::Node* SwaplineBox::makeAdItem(const std::string& name, const std::string& de
     badge->setPosition(fw::Vec2(w / 2 + 250, h / 2));
     item->addChild(badge);
     fw::Label* gold = UIHelper::makeLabel("500", 32);
-    gold->setColor(fw::Color3B(255, 255, 255));
+    gold->setColor(kBadgeTextColor);
     gold->setAnchorPoint(fw::Vec2(0.5f, 0.5f));
     // Centred in the badge's space right of its coin, which the label fits at any size.
     const fw::Size b = badge->getContentSize();

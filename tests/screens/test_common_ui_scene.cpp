@@ -262,7 +262,7 @@ TEST_F(CommonUISceneTest, SecondLineAndClockLayOutInsideTheTitlePlate) {
   EXPECT_EQ(clock->getPosition(), fw::Vec2(200 + 136, 48));
   EXPECT_EQ(clock->getTextLabel()->getAnchorPoint(), fw::Vec2(1, 0.5f));
   EXPECT_FLOAT_EQ(clock->getTextLabel()->getSystemFontSize(), 35);
-  EXPECT_EQ(clock->getOutlineLabel(3)->getColor(), fw::Color3B(255, 98, 38));
+  EXPECT_EQ(clock->getOutlineLabel(3)->getColor(), fw::Color3B(236, 88, 30));
   play->updateNavigationTimer("29:59");
   EXPECT_EQ(clock->getString(), "29:59");
 }

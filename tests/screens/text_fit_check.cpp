@@ -1,18 +1,27 @@
-// Walking the node tree for texts outside their boxes.
+// Walking the node tree for texts outside their boxes or too faint against what is behind them.
 #include "text_fit_check.h"
 
+#include <unistd.h>
 #include <algorithm>
 #include <cmath>
+
+#include <cstdlib>
+#include <memory>
 #include <set>
+#include <vector>
 
 #include "framework/core/design_size.h"
 #include "framework/core/json.h"
 #include "framework/render/label.h"
+#include "framework/render/offscreen_target.h"
 #include "framework/render/sdl_texture.h"
 #include "framework/render/text_render.h"
 #include "framework/runtime/director.h"
 #include "framework/widgets/menu_item.h"
 #include "framework/widgets/scroll_view.h"
+#include "text_contrast.h"
+#include "ui/cover_layer.h"
+#include "ui/gpopup_box.h"
 #include "ui/qz_label_ttf_stroke.h"
 #include "ui/qz_page_view.h"
 
@@ -21,6 +30,56 @@ namespace {
 
 // Rounding of text surfaces and outline offsets: a pixel and a half either way is tolerated.
 constexpr float kSlack = 1.5f;
+
+// A shown text as the contrast check needs it: where it is drawn, its colours and the node to
+// hide when drawing what is behind it.
+struct ShownText {
+  std::string text;
+  fw::Rect bounds;
+  TextColours colours;
+  fw::Node* node = nullptr;
+};
+
+// The scale a node is drawn at on the screen (its x axis).
+float worldScale(const fw::Node* node) {
+  return node->getNodeToWorldTransform().apply(fw::Rect(0, 0, 1, 0)).size.width;
+}
+
+// How far two pixels differ, summed over the channels: more than this and the text drew there.
+constexpr int kDrawnThreshold = 24;
+// Fewer glyph pixels than this (a text of the background's own colour): its whole box is sampled.
+constexpr std::size_t kFewestGlyphPixels = 8;
+
+fw::Color3B rgb(const fw::Color4B& c) {
+  return fw::Color3B(c.r, c.g, c.b);
+}
+
+bool differs(const fw::Color4B& a, const fw::Color4B& b) {
+  return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > kDrawnThreshold;
+}
+
+// The scene drawn into a design-sized picture.
+std::unique_ptr<fw::OffscreenTarget> drawScene(fw::Node* root) {
+  const fw::Size design = fw::getDesignSize();
+  auto picture = fw::OffscreenTarget::create(static_cast<int>(std::lround(design.width)),
+                                             static_cast<int>(std::lround(design.height)));
+  if (!picture) return picture;
+  picture->target()->setDesignSize(design);
+  picture->begin(fw::Color4B(0, 0, 0, 255));
+  root->visit(picture->target(), fw::AffineTransform::identity());
+  picture->finish();
+  return picture;
+}
+
+// With QUILTOPIA_FIT_SHOTS naming a folder, every checked scene is saved there as fit-PID-N.png, in
+// the order checked, to look at what the check judged.
+void saveForLooking(fw::OffscreenTarget* picture) {
+  static int count = 0;
+  const char* folder = std::getenv("QUILTOPIA_FIT_SHOTS");
+  if (!picture || !folder || !*folder) return;
+  picture->savePng(std::string(folder) + "/fit-" + std::to_string(getpid()) + "-" + std::to_string(count++) +
+                   ".png");
+}
 
 fw::JsonValue rectJson(const fw::Rect& r) {
   return fw::JsonValue::array().push(r.origin.x).push(r.origin.y).push(r.size.width).push(r.size.height);
@@ -73,18 +132,26 @@ class Walker {
   Walker()
       : labels_(fw::JsonValue::array()), faults_(fw::JsonValue::array()), shown_(fw::JsonValue::array()) {}
 
-  void walk(fw::Node* node, const fw::Rect& clip, const fw::Node* button) {
+  void walk(fw::Node* node, const fw::Rect& clip, const fw::Node* button, bool inactive) {
     if (!node->isVisible()) return;
     if (types_.insert(node->typeName()).second) shown_.push(std::string(node->typeName()));
     fw::Rect innerClip = clip;
     // Pages and scrolled lists show their content inside their own bounds.
     if (dynamic_cast<fw::ScrollView*>(node) || dynamic_cast<QzPageView*>(node))
       innerClip = clip.intersection(worldBox(node));
-    if (dynamic_cast<fw::MenuItem*>(node)) button = node;
+    if (auto* item = dynamic_cast<fw::MenuItem*>(node)) {
+      button = node;
+      // An inactive control needs no contrast (it cannot be used); its text still has to fit.
+      if (!item->isEnabled()) inactive = true;
+    }
+    // So does all a popup or its touch cover is drawn over: nothing under it can be used while it
+    // is up, so only what comes after is judged.
+    if (dynamic_cast<GPopupBox*>(node) || dynamic_cast<CoverLayer*>(node)) shownTexts_.clear();
     if (auto* stroke = dynamic_cast<QzLabelTTFStroke*>(node)) {
       if (stroke->getTextLabel()->getDisplayedOpacity() > 0) {
         checkStroke(stroke, innerClip, button);
         checkLines(stroke->getTextLabel(), innerClip);
+        if (!inactive) noteStroke(stroke, innerClip);
       }
       return;
     }
@@ -92,10 +159,31 @@ class Walker {
       if (label->getDisplayedOpacity() > 0) {
         check(label->getString(), drawnText(label), innerClip, nullptr, button);
         checkLines(label, innerClip);
+        if (!inactive) noteLabel(label, innerClip);
       }
       return;
     }
-    for (fw::Node* child : node->getChildren()) walk(child, innerClip, button);
+    node->sortAllChildren();  // in drawing order, so a popup comes after what it stands over
+    for (fw::Node* child : node->getChildren()) walk(child, innerClip, button, inactive);
+  }
+
+  // Every noted text against the scene drawn without any of them: the pixels the text changes
+  // are its glyphs (and outline), and the same pixels of the scene without texts are what is
+  // behind them.
+  void checkContrast(fw::Node* root) {
+    if (shownTexts_.empty()) return;
+    const std::unique_ptr<fw::OffscreenTarget> with = drawScene(root);
+    saveForLooking(with.get());
+    std::vector<fw::Node*> hidden;
+    for (const ShownText& shown : shownTexts_) {
+      if (shown.node->isVisible()) hidden.push_back(shown.node);
+      shown.node->setVisible(false);
+    }
+    const std::unique_ptr<fw::OffscreenTarget> without = drawScene(root);
+    for (fw::Node* node : hidden) node->setVisible(true);
+    if (!with || !without) return;
+    for (const ShownText& shown : shownTexts_) checkOne(shown, *with, *without);
+    contrastChecked_ = static_cast<int>(shownTexts_.size());
   }
 
   std::string report() {
@@ -104,6 +192,7 @@ class Walker {
     out.set("labels", std::move(labels_));
     out.set("faults", std::move(faults_));
     out.set("shown", std::move(shown_));
+    out.set("contrast_checked", contrastChecked_);
     return out.dump(2);
   }
 
@@ -156,7 +245,59 @@ class Walker {
     faults_.push(std::move(f));
   }
 
+  void noteLabel(fw::Label* label, const fw::Rect& clip) {
+    const fw::Rect bounds = drawnText(label);
+    if (bounds.size.width <= 0 || !bounds.intersectsRect(clip)) return;
+    TextColours colours;
+    colours.fill = label->getDisplayedColor();
+    colours.opacity = label->getDisplayedOpacity() / 255.0f;
+    colours.size = label->getSystemFontSize() * worldScale(label);
+    shownTexts_.push_back({label->getString(), bounds.intersection(clip), colours, label});
+  }
+
+  void noteStroke(QzLabelTTFStroke* stroke, const fw::Rect& clip) {
+    fw::Label* text = stroke->getTextLabel();
+    fw::Rect bounds;
+    for (int i = 0; i < QzLabelTTFStroke::kOutlineCount; ++i)
+      bounds = unite(bounds, drawnText(stroke->getOutlineLabel(i)));
+    bounds = unite(bounds, drawnText(text));
+    if (bounds.size.width <= 0 || !bounds.intersectsRect(clip)) return;
+    TextColours colours;
+    colours.fill = text->getDisplayedColor();
+    colours.opacity = text->getDisplayedOpacity() / 255.0f;
+    colours.size = text->getSystemFontSize() * worldScale(text);
+    const fw::Label* outline = stroke->getOutlineLabel(0);
+    colours.outlined =
+        stroke->getStrokeSize() > 0 && outline->isVisible() && outline->getDisplayedOpacity() > 0;
+    if (colours.outlined) {
+      colours.outline = outline->getDisplayedColor();
+      colours.outlineWidth = stroke->getStrokeSize() * worldScale(outline);
+    }
+    shownTexts_.push_back({stroke->getString(), bounds.intersection(clip), colours, stroke});
+  }
+
+  void checkOne(const ShownText& shown, const fw::OffscreenTarget& with, const fw::OffscreenTarget& without) {
+    const int high = without.pixelsHigh();
+    std::vector<fw::Color3B> glyphs, box;
+    const fw::Rect& b = shown.bounds;
+    for (int y = static_cast<int>(b.getMinY()); y < static_cast<int>(std::ceil(b.getMaxY())); ++y) {
+      for (int x = static_cast<int>(b.getMinX()); x < static_cast<int>(std::ceil(b.getMaxX())); ++x) {
+        const int top = high - 1 - y;
+        if (x < 0 || top < 0 || x >= without.pixelsWide() || top >= high) continue;
+        const fw::Color4B behind = without.pixelAt(x, top);
+        box.push_back(rgb(behind));
+        if (differs(with.pixelAt(x, top), behind)) glyphs.push_back(rgb(behind));
+      }
+    }
+    const ContrastVerdict verdict =
+        judgeContrast(shown.colours, glyphs.size() >= kFewestGlyphPixels ? glyphs : box);
+    if (verdict.passes) return;
+    fault(shown.text, describeVerdict(verdict).c_str(), shown.bounds, shown.bounds);
+  }
+
   int checked_ = 0;
+  int contrastChecked_ = 0;
+  std::vector<ShownText> shownTexts_;
   fw::JsonValue labels_;
   fw::JsonValue faults_;
   fw::JsonValue shown_;  // the type of every shown node, once each
@@ -168,7 +309,8 @@ class Walker {
 std::string checkTextFit(fw::Node* root) {
   Walker walker;
   const fw::Size design = fw::getDesignSize();
-  if (root) walker.walk(root, fw::Rect(0, 0, design.width, design.height), nullptr);
+  if (root) walker.walk(root, fw::Rect(0, 0, design.width, design.height), nullptr, false);
+  if (root) walker.checkContrast(root);
   return walker.report();
 }
 

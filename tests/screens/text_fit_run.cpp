@@ -99,6 +99,8 @@ void expectEveryTextInItsBox(const FitWalk& walk, const WalkRun& run) {
     ASSERT_FALSE(stop.json.empty()) << "the walk never got here";
     EXPECT_NE(stop.json.find("\"faults\": []"), std::string::npos) << faultsOf(stop.json);
     EXPECT_EQ(stop.json.find("\"checked\": 0,"), std::string::npos) << "no label shown: " << stop.json;
+    EXPECT_EQ(stop.json.find("\"contrast_checked\": 0\n"), std::string::npos)
+        << "no contrast judged: " << stop.json;
     if (!stop.shows.empty()) {
       EXPECT_NE(stop.json.find("\"" + stop.shows + "\""), std::string::npos) << "not shown: " << stop.shows;
     }

@@ -3,6 +3,8 @@
 // GameData; the store and social pages open from the configuration; enableGamepadButtonOnly.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -204,6 +206,42 @@ TEST_F(SettingBoxTest, LabelsInKoreanAndJapanese) {
   EXPECT_EQ(captionOf(button(0)), "OK");
   EXPECT_EQ(captionOf(button(4)), "アプリを評価");
   EXPECT_EQ(captionOf(button(5)), "Facebook");
+}
+
+fw::Rect worldBox(const fw::Node* node) {
+  const fw::Size size = node->getContentSize();
+  return node->getNodeToWorldTransform().apply(fw::Rect(0, 0, size.width, size.height));
+}
+
+// The game-pad row's label in every language: its own lines only (one in Korean), clear of the
+// pad picture on its left and of its toggle on its right.
+TEST_F(SettingBoxTest, GamepadLabelKeepsItsLinesBetweenPictureAndToggle) {
+  const struct {
+    _e_gameLanguageType language;
+    int lines;
+  } cases[] = {
+      {GAME_LANGUAGE_TYPE_ENGLISH, 2}, {GAME_LANGUAGE_TYPE_KOREAN, 1}, {GAME_LANGUAGE_TYPE_JAPANESE, 2}};
+  for (const auto& c : cases) {
+    SettingData::getInstance()->setLanguageType(c.language);
+    open();
+    QzLabelTTFStroke* label = nullptr;
+    fw::Node* pad = nullptr;
+    for (fw::Node* child : box_->getBoxSprite()->getChildren()) {
+      auto* stroke = dynamic_cast<QzLabelTTFStroke*>(child);
+      if (stroke && std::abs(stroke->getPositionY() - 497) < 1) label = stroke;
+      auto* sprite = dynamic_cast<fw::Sprite*>(child);
+      if (sprite && std::abs(sprite->getPositionY() - 497) < 1) pad = sprite;
+    }
+    ASSERT_NE(label, nullptr);
+    const std::string shown = label->getShownString();
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), '\n') + 1, c.lines) << shown;
+    const fw::Rect text = worldBox(label->getTextLabel());
+    const fw::Rect toggle = worldBox(button(3));
+    EXPECT_LE(text.getMaxX() + label->getStrokeSize(), toggle.getMinX()) << shown;
+    ASSERT_NE(pad, nullptr);
+    EXPECT_GE(text.getMinX() - label->getStrokeSize(), worldBox(pad).getMaxX()) << shown;
+    box_->hide();
+  }
 }
 
 class GameCenterBoxTest : public uitest::UiTest {};

@@ -2,27 +2,15 @@
 // recording the installed version in the settings store.
 #include "framework/net/asset_updater.h"
 
-#include <atomic>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "framework/net/asset_updater_job.h"
+#include "framework/net/asset_updater_shared.h"
 #include "framework/net/net_runtime.h"
 #include "framework/runtime/config.h"
 #include "framework/runtime/main_thread_queue.h"
 #include "framework/store/settings_store.h"
 
 namespace fw {
-
-// State the posted events share with the updater; everything but cancel is main-thread only.
-struct AssetsUpdaterShared {
-  AssetsUpdaterDelegate* delegate = nullptr;
-  std::string lastError;
-  bool alive = true;
-  bool updating = false;
-  std::atomic<bool> cancel{false};
-};
 
 namespace {
 
@@ -74,44 +62,13 @@ AssetsUpdater::~AssetsUpdater() {
   if (worker_.joinable()) worker_.join();
 }
 
-void AssetsUpdater::setDelegate(AssetsUpdaterDelegate* delegate) {
-  shared_->delegate = delegate;
-}
-
-AssetsUpdaterDelegate* AssetsUpdater::getDelegate() const {
-  return shared_->delegate;
-}
-
-void AssetsUpdater::setConnectionTimeout(unsigned int seconds) {
-  connectTimeout_ = seconds;
-}
-
-bool AssetsUpdater::isUpdating() const {
-  return shared_->updating;
-}
-
-std::string AssetsUpdater::getLastError() const {
-  return shared_->lastError;
-}
-
-std::string AssetsUpdater::getInstalledVersion() const {
-  std::ifstream file(std::filesystem::path(storageDir_) / kVersionFileName, std::ios::binary);
-  std::string version((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  version = parseVersionText(version);
-  return version.empty() ? SettingsStore::getInstance()->getString(kVersionKey) : version;
-}
-
 void AssetsUpdater::waitForWorker() {
   if (worker_.joinable()) worker_.join();
 }
 
 void AssetsUpdater::checkUpdate() {
   if (shared_->updating) {
-    // The running update still ends with its own event; this call gets one of its own.
-    SharedPtr shared = shared_;
-    MainThreadQueue::getInstance()->post([shared] {
-      if (shared->alive && shared->delegate) shared->delegate->onError(kBusy);
-    });
+    postBusy(shared_);
     return;
   }
   if (worker_.joinable()) worker_.join();  // the previous run has already posted its end

@@ -6,12 +6,11 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "framework/net/asset_updater.h"
 #include "framework/net/asset_updater_job.h"
+#include "framework/net/asset_updater_shared.h"
 #include "framework/net/asset_updater_steps.h"
 #include "framework/net/http_fetch_web.h"
 #include "framework/net/net_runtime.h"
@@ -19,13 +18,6 @@
 #include "framework/store/settings_store.h"
 
 namespace fw {
-
-struct AssetsUpdaterShared {
-  AssetsUpdaterDelegate* delegate = nullptr;
-  std::string lastError;
-  bool alive = true;
-  bool updating = false;
-};
 
 namespace {
 
@@ -142,39 +134,9 @@ AssetsUpdater::~AssetsUpdater() {
   shared_->alive = false;
 }
 
-void AssetsUpdater::setDelegate(AssetsUpdaterDelegate* delegate) {
-  shared_->delegate = delegate;
-}
-
-AssetsUpdaterDelegate* AssetsUpdater::getDelegate() const {
-  return shared_->delegate;
-}
-
-void AssetsUpdater::setConnectionTimeout(unsigned int seconds) {
-  connectTimeout_ = seconds;
-}
-
-bool AssetsUpdater::isUpdating() const {
-  return shared_->updating;
-}
-
-std::string AssetsUpdater::getLastError() const {
-  return shared_->lastError;
-}
-
-std::string AssetsUpdater::getInstalledVersion() const {
-  std::ifstream file(std::filesystem::path(storageDir_) / kVersionFileName, std::ios::binary);
-  std::string version((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  version = parseVersionText(version);
-  return version.empty() ? SettingsStore::getInstance()->getString(kVersionKey) : version;
-}
-
 void AssetsUpdater::checkUpdate() {
   if (shared_->updating) {
-    SharedPtr shared = shared_;
-    MainThreadQueue::getInstance()->post([shared] {
-      if (shared->alive && shared->delegate) shared->delegate->onError(kBusy);
-    });
+    postBusy(shared_);
     return;
   }
   shared_->updating = true;

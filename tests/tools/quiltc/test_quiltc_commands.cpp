@@ -104,22 +104,24 @@ TEST_F(QuiltcCommands, BuildThenCheckDumpSolveAndSheet) {
   EXPECT_EQ(head.substr(0, 8), "\x89PNG\r\n\x1a\n");
 }
 
-// The everyday sets of the three languages pass; what the game font has no glyph for is refused by
-// build (naming file and line) and by check (naming the record).
+// The everyday sets of the three languages pass, Latin Extended-A included (the letters the CJK face
+// lacks are added to the game font from a Latin one); what the game font has no glyph for is refused
+// by build (naming file and line) and by check (naming the record).
 TEST_F(QuiltcCommands, NamesAreCheckedAgainstTheGameFont) {
-  const std::string drawable = "猫の国 北 고양이 똠 Ωμεγα? Жук Café ÿ Āō";
-  writeSource("w00.quilt", std::string(kSource).replace(std::string(kSource).find("Heart"), 5, drawable));
-  ASSERT_EQ(run([&](FILE* o, FILE* e) {
-              return quiltc::buildCommand((dir / "src").string(), grd(), QUILTC_TEST_FONT, o, e);
-            }),
-            0)
-      << stderrText;
-  EXPECT_EQ(run([&](FILE* o, FILE* e) { return quiltc::checkCommand(grd(), QUILTC_TEST_FONT, o, e); }), 0)
-      << stdoutText;
+  for (const char* drawable : {"猫の国 北 고양이 똠 Ωμεγα? Жук Café ÿ Āō", "Łódź Nagy Ő"}) {
+    writeSource("w00.quilt", std::string(kSource).replace(std::string(kSource).find("Heart"), 5, drawable));
+    ASSERT_EQ(run([&](FILE* o, FILE* e) {
+                return quiltc::buildCommand((dir / "src").string(), grd(), QUILTC_TEST_FONT, o, e);
+              }),
+              0)
+        << drawable << ": " << stderrText;
+    EXPECT_EQ(run([&](FILE* o, FILE* e) { return quiltc::checkCommand(grd(), QUILTC_TEST_FONT, o, e); }), 0)
+        << drawable << ": " << stdoutText;
+  }
 
+  // U+2252 is of JIS X 0208, but neither the CJK face nor the Latin font has it.
   const std::pair<const char*, const char*> refused[] = {{"Smile \U0001F600", "'\U0001F600' (U+1F600)"},
-                                                         {"Łódź", "'Ł' (U+0141), 'ź' (U+017A)"},
-                                                         {"龘", "'龘' (U+9F98)"},
+                                                         {"≒ 龘", "'≒' (U+2252), '龘' (U+9F98)"},
                                                          {"Tab\tname", "U+0009"}};
   for (const auto& [name, characters] : refused) {
     writeSource("w00.quilt", std::string(kSource).replace(std::string(kSource).find("Heart"), 5, name));

@@ -62,6 +62,10 @@ AssetsUpdater::~AssetsUpdater() {
   if (worker_.joinable()) worker_.join();
 }
 
+void AssetsUpdater::waitForWorker() {
+  if (worker_.joinable()) worker_.join();
+}
+
 void AssetsUpdater::checkUpdate() {
   if (shared_->updating) {
     postBusy(shared_);

@@ -2,7 +2,6 @@
 // recording the installed version in the settings store.
 #include "framework/net/asset_updater.h"
 
-
 #include "framework/net/asset_updater_job.h"
 #include "framework/net/asset_updater_shared.h"
 #include "framework/net/net_runtime.h"

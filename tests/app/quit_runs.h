@@ -11,13 +11,16 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sqlite3.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -57,6 +60,21 @@ struct GameRun {
 };
 
 // The environment of a game process: this one's, with the dummy video and audio drivers.
+// Waits for the child to end, at most limitSeconds: true with its status reaped, false while it
+// still runs. Its pidfd turns readable when it ends, so the wait is on that event, not on a clock.
+inline bool waitForExit(pid_t child, int& status, int limitSeconds) {
+  const int pidfd = static_cast<int>(syscall(SYS_pidfd_open, child, 0));
+  if (pidfd >= 0) {
+    pollfd ended{pidfd, POLLIN, 0};
+    int ready = 0;
+    do ready = poll(&ended, 1, limitSeconds * 1000);
+    while (ready < 0 && errno == EINTR);
+    close(pidfd);
+    if (ready == 0) return false;
+  }
+  return waitpid(child, &status, 0) == child;
+}
+
 inline std::vector<std::string> gameEnvironment() {
   std::vector<std::string> env;
   for (char** e = environ; *e; ++e) {
@@ -118,15 +136,10 @@ inline GameRun runGame(const fs::path& dataDir, const std::string& config, const
   std::this_thread::sleep_for(std::chrono::milliseconds(realMillis));
   if (!endOfScript) std::fputs("quit\n", toGame);
   std::fclose(toGame);
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kExitLimitSeconds);
-  while (waitpid(child, &run.status, WNOHANG) == 0) {
-    if (std::chrono::steady_clock::now() > deadline) {
-      run.hung = true;
-      kill(child, SIGKILL);
-      waitpid(child, &run.status, 0);
-      break;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  if (!waitForExit(child, run.status, kExitLimitSeconds)) {
+    run.hung = true;
+    kill(child, SIGKILL);
+    waitpid(child, &run.status, 0);
   }
   run.output = readFile(out);
   run.errors = readFile(err);

@@ -4,8 +4,10 @@
 // seconds: before the update check starts, while its worker starts, while it waits on a silent
 // server. Every run must exit 0 and leave a closed, sound store.
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -72,6 +74,8 @@ class VirtualDisplay {
     name_ = ":" + number;
     display_ = XOpenDisplay(name_.c_str());
     XSetErrorHandler(noteXError);
+    // Top-level windows created, mapped or gone come in as events (see takeEvents).
+    if (display_) XSelectInput(display_, DefaultRootWindow(display_), SubstructureNotifyMask);
   }
   ~VirtualDisplay() {
     if (display_) XCloseDisplay(display_);
@@ -84,6 +88,21 @@ class VirtualDisplay {
   VirtualDisplay& operator=(const VirtualDisplay&) = delete;
 
   Display* display() const { return display_; }
+  // Readable when the server has sent events.
+  int connection() const { return ConnectionNumber(display_); }
+
+  // Reads the events that came in: true when there were any (the top-level windows changed).
+  // A window just created reports its property changes too, so its _NET_WM_PID also wakes a wait.
+  bool takeEvents() const {
+    bool any = false;
+    while (XPending(display_) > 0) {
+      XEvent event;
+      XNextEvent(display_, &event);
+      if (event.type == CreateNotify) XSelectInput(display_, event.xcreatewindow.window, PropertyChangeMask);
+      any = true;
+    }
+    return any;
+  }
   const std::string& name() const { return name_; }
 
   // The top-level window that process pid shows (its _NET_WM_PID, mapped), or 0.
@@ -168,17 +187,33 @@ WindowRun closeOnce(const VirtualDisplay& x, const fs::path& dataDir, const std:
   const int spawned = posix_spawn(&game, argv[0], &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   if (spawned != 0) return {"cannot start the game"};
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kWindowLimitSeconds);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kWindowLimitSeconds);
   auto finish = [&](const std::string& problem) {
     kill(game, SIGKILL);
     waitpid(game, nullptr, 0);
     return WindowRun{problem + "\n" + quit_runs::tail(quit_runs::readFile(errors))};
   };
   int status = 0;
+  const int gameEnded = static_cast<int>(syscall(SYS_pidfd_open, game, 0));  // readable once it ends
+  struct Closer {
+    int fd;
+    ~Closer() {
+      if (fd >= 0) close(fd);
+    }
+  } closer{gameEnded};
+  // The game's window, looked for again whenever the X server reports a change; 0 when the game
+  // ended or the deadline passed first.
   auto waitForWindow = [&]() -> Window {
-    for (Window window = 0;; std::this_thread::sleep_for(std::chrono::milliseconds(1))) {
-      if ((window = x.windowOf(game))) return window;
-      if (waitpid(game, &status, WNOHANG) == game || std::chrono::steady_clock::now() > deadline) return 0;
+    for (;;) {
+      x.takeEvents();
+      if (const Window window = x.windowOf(game)) return window;
+      if (waitpid(game, &status, WNOHANG) == game) return 0;
+      if (x.takeEvents()) continue;  // something changed while looking
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+      if (left.count() <= 0) return 0;
+      pollfd watched[] = {{x.connection(), POLLIN, 0}, {gameEnded, POLLIN, 0}};
+      poll(watched, 2, static_cast<int>(left.count()));
     }
   };
   if (!waitForWindow()) return finish("no window showed (status " + std::to_string(status) + ")");
@@ -189,11 +224,7 @@ WindowRun closeOnce(const VirtualDisplay& x, const fs::path& dataDir, const std:
       return finish("the window went away before its close (status " + std::to_string(status) + ")");
     asked = x.askToClose(window);
   }
-  deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kWindowLimitSeconds);
-  while (waitpid(game, &status, WNOHANG) == 0) {
-    if (std::chrono::steady_clock::now() > deadline) return finish("still open after its close");
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
+  if (!quit_runs::waitForExit(game, status, kWindowLimitSeconds)) return finish("still open after its close");
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
     const std::string how = WIFSIGNALED(status) ? "signal " + std::to_string(WTERMSIG(status))
                                                 : "exit " + std::to_string(WEXITSTATUS(status));

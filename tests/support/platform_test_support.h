@@ -4,7 +4,9 @@
 #pragma once
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/socket.h>
@@ -44,10 +46,6 @@ inline bool pumpUntil(const std::function<bool()>& done, double seconds = 15.0) 
     if (std::chrono::steady_clock::now() > deadline) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
-}
-
-inline void pumpFor(double seconds) {
-  pumpUntil([] { return false; }, seconds);
 }
 
 // Runs a program (found on PATH) to its end; its exit status, or -1 when it could not start.
@@ -100,7 +98,7 @@ class SilentListener {
 
 // fixtures/https_server.py with certificates from fixtures/make_certs.sh and the archives of
 // fixtures/make_archives.py in its file root. Another server script that takes the same --cert,
-// --key, --root, --port-file and --log arguments (and any extra ones) can run in its place.
+// --key, --root, --port-fd and --log arguments (and any extra ones) can run in its place.
 class HttpsTestServer {
  public:
   HttpsTestServer() { start(); }
@@ -154,42 +152,56 @@ class HttpsTestServer {
       error_ = "make_archives.py failed";
       return;
     }
-    std::string portFile = dir_.file("port");
+    // The server writes its port into this pipe, which it gets as descriptor kPortFd.
+    int pipeEnds[2];
+    if (pipe2(pipeEnds, O_CLOEXEC) != 0) {
+      error_ = "cannot make a pipe";
+      return;
+    }
     const std::string script = script_.empty() ? fixturePath("https_server.py") : script_;
-    std::vector<std::string> args = {"python3",     script,
-                                     "--cert",      dir_.file("server.pem"),
-                                     "--key",       dir_.file("server.key"),
-                                     "--root",      root(),
-                                     "--port-file", portFile,
-                                     "--log",       dir_.file("requests.log")};
+    std::vector<std::string> args = {
+        "python3", script, "--cert",    dir_.file("server.pem"), "--key", dir_.file("server.key"),
+        "--root",  root(), "--port-fd", std::to_string(kPortFd), "--log", dir_.file("requests.log")};
     args.insert(args.end(), extraArgs_.begin(), extraArgs_.end());
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
-    if (posix_spawnp(&pid_, "python3", nullptr, nullptr, argv.data(), environ) != 0) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], kPortFd);
+    const bool started = posix_spawnp(&pid_, "python3", &actions, nullptr, argv.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeEnds[1]);  // the server now holds the only writing end
+    if (!started) {
       error_ = "cannot start python3";
       pid_ = -1;
-      return;
+    } else {
+      readPort(pipeEnds[0]);
     }
-    waitForPort(portFile);
+    close(pipeEnds[0]);
   }
 
-  void waitForPort(const std::string& portFile) {
-    for (int i = 0; i < 1000; ++i) {
-      std::string text = readFile(portFile);
-      if (!text.empty()) {
-        port_ = std::atoi(text.c_str());
+  // Blocks until the server has written its port and closed the pipe, or exited without doing
+  // so. The bound only keeps a server that hangs while starting from stalling the suite.
+  void readPort(int fd) {
+    std::string text;
+    char buffer[32];
+    for (;;) {
+      pollfd ready{fd, POLLIN, 0};
+      if (poll(&ready, 1, kStartLimitSeconds * 1000) <= 0) {
+        error_ = "the test server did not report its port";
         return;
       }
-      if (waitpid(pid_, nullptr, WNOHANG) == pid_) {
-        pid_ = -1;
-        error_ = "the test server exited";
-        return;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      const ssize_t n = read(fd, buffer, sizeof buffer);
+      if (n <= 0) break;
+      text.append(buffer, static_cast<size_t>(n));
     }
-    error_ = "the test server did not report its port";
+    port_ = std::atoi(text.c_str());
+    if (port_ <= 0) error_ = "the test server exited without reporting its port";
   }
+
+  static constexpr int kPortFd = 3;
+  static constexpr int kStartLimitSeconds = 60;
 
   std::string script_;
   std::vector<std::string> extraArgs_;

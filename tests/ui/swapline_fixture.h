@@ -101,7 +101,8 @@ class SwaplineBoxTest : public fwtest::SuiteServer<SwaplineTestServer, uitest::U
     return pred();
   }
   void settleNetwork() {
-    stepUntil([] { return fw::HttpClient::getInstance()->pendingCount() == 0; }, 10);
+    EXPECT_TRUE(stepUntil([] { return fw::HttpClient::getInstance()->pendingCount() == 0; }, 10))
+        << "HTTP replies still undelivered";
   }
 
   // A box shown on the screen; waits until its list request has been answered.

@@ -93,7 +93,8 @@ bool writeSvgIcon(const std::filesystem::path& path, std::string* error) {
   cairo_destroy(cr);
   cairo_surface_finish(surface);
   const bool ok = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
-  if (!ok) *error = "cannot write " + path.string() + ": " + cairo_status_to_string(cairo_surface_status(surface));
+  if (!ok)
+    *error = "cannot write " + path.string() + ": " + cairo_status_to_string(cairo_surface_status(surface));
   cairo_surface_destroy(surface);
   return ok;
 }

@@ -2,7 +2,6 @@
 // recording the installed version in the settings store.
 #include "framework/net/asset_updater.h"
 
-
 #include "framework/net/asset_updater_job.h"
 #include "framework/net/asset_updater_shared.h"
 #include "framework/net/net_runtime.h"
@@ -59,6 +58,10 @@ AssetsUpdater::AssetsUpdater(const std::string& archiveUrl, const std::string& v
 AssetsUpdater::~AssetsUpdater() {
   shared_->alive = false;
   shared_->cancel = true;
+  if (worker_.joinable()) worker_.join();
+}
+
+void AssetsUpdater::waitForWorker() {
   if (worker_.joinable()) worker_.join();
 }
 

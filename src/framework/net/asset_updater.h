@@ -77,6 +77,13 @@ class AssetsUpdater {
   // Why the last run ended with onError ("" after a success), for diagnostics.
   std::string getLastError() const;
 
+#ifndef __EMSCRIPTEN__
+  // Main thread. Blocks until the worker of the last run has ended: every event of that run then
+  // waits in the main-thread queue (or has run). Returns at once when no run was started. A run
+  // ends within its own timeouts, so the wait is bounded by them.
+  void waitForWorker();
+#endif
+
  private:
   std::string archiveUrl_, versionUrl_, storageDir_, shadowedDir_;
   unsigned int connectTimeout_ = 10;

@@ -70,8 +70,14 @@ void HttpClient::send(HttpRequest* request) {
   {
     std::lock_guard<std::mutex> lock(mutex_);
     queued_.push_back(std::move(job));
+    idle_ = false;
   }
   curl_multi_wakeup(multi_);
+}
+
+void HttpClient::waitUntilIdle() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  idleChanged_.wait(lock, [this] { return idle_ || stopping_; });
 }
 
 void HttpClient::shutdown() {
@@ -105,6 +111,7 @@ void HttpClient::run() {
     int running = 0;
     curl_multi_perform(multi_, &running);
     finishDone(active);
+    markIdleIfDone(active);
     curl_multi_poll(multi_, nullptr, 0, 1000, nullptr);
   }
   for (auto& job : active) {
@@ -112,6 +119,19 @@ void HttpClient::run() {
     job->transfer.reset();
   }
   abandoned_ = std::move(active);  // their requests are released on the main thread
+  // Under the lock, so a waiter is either blocked already or sees stopping_ when it checks.
+  std::lock_guard<std::mutex> lock(mutex_);
+  idleChanged_.notify_all();
+}
+
+// Worker thread, after a round of finished transfers: with none left in flight and none queued,
+// every reply so far has been posted.
+void HttpClient::markIdleIfDone(const std::vector<std::unique_ptr<Job>>& active) {
+  if (!active.empty()) return;
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (!queued_.empty() || idle_) return;
+  idle_ = true;
+  idleChanged_.notify_all();
 }
 
 void HttpClient::startQueued(std::vector<std::unique_ptr<Job>>& active) {

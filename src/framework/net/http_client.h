@@ -4,6 +4,7 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -29,6 +30,13 @@ class HttpClient {
   // Requests sent whose replies have not been delivered yet.
   int pendingCount() const { return pending_; }
 
+#ifndef __EMSCRIPTEN__
+  // Main thread. Blocks until the worker has nothing queued or in flight, so the reply of every
+  // request sent so far waits in the main-thread queue (or has run). Returns at once after
+  // shutdown(). Each transfer ends within its own timeouts, so the wait is bounded by them.
+  void waitUntilIdle();
+#endif
+
   // Main thread. Stops the worker, dropping transfers in flight: their callbacks never run and
   // their requests are released. Later sends are not taken. Called on every way out.
   void shutdown();
@@ -41,6 +49,7 @@ class HttpClient {
   void run();
   void startQueued(std::vector<std::unique_ptr<Job>>& active);
   void finishDone(std::vector<std::unique_ptr<Job>>& active);
+  void markIdleIfDone(const std::vector<std::unique_ptr<Job>>& active);
   void deliver(HttpRequest* request, HttpResponse::Result result);
   void releaseUnfinished();
 
@@ -49,6 +58,9 @@ class HttpClient {
   std::vector<std::unique_ptr<Job>> queued_;
   // Jobs in flight when the worker stopped; handed over by the worker's end (the join orders it).
   std::vector<std::unique_ptr<Job>> abandoned_;
+  // Set by the worker once it holds no transfer and nothing is queued; cleared by send().
+  bool idle_ = true;
+  std::condition_variable idleChanged_;
   std::thread worker_;
   std::atomic<bool> stopping_{false};
   std::atomic<int> pending_{0};

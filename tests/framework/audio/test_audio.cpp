@@ -7,12 +7,13 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <thread>
+#include <mutex>
 
 #include "framework/audio/audio_mixer.h"
 #include "framework/audio/audio_setup.h"
@@ -92,27 +93,41 @@ TEST(SilentAudio, SelectedBeforeFirstUseTheProcessEngineIsSilent) {
 
 namespace {
 
-// Loudest absolute sample the mixer produced since the last reset (written on the audio thread).
+// What the mixer did, written on the audio thread after each buffer it mixes: the loudest absolute
+// sample since the last reset and the count of buffers mixed. Every buffer wakes the waiters.
 std::atomic<int> g_peak{0};
-std::atomic<int> g_buffersMixed{0};
+std::mutex g_mixedMutex;
+std::condition_variable g_mixed;
+int g_buffersMixed = 0;  // guarded by g_mixedMutex
 
 void measurePeak(void*, Uint8* stream, int len) {
   auto* samples = reinterpret_cast<const int16_t*>(stream);
   int peak = 0;
   for (int i = 0; i < len / 2; ++i) peak = std::max(peak, std::abs(static_cast<int>(samples[i])));
-  if (peak > g_peak) g_peak = peak;
-  ++g_buffersMixed;
+  {
+    std::lock_guard<std::mutex> lock(g_mixedMutex);
+    if (peak > g_peak) g_peak = peak;
+    ++g_buffersMixed;
+  }
+  g_mixed.notify_all();
 }
 
-// Polls until done() holds. The limit is loose (a loaded machine mixes late); only a fault
-// reaches it.
+int buffersMixedSoFar() {
+  std::lock_guard<std::mutex> lock(g_mixedMutex);
+  return g_buffersMixed;
+}
+
+// Checks done() now and after every buffer the mixer mixes, where what the tests wait for (sound,
+// an effect's end) happens. done() runs without the lock, so it may call into the mixer. The limit
+// is loose (a loaded machine mixes late); only a fault reaches it.
 bool waitFor(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(10)) {
   const auto deadline = std::chrono::steady_clock::now() + limit;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  for (;;) {
+    const int seen = buffersMixedSoFar();
+    if (done()) return true;
+    std::unique_lock<std::mutex> lock(g_mixedMutex);
+    if (!g_mixed.wait_until(lock, deadline, [seen] { return g_buffersMixed != seen; })) return false;
   }
-  return true;
 }
 
 // The mixer outputs something above the noise floor.
@@ -122,8 +137,8 @@ bool soundArrives() {
 
 // The mixer has mixed `count` more buffers from now on.
 bool buffersMixed(int count) {
-  const int target = g_buffersMixed + count;
-  return waitFor([target] { return g_buffersMixed >= target; });
+  const int target = buffersMixedSoFar() + count;
+  return waitFor([target] { return buffersMixedSoFar() >= target; });
 }
 
 void writeSineWav(const fs::path& path, double seconds) {

@@ -77,9 +77,8 @@ TEST_F(HttpTest, GetDeliversBodyTagAndUserDataOnMainThreadOnlyAtDrain) {
   request->release();  // the client keeps its own reference until delivery
 
   // The reply waits in the main-thread queue; nothing runs before a drain.
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (fw::MainThreadQueue::getInstance()->pending() == 0 && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  HttpClient::getInstance()->waitUntilIdle();
+  EXPECT_EQ(fw::MainThreadQueue::getInstance()->pending(), 1u);
   EXPECT_FALSE(reply.delivered);
   fw::MainThreadQueue::getInstance()->drain();
 
@@ -136,7 +135,9 @@ TEST_F(HttpTest, ManyConcurrentRequestsEachDeliveredOnceWithTheirTags) {
     HttpClient::getInstance()->send(request);
   }
   ASSERT_TRUE(fwtest::pumpUntil([&] { return HttpClient::getInstance()->pendingCount() == 0; }));
-  fwtest::pumpFor(0.2);
+  // With the worker idle, anything it still posted (a second delivery) is in the queue.
+  HttpClient::getInstance()->waitUntilIdle();
+  fw::MainThreadQueue::getInstance()->drain();
   ASSERT_EQ(deliveries.size(), static_cast<size_t>(kCount));
   for (int i = 0; i < kCount; ++i) {
     std::string name = "file" + std::to_string(i) + ".txt";

@@ -77,13 +77,15 @@ class UpdaterTest : public fwtest::HttpsServerTest {
     ASSERT_TRUE(fw::SettingsStore::getInstance()->flush());
   }
 
-  // Runs one update to its end, then keeps pumping a little to catch a second ending.
+  // Runs one update to its end, then waits for its worker and drains what it posted after the
+  // first ending, so a second ending would be heard.
   void runUpdate(AssetsUpdater& updater, RecordingDelegate& delegate) {
     updater.setDelegate(&delegate);
     updater.checkUpdate();
     EXPECT_TRUE(updater.isUpdating());
     ASSERT_TRUE(fwtest::pumpUntil([&] { return delegate.endings() > 0; }, 30));
-    fwtest::pumpFor(0.3);
+    updater.waitForWorker();
+    fw::MainThreadQueue::getInstance()->drain();
     EXPECT_FALSE(updater.isUpdating());
     EXPECT_FALSE(delegate.offMainThread);
   }
@@ -328,7 +330,8 @@ TEST_F(UpdaterTest, CheckWhileRunningGetsBusyAndTheRunStillEndsOnce) {
   updater->checkUpdate();
   updater->checkUpdate();
   ASSERT_TRUE(fwtest::pumpUntil([&] { return delegate.endings() >= 2; }));
-  fwtest::pumpFor(0.3);
+  updater->waitForWorker();
+  fw::MainThreadQueue::getInstance()->drain();
   EXPECT_EQ(delegate.errors, std::vector<int>{AssetsUpdater::kBusy});
   EXPECT_EQ(delegate.successes, 1) << updater->getLastError();
 }
@@ -339,9 +342,10 @@ TEST_F(UpdaterTest, DestroyedUpdaterCallsNoDelegate) {
   RecordingDelegate delegate;
   updater->setDelegate(&delegate);
   updater->checkUpdate();
-  fwtest::pumpFor(0.2);
-  updater.reset();  // waits for the worker
-  fwtest::pumpFor(0.5);
+  // The run is inside its version request (the server answers it after two seconds).
+  ASSERT_TRUE(fwtest::pumpUntil([&] { return server_->requestCount("/slow?delay=2") == 1; }));
+  updater.reset();  // waits for the worker: whatever it posted is in the queue
+  fw::MainThreadQueue::getInstance()->drain();
   EXPECT_EQ(delegate.endings(), 0);
   EXPECT_TRUE(delegate.progress.empty());
 }
@@ -442,9 +446,9 @@ TEST_F(UpdaterTest, TheVersionIsRecordedWithTheInstalledFiles) {
     auto updater = makeUpdater("/files/good.zip", "/files/version-v2.txt");
     updater->checkUpdate();
     // Wait for the worker without draining the main-thread queue: the success stays unheard.
-    for (int i = 0; i < 300 && !fs::exists(storage_ + AssetsUpdater::kVersionFileName); ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }  // the worker is joined; its success waits, unheard, in the main-thread queue
+    updater->waitForWorker();
+    ASSERT_TRUE(fs::exists(storage_ + AssetsUpdater::kVersionFileName));
+  }  // its success waits, unheard, in the main-thread queue
   EXPECT_EQ(fw::SettingsStore::getInstance()->getString(AssetsUpdater::kVersionKey), "");
   auto again = makeUpdater("/files/good.zip", "/files/version-v2.txt");
   EXPECT_EQ(again->getInstalledVersion(), "v2");

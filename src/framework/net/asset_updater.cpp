@@ -48,13 +48,6 @@ UpdateEvents postingEvents(const SharedPtr& shared) {
 
 }  // namespace
 
-AssetsUpdater::AssetsUpdater(const std::string& archiveUrl, const std::string& versionUrl,
-                             const std::string& storageDir)
-    : archiveUrl_(archiveUrl),
-      versionUrl_(versionUrl),
-      storageDir_(storageDir),
-      shared_(std::make_shared<AssetsUpdaterShared>()) {}
-
 AssetsUpdater::~AssetsUpdater() {
   shared_->alive = false;
   shared_->cancel = true;

@@ -1,4 +1,4 @@
-// The asset updater's accessors and the installed version, the same on every platform; the run
+// The asset updater's construction, accessors and the installed version, the same on every platform; the run
 // itself is the desktop's worker (asset_updater.cpp) or the web's main-loop steps
 // (asset_updater_web.cpp).
 #include <filesystem>
@@ -18,6 +18,13 @@ void postBusy(const std::shared_ptr<AssetsUpdaterShared>& shared) {
     if (shared->alive && shared->delegate) shared->delegate->onError(AssetsUpdater::kBusy);
   });
 }
+
+AssetsUpdater::AssetsUpdater(const std::string& archiveUrl, const std::string& versionUrl,
+                             const std::string& storageDir)
+    : archiveUrl_(archiveUrl),
+      versionUrl_(versionUrl),
+      storageDir_(storageDir),
+      shared_(std::make_shared<AssetsUpdaterShared>()) {}
 
 void AssetsUpdater::setDelegate(AssetsUpdaterDelegate* delegate) {
   shared_->delegate = delegate;

@@ -62,7 +62,7 @@ UpdateFailure fetchVersion(const UpdateJob& job, const std::atomic<bool>& cancel
 
 // Streams the archive into a new file; progress is reported each time the percentage changes.
 UpdateFailure downloadArchive(const UpdateJob& job, const fs::path& file, const UpdateEvents& events,
-                        const std::atomic<bool>& cancel) {
+                              const std::atomic<bool>& cancel) {
   int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0)
     return {AssetsUpdater::kStorage, "cannot create " + file.string() + ": " + std::strerror(errno)};

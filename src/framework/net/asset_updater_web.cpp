@@ -121,13 +121,6 @@ void fetchVersion(const RunPtr& run) {
 
 }  // namespace
 
-AssetsUpdater::AssetsUpdater(const std::string& archiveUrl, const std::string& versionUrl,
-                             const std::string& storageDir)
-    : archiveUrl_(archiveUrl),
-      versionUrl_(versionUrl),
-      storageDir_(storageDir),
-      shared_(std::make_shared<AssetsUpdaterShared>()) {}
-
 // A run in flight goes on to its end (the browser cannot be told to drop its reply), but its
 // delegate hears nothing more.
 AssetsUpdater::~AssetsUpdater() {
